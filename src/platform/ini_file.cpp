@@ -1,0 +1,220 @@
+#include "ini_file.h"
+
+#include "text_codec.h"
+
+#include <QFile>
+#include <QList>
+#include <QSaveFile>
+#include <optional>
+
+namespace corvana {
+
+namespace {
+
+// The value buffer of the profile reader holds 1024 bytes including its terminator.
+constexpr qsizetype kMaxValueBytes = 1023;
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+QByteArray TrimBlanks(QByteArrayView bytes) {
+    qsizetype begin = 0;
+    qsizetype end = bytes.size();
+    while (begin < end && IsBlank(bytes[begin]))
+        ++begin;
+    while (end > begin && IsBlank(bytes[end - 1]))
+        --end;
+    return bytes.sliced(begin, end - begin).toByteArray();
+}
+
+bool SameName(QByteArrayView rawName, const QString& name) {
+    return FromGbk(rawName).compare(name, Qt::CaseInsensitive) == 0;
+}
+
+// The file as lines without their line ends, so that every line we do not touch is written
+// back byte for byte.
+class IniLines {
+public:
+    static IniLines Load(const QString& path) {
+        IniLines ini;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return ini;
+        QByteArray content = file.readAll();
+        if (content.isEmpty())
+            return ini;
+        if (content.endsWith('\n'))
+            content.chop(1);
+        for (QByteArray& line : content.split('\n')) {
+            if (line.endsWith('\r'))
+                line.chop(1);
+            ini.lines_.append(line);
+        }
+        return ini;
+    }
+
+    bool Save(const QString& path) const {
+        QByteArray content;
+        for (const QByteArray& line : lines_)
+            content += line + "\r\n";
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        file.write(content);
+        return file.commit();
+    }
+
+    static std::optional<QByteArray> SectionName(const QByteArray& line) {
+        const QByteArray trimmed = TrimBlanks(line);
+        if (!trimmed.startsWith('['))
+            return std::nullopt;
+        const qsizetype close = trimmed.indexOf(']');
+        return TrimBlanks(trimmed.mid(1, close < 0 ? -1 : close - 1));
+    }
+
+    // Key and value of a "key=value" line; nullopt for section lines and lines without "=".
+    static std::optional<std::pair<QByteArray, QByteArray>> KeyValue(const QByteArray& line) {
+        if (SectionName(line))
+            return std::nullopt;
+        const qsizetype eq = line.indexOf('=');
+        if (eq < 0)
+            return std::nullopt;
+        return std::make_pair(TrimBlanks(line.left(eq)), TrimBlanks(line.mid(eq + 1)));
+    }
+
+    // Index of the first header naming the section, or -1.
+    qsizetype FindSection(const QString& section) const {
+        for (qsizetype i = 0; i < lines_.size(); ++i) {
+            const auto name = SectionName(lines_[i]);
+            if (name && SameName(*name, section))
+                return i;
+        }
+        return -1;
+    }
+
+    // One past the last line belonging to the section whose header is at `header`.
+    qsizetype SectionEnd(qsizetype header) const {
+        qsizetype i = header + 1;
+        while (i < lines_.size() && !SectionName(lines_[i]))
+            ++i;
+        return i;
+    }
+
+    qsizetype FindKey(qsizetype header, const QString& key) const {
+        const qsizetype end = SectionEnd(header);
+        for (qsizetype i = header + 1; i < end; ++i) {
+            const auto kv = KeyValue(lines_[i]);
+            if (kv && SameName(kv->first, key))
+                return i;
+        }
+        return -1;
+    }
+
+    QList<QByteArray>& lines() { return lines_; }
+    const QList<QByteArray>& lines() const { return lines_; }
+
+private:
+    QList<QByteArray> lines_;
+};
+
+bool HasLineBreak(const QString& text) {
+    return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
+}
+
+bool IsSafeSectionName(const QString& section) {
+    return !HasLineBreak(section) && !section.contains(QLatin1Char(']'));
+}
+
+bool IsSafeKeyName(const QString& key) {
+    return !key.trimmed().isEmpty() && !HasLineBreak(key) && !key.contains(QLatin1Char('=')) &&
+           !key.trimmed().startsWith(QLatin1Char('['));
+}
+
+QString WithoutLineBreaks(QString value) {
+    value.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    value.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return value;
+}
+
+// Drops a lead byte whose trail byte was cut off, so the cut never yields half a character.
+QByteArray CutToWholeCharacters(const QByteArray& bytes, qsizetype limit) {
+    if (bytes.size() <= limit)
+        return bytes;
+    qsizetype i = 0;
+    while (i < limit) {
+        const qsizetype width = static_cast<unsigned char>(bytes[i]) >= 0x81 ? 2 : 1;
+        if (i + width > limit)
+            break;
+        i += width;
+    }
+    return bytes.left(i);
+}
+
+} // namespace
+
+void classIniFile::WriteIniKey(const QString& strSection, const QString& strKey,
+                               const QString& strValue) {
+    if (!IsSafeSectionName(strSection) || !IsSafeKeyName(strKey))
+        return;
+    IniLines ini = IniLines::Load(path_);
+    auto& lines = ini.lines();
+    const QByteArray entry = ToGbk(strKey) + '=' + ToGbk(WithoutLineBreaks(strValue));
+    const qsizetype header = ini.FindSection(strSection);
+    if (header < 0) {
+        lines.append('[' + ToGbk(strSection) + ']');
+        lines.append(entry);
+    } else if (const qsizetype keyLine = ini.FindKey(header, strKey); keyLine >= 0) {
+        lines[keyLine] = entry;
+    } else {
+        qsizetype insertAt = ini.SectionEnd(header);
+        while (insertAt > header + 1 && TrimBlanks(lines[insertAt - 1]).isEmpty())
+            --insertAt;
+        lines.insert(insertAt, entry);
+    }
+    ini.Save(path_);
+}
+
+QString classIniFile::GetIniKey(const QString& strSection, const QString& strKey) const {
+    const IniLines ini = IniLines::Load(path_);
+    const qsizetype header = ini.FindSection(strSection);
+    if (header < 0)
+        return {};
+    const qsizetype keyLine = ini.FindKey(header, strKey);
+    if (keyLine < 0)
+        return {};
+    QByteArray value = IniLines::KeyValue(ini.lines()[keyLine])->second;
+    if (const qsizetype nul = value.indexOf('\0'); nul >= 0)
+        value.truncate(nul);
+    QString text = FromGbk(CutToWholeCharacters(value, kMaxValueBytes));
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin] == QLatin1Char(' '))
+        ++begin;
+    while (end > begin && text[end - 1] == QLatin1Char(' '))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+void classIniFile::DelIniKey(const QString& SectionName, const QString& KeyWord) {
+    IniLines ini = IniLines::Load(path_);
+    const qsizetype header = ini.FindSection(SectionName);
+    if (header < 0)
+        return;
+    const qsizetype keyLine = ini.FindKey(header, KeyWord);
+    if (keyLine < 0)
+        return;
+    ini.lines().removeAt(keyLine);
+    ini.Save(path_);
+}
+
+void classIniFile::DelIniSec(const QString& SectionName) {
+    IniLines ini = IniLines::Load(path_);
+    const qsizetype header = ini.FindSection(SectionName);
+    if (header < 0)
+        return;
+    ini.lines().remove(header, ini.SectionEnd(header) - header);
+    ini.Save(path_);
+}
+
+} // namespace corvana
