@@ -27,6 +27,10 @@ struct PicCase {
     int index;
 };
 
+void PrintTo(const PicCase& c, std::ostream* os) {
+    *os << c.card;
+}
+
 class CardPicIndexTest : public testing::TestWithParam<PicCase> {};
 
 TEST_P(CardPicIndexTest, SuitBlockOfSixteenPlusFace) {
@@ -61,6 +65,10 @@ struct BitCase {
     int mask;
     int index;
 };
+
+void PrintTo(const BitCase& c, std::ostream* os) {
+    *os << "mask " << c.mask;
+}
 
 class BitToIndexTest : public testing::TestWithParam<BitCase> {};
 

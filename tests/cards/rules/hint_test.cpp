@@ -21,6 +21,10 @@ struct HintCase {
     const char* raise;     // the cards raised, in pick order, or kPass
 };
 
+void PrintTo(const HintCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class FindHintTest : public testing::TestWithParam<HintCase> {};
 
 TEST_P(FindHintTest, Advises) {

@@ -11,6 +11,10 @@ struct SeatCase {
     int seat;
 };
 
+void PrintTo(const SeatCase& c, std::ostream* os) {
+    *os << "own " << c.ownMask << ", mask " << c.mask;
+}
+
 class DisplaySeatTest : public testing::TestWithParam<SeatCase> {};
 
 TEST_P(DisplaySeatTest, CountsSeatsOnwardFromTheOwn) {
