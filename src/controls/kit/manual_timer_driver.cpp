@@ -1,0 +1,52 @@
+#include "controls/kit/manual_timer_driver.h"
+
+#include "controls/kit/vb_timer.h"
+
+#include <algorithm>
+
+namespace corvana {
+
+void ManualTimerDriver::Arm(VbTimer& timer, int intervalMs) {
+    Disarm(timer);
+    entries_.push_back({&timer, intervalMs, clock_.NowMs() + intervalMs, nextOrder_++});
+}
+
+void ManualTimerDriver::Disarm(VbTimer& timer) {
+    std::erase_if(entries_, [&](const Entry& e) { return e.timer == &timer; });
+}
+
+const ManualTimerDriver::Entry* ManualTimerDriver::Find(const VbTimer& timer) const {
+    auto it = std::find_if(entries_.begin(), entries_.end(),
+                           [&](const Entry& e) { return e.timer == &timer; });
+    return it == entries_.end() ? nullptr : &*it;
+}
+
+bool ManualTimerDriver::IsArmed(const VbTimer& timer) const {
+    return Find(timer) != nullptr;
+}
+
+qint64 ManualTimerDriver::MsUntilTick(const VbTimer& timer) const {
+    const Entry* entry = Find(timer);
+    return entry ? entry->due - clock_.NowMs() : -1;
+}
+
+void ManualTimerDriver::Advance(qint64 ms) {
+    const qint64 target = clock_.NowMs() + ms;
+    for (;;) {
+        auto next =
+            std::min_element(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+                return a.due != b.due ? a.due < b.due : a.order < b.order;
+            });
+        if (next == entries_.end() || next->due > target)
+            break;
+        clock_.Advance(next->due - clock_.NowMs());
+        // The next tick is booked before this one runs, so a handler that re-arms or disarms
+        // the timer has the last word.
+        next->due += next->interval;
+        next->order = nextOrder_++;
+        next->timer->Fire();
+    }
+    clock_.Advance(target - clock_.NowMs());
+}
+
+} // namespace corvana
