@@ -62,7 +62,9 @@ protected:
     }
 
 private:
-    DesignRect rect_;
+    // Until placed, the widget's own starting geometry.
+    DesignRect rect_{double(this->x()), double(this->y()), double(this->width()),
+                     double(this->height())};
     QString tag_;
 };
 

@@ -1,0 +1,71 @@
+#include "controls/apng.h"
+
+#include <QPainter>
+#include <limits>
+
+namespace corvana {
+
+APNG::APNG(ResourceBytes resources, QWidget* parent, TimerDriver* timers)
+    : KitControl<QWidget>(parent), resources_(std::move(resources)), timer_(this, timers) {
+    connect(&timer_, &VbTimer::Timer, this, &APNG::Step);
+}
+
+void APNG::LoadAnimation(int id, int left, int top, int columns, int rows) {
+    if (columns < 1 || rows < 1 || !resources_)
+        return;
+    QImage sheet;
+    if (!sheet.loadFromData(resources_(QStringLiteral("APNG"), id)))
+        return;
+    sheet_ = sheet.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    columns_ = columns;
+    rows_ = rows;
+    left_ = left;
+    top_ = top;
+    cellWidth_ = sheet_.width() / columns;
+    cellHeight_ = sheet_.height() / rows;
+}
+
+void APNG::Pause(int frame) {
+    timer_.setEnabled(false);
+    if (frame >= 0)
+        Show(frame);
+}
+
+void APNG::Start(int frame, int interval) {
+    if (frame >= 0)
+        Show(frame);
+    if (interval > 0)
+        timer_.setInterval(interval);
+    timer_.setEnabled(true);
+}
+
+void APNG::Show(int frame) {
+    frame_ = frame;
+    ShownCell();
+    update();
+}
+
+void APNG::Step() {
+    frame_ = frame_ == std::numeric_limits<qint32>::max() ? 0 : frame_ + 1;
+    ShownCell();
+    update();
+}
+
+QRect APNG::ShownCell() {
+    if (sheet_.isNull())
+        return {};
+    const qint64 cells = qint64(columns_) * rows_;
+    frame_ = static_cast<qint32>(frame_ % cells);
+    return QRect((frame_ % columns_) * cellWidth_, (frame_ / columns_) * cellHeight_, cellWidth_,
+                 cellHeight_);
+}
+
+void APNG::paintEvent(QPaintEvent*) {
+    const QRect cell = ShownCell();
+    if (cell.isEmpty())
+        return;
+    QPainter painter(this);
+    painter.drawImage(QRect(left_, top_, cellWidth_, cellHeight_), sheet_, cell);
+}
+
+} // namespace corvana

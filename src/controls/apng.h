@@ -1,0 +1,51 @@
+#pragma once
+
+#include "controls/kit/kit_control.h"
+#include "controls/kit/vb_timer.h"
+#include "controls/resource_bytes.h"
+
+#include <QImage>
+
+namespace corvana {
+
+// Shows one cell of a sprite sheet (a PNG with alpha, cut into a grid of equal cells numbered
+// row by row) and steps through the cells on a timer.
+class APNG : public KitControl<QWidget> {
+    Q_OBJECT
+public:
+    APNG(ResourceBytes resources, QWidget* parent, TimerDriver* timers = nullptr);
+
+    // Loads "APNG" resource `id`, to be drawn at (left, top) inside the control. A grid below
+    // 1 x 1, an absent resource or bytes that do not decode leave everything as it was. The
+    // cell counter is kept.
+    void LoadAnimation(int id, int left, int top, int columns, int rows);
+    // Stops the timer; a frame of 0 or more is shown.
+    void Pause(int frame = -1);
+    // Shows a frame of 0 or more, takes an interval above 0, then starts the timer.
+    void Start(int frame = -1, int interval = 40);
+
+    int Frame() const { return frame_; }
+    // The cell on show, reducing the counter to the sheet's cell count as painting does.
+    QRect ShownCell();
+    const VbTimer& FrameTimer() const { return timer_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void Show(int frame);
+    void Step();
+
+    ResourceBytes resources_;
+    QImage sheet_; // premultiplied once per load, so a frame is one rectangle copy
+    int columns_ = 0;
+    int rows_ = 0;
+    int left_ = 0;
+    int top_ = 0;
+    int cellWidth_ = 0;
+    int cellHeight_ = 0;
+    qint32 frame_ = 0;
+    VbTimer timer_;
+};
+
+} // namespace corvana
