@@ -21,14 +21,6 @@ QImage Indexes(const QImage& image) {
     return bare;
 }
 
-GifWriterFrame Frame(const QImage& image, int left = 0, int top = 0) {
-    GifWriterFrame frame;
-    frame.image = image;
-    frame.left = left;
-    frame.top = top;
-    return frame;
-}
-
 GifWriterOptions Screen(int width, int height, int colours) {
     GifWriterOptions options;
     options.width = width;

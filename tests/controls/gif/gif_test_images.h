@@ -1,6 +1,8 @@
 #pragma once
 
 // Small Indexed8 images for the codec tests.
+#include "controls/gif/gif_writer.h"
+
 #include <QImage>
 #include <QList>
 #include <QRgb>
@@ -43,6 +45,15 @@ inline QImage StripeImage(int width, int height, int colourCount) {
             row[x] = uchar(((x + y) / 3) % colourCount);
     }
     return image;
+}
+
+// A writer frame of `image` at left, top with the writer's defaults otherwise.
+inline GifWriterFrame Frame(const QImage& image, int left = 0, int top = 0) {
+    GifWriterFrame frame;
+    frame.image = image;
+    frame.left = left;
+    frame.top = top;
+    return frame;
 }
 
 } // namespace corvana::testing_gif

@@ -9,18 +9,11 @@
 namespace corvana {
 namespace {
 
+using testing_gif::Frame;
 using testing_gif::Greys;
 using testing_gif::IndexedImage;
 using testing_gif::NoiseImage;
 using testing_gif::StripeImage;
-
-GifWriterFrame Frame(const QImage& image, int left = 0, int top = 0) {
-    GifWriterFrame frame;
-    frame.image = image;
-    frame.left = left;
-    frame.top = top;
-    return frame;
-}
 
 struct QtFrames {
     QList<QImage> images;
