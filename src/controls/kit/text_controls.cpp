@@ -1,5 +1,7 @@
 #include "controls/kit/text_controls.h"
 
+#include <QEvent>
+
 namespace corvana {
 
 KitLabel::KitLabel(QWidget* parent) : KitControl<QLabel>(parent) {
@@ -7,7 +9,29 @@ KitLabel::KitLabel(QWidget* parent) : KitControl<QLabel>(parent) {
     ZOrder(*this, 0);
 }
 
+void KitLabel::setCaption(const QString& caption) {
+    setText(caption);
+    FitCaption();
+}
+
+void KitLabel::setAutoSize(bool autoSize) {
+    autoSize_ = autoSize;
+    FitCaption();
+}
+
+void KitLabel::FitCaption() {
+    if (autoSize_)
+        Move(Left(), Top(), sizeHint().width(), sizeHint().height());
+}
+
+void KitLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        FitCaption();
+}
+
 void KitLabel::CopyStateFrom(const KitLabel& source) {
+    autoSize_ = source.autoSize_;
     setText(source.text());
     setAlignment(source.alignment());
     setWordWrap(source.wordWrap());

@@ -19,13 +19,22 @@ public:
     explicit KitLabel(QWidget* parent);
 
     QString Caption() const { return text(); }
-    void setCaption(const QString& caption) { setText(caption); }
+    void setCaption(const QString& caption);
+    // With AutoSize on, the label takes the size of its caption whenever caption or font change.
+    bool AutoSize() const { return autoSize_; }
+    void setAutoSize(bool autoSize);
 
     MouseEvents& Mouse() { return mouse_; }
 
     void CopyStateFrom(const KitLabel& source);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void FitCaption();
+
+    bool autoSize_ = false;
     MouseEvents mouse_{*this};
 };
 

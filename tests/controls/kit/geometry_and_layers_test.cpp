@@ -127,6 +127,24 @@ TEST(TextControls, LabelsShowMarkupAsTyped) {
     EXPECT_GE(label.sizeHint().width(), metrics.horizontalAdvance(markup));
 }
 
+TEST(TextControls, AutoSizedLabelsFollowCaptionAndFont) {
+    QWidget table;
+    KitLabel label(&table);
+    label.Move(181, 700, 161, 25);
+    label.setAutoSize(true);
+    label.setCaption("W");
+    const int narrow = label.width();
+    label.setCaption("WWWWWWWWWW");
+    EXPECT_GT(label.width(), narrow);
+    EXPECT_DOUBLE_EQ(label.Width(), label.width());
+    QFont bigger = label.font();
+    bigger.setPointSize(bigger.pointSize() * 2);
+    const int before = label.height();
+    label.setFont(bigger);
+    EXPECT_GT(label.height(), before);
+    EXPECT_DOUBLE_EQ(label.Left(), 181);
+}
+
 TEST(VbUnits, ColoursAndTwips) {
     EXPECT_EQ(VbRgb(255, 0, 0), 0x0000FFu);
     EXPECT_EQ(FromVbColor(0x32CCFF), QColor(255, 204, 50));
