@@ -1,0 +1,47 @@
+#include "game_connection.h"
+
+#include "net/protocol/login_packet.h"
+#include "platform/lobby_link.h"
+#include "platform/program_end.h"
+
+namespace corvana {
+
+GameConnection::GameConnection(NetState& net, LobbyLink& lobby, QObject* parent)
+    : QObject(parent), net_(net), lobby_(lobby) {
+    connect(&socket_, &QTcpSocket::readyRead, this, &GameConnection::OnDataArrival);
+    connect(&socket_, &QTcpSocket::disconnected, this, &GameConnection::OnPeerClosed);
+}
+
+bool GameConnection::WritePacket(const GamePacket& packet) {
+    if (!IsConnected())
+        return false;
+    socket_.write(reinterpret_cast<const char*>(packet.data()), kPacketSize);
+    return true;
+}
+
+bool GameConnection::SendLoginPacket() {
+    StampLoginPacket(net_.LoginPacket, net_.CurSeqNum);
+    return WritePacket(net_.LoginPacket);
+}
+
+void GameConnection::OnDataArrival() {
+    const QByteArray bytes = socket_.readAll();
+    if (!net_.TunnelReady) {
+        emit HandshakeBytes(bytes);
+        return;
+    }
+    if (StoreArrival(net_.recvRing, bytes) == ArrivalResult::Overflowed) {
+        // The server sent more than the client can ever catch up with.
+        lobby_.RestoreLobby();
+        EndProgram();
+    }
+    net_.DataArrived = true;
+    net_.RecvTicks = 0;
+}
+
+void GameConnection::OnPeerClosed() {
+    // The pump's link check notices the closed socket and decides what follows.
+    socket_.close();
+}
+
+} // namespace corvana

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "net/protocol/game_packet.h"
+#include "net/protocol/net_state.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QTcpSocket>
+
+namespace corvana {
+
+class LobbyLink;
+
+// The one TCP connection to the game server. Arriving bytes go into the receive ring (or,
+// while a proxy handshake runs, out through HandshakeBytes); packets leave only through
+// WritePacket, called by the pump for queued packets and directly for the login and leave.
+class GameConnection : public QObject {
+    Q_OBJECT
+
+public:
+    GameConnection(NetState& net, LobbyLink& lobby, QObject* parent = nullptr);
+
+    QTcpSocket& Socket() { return socket_; }
+    bool IsConnected() const { return socket_.state() == QAbstractSocket::ConnectedState; }
+
+    // Writes one packet straight to the socket; false (nothing written) when not connected.
+    bool WritePacket(const GamePacket& packet);
+
+    // Stamps the login packet with the sequence bytes current now and writes it.
+    bool SendLoginPacket();
+
+signals:
+    // Bytes that arrived while the tunnel was not ready yet, for the proxy handshake.
+    void HandshakeBytes(const QByteArray& bytes);
+
+private:
+    void OnDataArrival();
+    void OnPeerClosed();
+
+    NetState& net_;
+    LobbyLink& lobby_;
+    QTcpSocket socket_;
+};
+
+} // namespace corvana

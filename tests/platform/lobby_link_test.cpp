@@ -1,0 +1,158 @@
+// The lobby link against the stand-in lobby running as a separate program.
+#include "platform/lobby_link.h"
+#include "support/qt_printers.h"
+#include "support/signal_waiter.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace corvana {
+namespace {
+
+using test::WaitUntil;
+
+// The test-lobby program, driven through its standard input and read through its output.
+class LobbyProcess {
+public:
+    explicit LobbyProcess(const QString& dir) : dir_(dir) {}
+    ~LobbyProcess() {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished();
+        }
+    }
+
+    bool Start(const QString& title, const QStringList& client = {}) {
+        process_.start(
+            QStringLiteral(TEST_LOBBY_PROGRAM),
+            QStringList{QStringLiteral("--dir"), dir_, QStringLiteral("--title"), title} + client);
+        return WaitForLine(QStringLiteral("ready"));
+    }
+
+    bool Command(const QString& line) {
+        process_.write((line + QLatin1Char('\n')).toUtf8());
+        return WaitForLine(QStringLiteral("done ") + line);
+    }
+
+    // Waits until the program has printed line count times since it started.
+    bool WaitForLine(const QString& line, int count = 1) {
+        return WaitUntil([&] {
+            while (process_.canReadLine())
+                lines_.append(QString::fromUtf8(process_.readLine()).trimmed());
+            return lines_.count(line) >= count;
+        });
+    }
+
+    const QStringList& Lines() const { return lines_; }
+
+private:
+    QString dir_;
+    QProcess process_;
+    QStringList lines_;
+};
+
+const QString kTitle = QString::fromUtf8("Velmora山庄");
+
+class LobbyLinkTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        link.SetLobbyTitle(kTitle);
+    }
+
+    QTemporaryDir dir_;
+    LobbyProcess lobby{dir_.path()};
+    LobbyLink link{dir_.path()};
+};
+
+TEST_F(LobbyLinkTest, PostRestoreAndMinimiseArrive) {
+    ASSERT_TRUE(lobby.Start(kTitle));
+    EXPECT_TRUE(link.LobbyFound());
+    link.PostToLobby(WM_LOBBY_HANDSTART);
+    EXPECT_TRUE(lobby.WaitForLine(QStringLiteral("post 0x467")));
+    link.RestoreLobby();
+    EXPECT_TRUE(lobby.WaitForLine(QStringLiteral("restore")));
+    link.MinimizeLobby();
+    EXPECT_TRUE(lobby.WaitForLine(QStringLiteral("minimize")));
+}
+
+TEST_F(LobbyLinkTest, OnlyTheExactTitleIsTheLobby) {
+    ASSERT_TRUE(lobby.Start(kTitle + QLatin1Char(' ')));
+    EXPECT_FALSE(link.LobbyFound());
+    link.PostToLobby(WM_LOBBY_IDLE); // nobody there: nothing happens
+    link.SetLobbyTitle(kTitle + QLatin1Char(' '));
+    link.PostToLobby(WM_LOBBY_BUSY);
+    EXPECT_TRUE(lobby.WaitForLine(QStringLiteral("post 0x465")));
+    EXPECT_FALSE(lobby.Lines().contains(QStringLiteral("post 0x400")));
+}
+
+TEST_F(LobbyLinkTest, ALobbyClosedAndReopenedIsFoundAgain) {
+    ASSERT_TRUE(lobby.Start(kTitle));
+    ASSERT_TRUE(lobby.Command(QStringLiteral("close")));
+    EXPECT_FALSE(link.LobbyFound());
+    link.PostToLobby(WM_LOBBY_QUERY);
+    ASSERT_TRUE(lobby.Command(QStringLiteral("open")));
+    EXPECT_TRUE(link.LobbyFound());
+    link.PostToLobby(WM_LOBBY_RECONNECT);
+    EXPECT_TRUE(lobby.WaitForLine(QStringLiteral("post 0x16")));
+    EXPECT_FALSE(lobby.Lines().contains(QStringLiteral("post 0x303")));
+}
+
+TEST_F(LobbyLinkTest, TheLobbysMessagesReachTheReceiverAcrossAReopen) {
+    ASSERT_TRUE(lobby.Start(kTitle));
+    test::SignalWaiter received(&link, &LobbyLink::LobbyMessage);
+    link.StartReceiving();
+    ASSERT_TRUE(lobby.WaitForLine(QStringLiteral("listen")));
+    ASSERT_TRUE(lobby.Command(QStringLiteral("send 0x303")));
+    ASSERT_TRUE(received.Wait(1));
+
+    ASSERT_TRUE(lobby.Command(QStringLiteral("close")));
+    ASSERT_TRUE(lobby.Command(QStringLiteral("open")));
+    ASSERT_TRUE(lobby.WaitForLine(QStringLiteral("listen"), 2));
+    ASSERT_TRUE(lobby.Command(QStringLiteral("send 0x400")));
+    ASSERT_TRUE(received.Wait(2));
+    EXPECT_EQ(received.spy().at(0).at(0).toUInt(), WM_LOBBY_QUERY);
+    EXPECT_EQ(received.spy().at(1).at(0).toUInt(), WM_LOBBY_IDLE);
+}
+
+TEST_F(LobbyLinkTest, AHungLobbyDoesNotHangTheClient) {
+    ASSERT_TRUE(lobby.Start(kTitle));
+    ASSERT_TRUE(lobby.Command(QStringLiteral("hang")));
+    QElapsedTimer elapsed;
+    elapsed.start();
+    link.RestoreLobby();
+    EXPECT_GE(elapsed.elapsed(), LobbyLink::kReplyTimeoutMs - 100);
+    EXPECT_TRUE(lobby.WaitForLine(QStringLiteral("restore")));
+}
+
+TEST_F(LobbyLinkTest, TheLobbyStartsTheClientWithItsCommandLine) {
+    ASSERT_TRUE(lobby.Start(kTitle, {QStringLiteral("/bin/echo"), QStringLiteral("a$b$ c$")}));
+    EXPECT_TRUE(lobby.WaitForLine(QStringLiteral("a$b$ c$")));
+    EXPECT_TRUE(lobby.WaitForLine(QStringLiteral("client exited 0")));
+}
+
+TEST(LobbyLinkWithoutLobby, RestoreEndsTheProgram) {
+    QTemporaryDir dir;
+    LobbyLink link(dir.path());
+    link.SetLobbyTitle(kTitle);
+    link.PostToLobby(WM_LOBBY_RECONNECT); // not found: nothing
+    EXPECT_EXIT(link.RestoreLobby(), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(link.MinimizeLobby(), testing::ExitedWithCode(0), "");
+}
+
+TEST_F(LobbyLinkTest, ABlankTitleRestoresAndMinimisesNothing) {
+    const QString blank = QStringLiteral("  ");
+    ASSERT_TRUE(lobby.Start(blank));
+    link.SetLobbyTitle(blank);
+    link.RestoreLobby();
+    link.MinimizeLobby();
+    link.PostToLobby(WM_LOBBY_IDLE); // the post still looks the title up as it is
+    ASSERT_TRUE(lobby.WaitForLine(QStringLiteral("post 0x400")));
+    EXPECT_FALSE(lobby.Lines().contains(QStringLiteral("restore")));
+    EXPECT_FALSE(lobby.Lines().contains(QStringLiteral("minimize")));
+}
+
+} // namespace
+} // namespace corvana

@@ -1,0 +1,105 @@
+#include "test_lobby.h"
+
+#include <QLocalSocket>
+#include <QVariant>
+#include <algorithm>
+
+namespace corvana::test {
+
+QString PostLogLine(quint32 msg) {
+    return QStringLiteral("post 0x%1").arg(msg, 0, 16);
+}
+
+namespace {
+
+QString CommandLogLine(const LobbyFrame& frame) {
+    if (frame.message == WM_SYSCOMMAND && frame.wParam == SC_RESTORE)
+        return QStringLiteral("restore");
+    if (frame.message == WM_SYSCOMMAND && frame.wParam == SC_MINIMIZE)
+        return QStringLiteral("minimize");
+    return QStringLiteral("send 0x%1 0x%2").arg(frame.message, 0, 16).arg(frame.wParam, 0, 16);
+}
+
+} // namespace
+
+TestLobby::TestLobby(QString endpointDir, QObject* parent)
+    : QObject(parent), endpointDir_(std::move(endpointDir)) {
+    server_.setSocketOptions(QLocalServer::UserAccessOption);
+    connect(&server_, &QLocalServer::newConnection, this, &TestLobby::Accept);
+    connect(&client_, &QProcess::finished, this,
+            [this](int code) { Record(QStringLiteral("client exited %1").arg(code)); });
+}
+
+TestLobby::~TestLobby() {
+    if (client_.state() != QProcess::NotRunning) {
+        client_.kill();
+        client_.waitForFinished();
+    }
+}
+
+bool TestLobby::Open(const QString& title) {
+    if (!PrepareLobbyDir(endpointDir_))
+        return false;
+    const QString endpoint = LobbyEndpoint(endpointDir_, title);
+    QLocalServer::removeServer(endpoint);
+    return server_.listen(endpoint);
+}
+
+void TestLobby::Close() {
+    server_.close();
+    for (QLocalSocket* peer : listeners_)
+        peer->abort();
+    listeners_.clear();
+}
+
+void TestLobby::SendToClients(quint32 msg) {
+    const QByteArray frame = EncodeLobbyFrame({LobbyFrameKind::Post, msg});
+    for (QLocalSocket* peer : listeners_)
+        peer->write(frame);
+}
+
+bool TestLobby::StartClient(const QString& program, const QStringList& arguments) {
+    client_.setProcessChannelMode(QProcess::ForwardedChannels);
+    client_.start(program, arguments);
+    return client_.waitForStarted();
+}
+
+void TestLobby::Accept() {
+    while (QLocalSocket* peer = server_.nextPendingConnection()) {
+        connect(peer, &QLocalSocket::readyRead, this, [this, peer] { Read(peer); });
+        connect(peer, &QLocalSocket::disconnected, this, [this, peer] {
+            std::erase(listeners_, peer);
+            peer->deleteLater();
+        });
+    }
+}
+
+void TestLobby::Read(QLocalSocket* peer) {
+    QByteArray inbox = peer->property("inbox").toByteArray() + peer->readAll();
+    for (const LobbyFrame& frame : TakeLobbyFrames(inbox)) {
+        switch (frame.kind) {
+        case LobbyFrameKind::Post:
+            Record(PostLogLine(frame.message));
+            break;
+        case LobbyFrameKind::Send:
+            Record(CommandLogLine(frame));
+            if (answering_)
+                peer->write(EncodeLobbyFrame({LobbyFrameKind::Done, frame.message}));
+            break;
+        case LobbyFrameKind::Listen:
+            listeners_.push_back(peer);
+            Record(QStringLiteral("listen"));
+            break;
+        case LobbyFrameKind::Done:
+            break;
+        }
+    }
+    peer->setProperty("inbox", inbox);
+}
+
+void TestLobby::Record(const QString& line) {
+    log_.append(line);
+    emit Logged(line);
+}
+
+} // namespace corvana::test

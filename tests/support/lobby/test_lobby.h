@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/lobby_wire.h"
+
+#include <QLocalServer>
+#include <QObject>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class QLocalSocket;
+
+namespace corvana::test {
+
+// A stand-in for the game lobby: it listens under its title, logs every message a client
+// sends ("post 0x400", "restore", "minimize"), acknowledges window commands unless told to
+// hang, sends its own messages to every client that listens, and can start the client.
+class TestLobby : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TestLobby(QString endpointDir = DefaultLobbyDir(), QObject* parent = nullptr);
+    ~TestLobby() override;
+
+    bool Open(const QString& title);
+    void Close();
+    bool IsOpen() const { return server_.isListening(); }
+
+    // false: window commands are logged but never acknowledged, like a hung lobby.
+    void SetAnswering(bool answering) { answering_ = answering; }
+
+    // Posts msg (parameters 0) to every client that keeps a receiving connection open.
+    void SendToClients(quint32 msg);
+    int ListeningClients() const { return static_cast<int>(listeners_.size()); }
+
+    // Starts the client with a full command line; its end is logged as "client exited N".
+    bool StartClient(const QString& program, const QStringList& arguments);
+
+    const QStringList& Log() const { return log_; }
+
+signals:
+    void Logged(const QString& line);
+
+private:
+    void Accept();
+    void Read(QLocalSocket* peer);
+    void Record(const QString& line);
+
+    QString endpointDir_;
+    QLocalServer server_;
+    std::vector<QLocalSocket*> listeners_;
+    bool answering_ = true;
+    QStringList log_;
+    QProcess client_;
+};
+
+// How a message appears in the log.
+QString PostLogLine(quint32 msg);
+
+} // namespace corvana::test

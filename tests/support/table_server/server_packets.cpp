@@ -1,0 +1,257 @@
+#include "server_packets.h"
+
+#include "net/protocol/message_catalogue.h"
+#include "net/protocol/packet_text.h"
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+namespace corvana::test {
+namespace {
+
+using enum FieldKind;
+
+constexpr std::array kCommon{
+    FieldSpec{"seat", kSeatMaskByte, U8, 1},
+    FieldSpec{"seq0", kSeqNumByte, U8, 1},
+    FieldSpec{"seq1", kSeqNumByte + 1, U8, 1},
+};
+
+constexpr std::array kDeal{
+    FieldSpec{"card", 16, I32Le, 4, 27},
+    FieldSpec{"handId", kHandIdByte, I32Le, 4},
+};
+
+constexpr std::array kCallTurn{
+    FieldSpec{"banker", 11, U8, 1},
+};
+
+constexpr std::array kCallResult{
+    FieldSpec{"choice", 11, U8, 1},
+    FieldSpec{"face", 14, U8, 1},
+    FieldSpec{"suit", 15, U8, 1},
+};
+
+constexpr std::array kPlayed{
+    FieldSpec{"token", 7, U8, 1},
+    FieldSpec{"next", 11, U8, 1},
+    FieldSpec{"kind", 15, U8, 1},
+    FieldSpec{"count", 17, U8, 1},
+    FieldSpec{"paiType", 18, U8, 1},
+    FieldSpec{"card", 20, I32Le, 4, 24},
+    FieldSpec{"trickPoints", 116, U16Le, 2},
+    FieldSpec{"winner", 120, U8, 1},
+};
+
+constexpr std::array kSettle{
+    FieldSpec{"roomBase", 8, I32Be, 4},      FieldSpec{"unit", 15, U8, 1},
+    FieldSpec{"cardsLeft", 16, U8, 1},       FieldSpec{"card", 20, I32Le, 4, 27},
+    FieldSpec{"place", 128, U8, 1},          FieldSpec{"won", 129, U8, 1},
+    FieldSpec{"total", 130, U64Le, 8},       FieldSpec{"finalWon", 138, U8, 1},
+    FieldSpec{"final", 139, U64Le, 8},       FieldSpec{"level", 147, U8, 1},
+    FieldSpec{"roar", 148, U8, 1},           FieldSpec{"partner", 149, U8, 1},
+    FieldSpec{"caller", 150, U8, 1},         FieldSpec{"cardPoints", 151, U16Be, 2},
+    FieldSpec{"finalPoints", 153, U16Be, 2}, FieldSpec{"feePercent", 163, U8, 1},
+    FieldSpec{"capped", 164, U8, 1},         FieldSpec{"subtotal", 165, U64Le, 8},
+    FieldSpec{"feeText", 175, GbkText, 20},
+};
+
+constexpr std::array kStartCountdown{
+    FieldSpec{"start", 9, U8, 1},
+};
+
+constexpr std::array kTableStatus{
+    // byte 11 and 6 mean different things by kind
+    FieldSpec{"later", 11, U8, 1},   FieldSpec{"noticeMask", 11, U8, 1},
+    FieldSpec{"stayMask", 6, U8, 1}, FieldSpec{"now", 13, U8, 1},
+    FieldSpec{"kind", 15, U8, 1},    FieldSpec{"handId", kHandIdByte, I32Le, 4},
+};
+
+constexpr std::array kLoginReply{
+    FieldSpec{"turnSeconds", 11, U8, 1},
+    FieldSpec{"result", 15, U8, 1},
+    FieldSpec{"advert", 16, SingleByteText, 100},
+};
+
+constexpr std::array kChat{
+    FieldSpec{"channel", 236, I32Be, 4},
+};
+
+constexpr std::array kPlayerInfo{
+    FieldSpec{"ownMask", 6, U8, 1},
+    FieldSpec{"ignore", 13, U8, 1},
+    FieldSpec{"username", 16, GbkText, 32},
+    FieldSpec{"faceId", 48, SingleByteText, 16},
+    FieldSpec{"sex", 64, U8, 1},
+    FieldSpec{"levelName", 72, DoubleByteText, 8},
+    FieldSpec{"points", 80, U64Le, 8},
+    FieldSpec{"memberLevel", 88, U64Le, 8},
+    FieldSpec{"coins", 96, U64Le, 8},
+    FieldSpec{"extraAmount", 104, U64Le, 8},
+    FieldSpec{"seatTitle", 112, DoubleByteText, 16},
+    FieldSpec{"extraValue1", 128, U64Le, 8},
+    FieldSpec{"extraValue2", 136, U64Le, 8},
+    FieldSpec{"roomValue", 144, U64Le, 8},
+    FieldSpec{"cardStat1", 152, I32Le, 4},
+    FieldSpec{"cardStat2", 156, I32Le, 4},
+    FieldSpec{"winCount", 160, I32Le, 4},
+    FieldSpec{"loseCount", 164, I32Le, 4},
+    FieldSpec{"uid", 168, SingleByteText, 16},
+    FieldSpec{"namePrefix", 184, DoubleByteText, 24},
+    FieldSpec{"ready", 208, U8, 1},
+    FieldSpec{"vip", 209, U8, 1},
+    FieldSpec{"extraText1", 210, SingleByteText, 8},
+    FieldSpec{"extraText2", 218, SingleByteText, 8},
+    // the seat mask is the lowest byte of the 64-bit seat value
+    FieldSpec{"seatMask", 226, U8, 1},
+    FieldSpec{"seatValue", 226, U64Le, 8},
+};
+
+constexpr std::array kPlayerLeft{
+    FieldSpec{"shifted", 8, U8, 1},
+    FieldSpec{"quickClock", 11, U8, 1},
+    FieldSpec{"name", 16, SingleByteText, 16},
+};
+
+constexpr std::array kNotice{
+    FieldSpec{"text", 16, GbkText, 200},
+};
+
+constexpr std::array kReadyMark{
+    FieldSpec{"ready", 15, U8, 1},
+    FieldSpec{"name", 16, SingleByteText, 16},
+};
+
+constexpr std::array kReconnectReply{
+    FieldSpec{"result", 15, U8, 1},
+};
+
+std::span<const FieldSpec> Find(std::span<const FieldSpec> fields, std::string_view name) {
+    for (const FieldSpec& spec : fields) {
+        if (name == spec.name)
+            return {&spec, 1};
+    }
+    return {};
+}
+
+int GbkLength(const QString& text) {
+    int length = 0;
+    for (const QChar character : text)
+        length += static_cast<int>(GbkBytesOfChar(character).size());
+    return length;
+}
+
+[[noreturn]] void Refuse(quint8 type, std::string_view field, const char* why) {
+    throw std::invalid_argument("message type " + std::to_string(type) + " field " +
+                                std::string(field) + ": " + why);
+}
+
+} // namespace
+
+std::span<const FieldSpec> ServerMessageFields(quint8 type) {
+    switch (type) {
+    case MSG_DEAL:
+        return kDeal;
+    case MSG_CALL_TURN:
+        return kCallTurn;
+    case MSG_CALL_RESULT:
+        return kCallResult;
+    case MSG_PLAYED:
+        return kPlayed;
+    case MSG_SETTLE:
+        return kSettle;
+    case MSG_START_COUNTDOWN:
+        return kStartCountdown;
+    case MSG_TABLE_STATUS:
+        return kTableStatus;
+    case MSG_LOGIN_REPLY:
+        return kLoginReply;
+    case MSG_CHAT:
+        return kChat;
+    case MSG_PLAYER_INFO:
+        return kPlayerInfo;
+    case MSG_PLAYER_LEFT:
+        return kPlayerLeft;
+    case MSG_NOTICE:
+        return kNotice;
+    case MSG_READY_MARK:
+        return kReadyMark;
+    case MSG_RECONNECT_REPLY:
+        return kReconnectReply;
+    default:
+        return {};
+    }
+}
+
+const FieldSpec* FindField(quint8 type, std::string_view field) {
+    auto found = Find(ServerMessageFields(type), field);
+    if (found.empty())
+        found = Find(kCommon, field);
+    return found.empty() ? nullptr : &found.front();
+}
+
+bool IsTextField(FieldKind kind) {
+    return kind == SingleByteText || kind == GbkText || kind == DoubleByteText;
+}
+
+ServerPacket::ServerPacket(quint8 type) : type_(type) {
+    packet_[kTypeByte] = type;
+}
+
+ServerPacket& ServerPacket::Set(std::string_view field, int index, qint64 value) {
+    const FieldSpec* spec = FindField(type_, field);
+    if (!spec || IsTextField(spec->kind))
+        Refuse(type_, field, "no such number field");
+    if (index < 0 || index >= spec->count)
+        Refuse(type_, field, "index outside the field");
+    const int at = spec->at + index * spec->size;
+    switch (spec->kind) {
+    case U8:
+        WriteU8(packet_, at, static_cast<quint8>(value));
+        break;
+    case U16Le:
+        WriteU16Le(packet_, at, static_cast<quint16>(value));
+        break;
+    case U16Be:
+        WriteU16Be(packet_, at, static_cast<quint16>(value));
+        break;
+    case I32Le:
+        WriteI32Le(packet_, at, static_cast<qint32>(value));
+        break;
+    case I32Be:
+        WriteI32Be(packet_, at, static_cast<qint32>(value));
+        break;
+    case U64Le:
+        WriteU64Le(packet_, at, static_cast<quint64>(value));
+        break;
+    default:
+        break;
+    }
+    return *this;
+}
+
+ServerPacket& ServerPacket::Set(std::string_view field, const QString& text) {
+    const FieldSpec* spec = FindField(type_, field);
+    if (!spec || !IsTextField(spec->kind))
+        Refuse(type_, field, "no such text field");
+    const int last = spec->at + spec->size - 1;
+    std::fill(packet_.begin() + spec->at, packet_.begin() + last + 1, quint8{0});
+    bool fits = true;
+    if (spec->kind == SingleByteText)
+        fits = WriteSingleByteText(packet_, spec->at, text, last).has_value();
+    else if (spec->kind == DoubleByteText)
+        fits = WriteDoubleByteText(packet_, spec->at, text, last).has_value();
+    else
+        fits = WriteGbkText(packet_, spec->at, text, last) == spec->at + GbkLength(text);
+    if (!fits)
+        Refuse(type_, field, "text does not fit");
+    return *this;
+}
+
+ServerPacket& ServerPacket::SetByte(int at, quint8 value) {
+    WriteU8(packet_, at, value);
+    return *this;
+}
+
+} // namespace corvana::test

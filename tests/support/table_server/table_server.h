@@ -1,0 +1,64 @@
+#pragma once
+
+#include "net/protocol/game_packet.h"
+#include "support/table_server/table_script.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QTcpServer>
+#include <QTimer>
+#include <deque>
+#include <vector>
+
+class QTcpSocket;
+
+namespace corvana::test {
+
+// A game server on the loopback interface that speaks the 272-byte protocol and works through
+// a script of steps with whichever client is connected (a new connection replaces the old).
+// A failed expectation stops the script.
+class TableServer : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TableServer(TableScript script = {}, QObject* parent = nullptr);
+
+    bool Listen(quint16 port = 0);
+    quint16 Port() const { return server_.serverPort(); }
+
+    // Adds steps behind the script; they run as soon as their turn comes.
+    void Append(ScriptStep step);
+
+    bool IsFinished() const { return next_ == script_.size() || !failures_.empty(); }
+    bool Succeeded() const { return next_ == script_.size() && failures_.empty(); }
+    const QStringList& Failures() const { return failures_; }
+    // Every packet the client sent, in order.
+    const std::vector<GamePacket>& Received() const { return received_; }
+
+signals:
+    void Finished(bool succeeded);
+
+private:
+    void Accept();
+    void Read();
+    void Run();
+    // Returns false when the step has to wait (for a client, a packet or the clock).
+    bool RunStep(const ScriptStep& step);
+    bool Check(const ExpectStep& expect);
+    void Write(QByteArrayView bytes);
+
+    QTcpServer server_;
+    QPointer<QTcpSocket> client_;
+    QByteArray inbox_;
+    TableScript script_;
+    size_t next_ = 0;
+    bool waiting_ = false;
+    QTimer waitTimer_;
+    std::deque<GamePacket> unchecked_;
+    std::vector<GamePacket> received_;
+    QStringList failures_;
+};
+
+} // namespace corvana::test

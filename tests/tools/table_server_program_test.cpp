@@ -1,0 +1,73 @@
+// The table-server program with a script file, against a plain TCP client.
+#include "net/protocol/game_packet.h"
+
+#include <QProcess>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace corvana {
+namespace {
+
+class TableServerProgram : public testing::Test {
+protected:
+    // Starts the program on script and connects to it.
+    bool Start(const char* script) {
+        QFile file(dir_.filePath(QStringLiteral("script.txt")));
+        if (!file.open(QIODevice::WriteOnly) || file.write(script) < 0)
+            return false;
+        file.close();
+        server_.start(QStringLiteral(TABLE_SERVER_PROGRAM), {file.fileName()});
+        if (!server_.waitForReadyRead(5000))
+            return false;
+        const QByteArray line = server_.readLine().trimmed();
+        if (!line.startsWith("listening "))
+            return false;
+        client_.connectToHost(QHostAddress::LocalHost, line.mid(10).toUShort());
+        return client_.waitForConnected(5000);
+    }
+
+    QByteArray ReadPacket() {
+        while (client_.bytesAvailable() < kPacketSize && client_.waitForReadyRead(5000)) {
+        }
+        return client_.read(kPacketSize);
+    }
+
+    void Send(const QByteArray& bytes) {
+        client_.write(bytes);
+        client_.waitForBytesWritten(5000);
+    }
+
+    int ExitCode() {
+        EXPECT_TRUE(server_.waitForFinished(5000));
+        return server_.exitCode();
+    }
+
+    QTemporaryDir dir_;
+    QProcess server_;
+    QTcpSocket client_;
+};
+
+TEST_F(TableServerProgram, PlaysItsScriptAndSucceeds) {
+    ASSERT_TRUE(Start("send 18 result=1 seq0=9\nexpect 3=24 6=2\nclose\n"));
+    const QByteArray reply = ReadPacket();
+    ASSERT_EQ(reply.size(), kPacketSize);
+    EXPECT_EQ(reply[3], 18);
+    EXPECT_EQ(reply[15], 1);
+    EXPECT_EQ(reply[260], 9);
+    QByteArray keepAlive(kPacketSize, '\0');
+    keepAlive[3] = 24;
+    keepAlive[6] = 2;
+    Send(keepAlive);
+    EXPECT_EQ(ExitCode(), 0);
+}
+
+TEST_F(TableServerProgram, AWrongPacketFailsTheScript) {
+    ASSERT_TRUE(Start("expect 3=24\n"));
+    Send(QByteArray(kPacketSize, '\x07'));
+    EXPECT_EQ(ExitCode(), 1);
+    EXPECT_TRUE(server_.readAll().contains("byte 3 is 7, expected 24"));
+}
+
+} // namespace
+} // namespace corvana
