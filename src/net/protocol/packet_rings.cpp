@@ -2,6 +2,7 @@
 
 #include <QLoggingCategory>
 #include <algorithm>
+#include <cstring>
 
 namespace corvana {
 namespace {
@@ -27,13 +28,18 @@ qint32 HeldBytes(const SendRing& ring) {
 }
 
 ArrivalResult StoreArrival(RecvRing& ring, QByteArrayView bytes) {
-    for (const char byte : bytes) {
-        ring.bytes[static_cast<size_t>(ring.RecvWritePos)] = static_cast<quint8>(byte);
-        ring.RecvWritePos = Next(ring.RecvWritePos);
-        if (ring.RecvWritePos == ring.RecvReadPos)
-            return ArrivalResult::Overflowed;
+    // Byte by byte, the ring overflows on the byte that makes the write index catch up with
+    // the read index; that byte is stored and nothing after it.
+    const qint32 room = kRingSize - 1 - HeldBytes(ring);
+    const bool overflows = bytes.size() > room;
+    QByteArrayView stored = overflows ? bytes.first(room + 1) : bytes;
+    while (!stored.isEmpty()) {
+        const auto run = std::min<qsizetype>(stored.size(), kRingSize - ring.RecvWritePos);
+        std::memcpy(ring.bytes.data() + ring.RecvWritePos, stored.data(), static_cast<size_t>(run));
+        ring.RecvWritePos = static_cast<qint32>((ring.RecvWritePos + run) % kRingSize);
+        stored = stored.sliced(run);
     }
-    return ArrivalResult::Stored;
+    return overflows ? ArrivalResult::Overflowed : ArrivalResult::Stored;
 }
 
 GamePacket TakePacket(RecvRing& ring) {

@@ -24,13 +24,21 @@ TEST(RecvRing, HoldsExactly512PacketsOfRoom) {
     EXPECT_EQ(SendRing{}.bytes.size(), 139264u);
 }
 
-TEST(RecvRing, OverflowsOnTheByteThatWouldFillIt) {
+class RecvRingOverflow : public testing::TestWithParam<qint32> {};
+
+TEST_P(RecvRingOverflow, HappensOnTheByteThatWouldFillIt) {
     RecvRing ring;
-    const QByteArray almostFull(kRingSize - 1, 'x');
-    EXPECT_EQ(StoreArrival(ring, almostFull), ArrivalResult::Stored);
+    ring.RecvReadPos = ring.RecvWritePos = GetParam();
+    EXPECT_EQ(StoreArrival(ring, QByteArray(kRingSize - 2, 'x')), ArrivalResult::Stored);
+    EXPECT_EQ(StoreArrival(ring, "x"), ArrivalResult::Stored);
     EXPECT_EQ(HeldBytes(ring), kRingSize - 1);
-    EXPECT_EQ(StoreArrival(ring, "y"), ArrivalResult::Overflowed);
+    EXPECT_EQ(StoreArrival(ring, "yz"), ArrivalResult::Overflowed);
+    EXPECT_EQ(ring.RecvWritePos, ring.RecvReadPos);
+    EXPECT_EQ(ring.bytes[static_cast<size_t>((GetParam() + kRingSize - 1) % kRingSize)], 'y');
 }
+
+INSTANTIATE_TEST_SUITE_P(StartPositions, RecvRingOverflow,
+                         testing::Values(0, 3 * kPacketSize, kRingSize - kPacketSize));
 
 TEST(RecvRing, PacketsComeOutInOrderAcrossTheEnd) {
     RecvRing ring;

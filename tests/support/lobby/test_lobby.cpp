@@ -1,7 +1,6 @@
 #include "test_lobby.h"
 
 #include <QLocalSocket>
-#include <QVariant>
 #include <algorithm>
 
 namespace corvana::test {
@@ -69,13 +68,15 @@ void TestLobby::Accept() {
         connect(peer, &QLocalSocket::readyRead, this, [this, peer] { Read(peer); });
         connect(peer, &QLocalSocket::disconnected, this, [this, peer] {
             std::erase(listeners_, peer);
+            inboxes_.erase(peer);
             peer->deleteLater();
         });
     }
 }
 
 void TestLobby::Read(QLocalSocket* peer) {
-    QByteArray inbox = peer->property("inbox").toByteArray() + peer->readAll();
+    QByteArray& inbox = inboxes_[peer];
+    inbox += peer->readAll();
     for (const LobbyFrame& frame : TakeLobbyFrames(inbox)) {
         switch (frame.kind) {
         case LobbyFrameKind::Post:
@@ -94,7 +95,6 @@ void TestLobby::Read(QLocalSocket* peer) {
             break;
         }
     }
-    peer->setProperty("inbox", inbox);
 }
 
 void TestLobby::Record(const QString& line) {

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <unordered_map>
 #include <vector>
 
 class QLocalSocket;
@@ -50,6 +51,7 @@ private:
     QString endpointDir_;
     QLocalServer server_;
     std::vector<QLocalSocket*> listeners_;
+    std::unordered_map<QLocalSocket*, QByteArray> inboxes_; // bytes short of a whole frame
     bool answering_ = true;
     QStringList log_;
     QProcess client_;
