@@ -1,57 +1,15 @@
 // The lobby link against the stand-in lobby running as a separate program.
 #include "platform/lobby_link.h"
+#include "support/lobby/lobby_process.h"
 #include "support/qt_printers.h"
 #include "support/signal_waiter.h"
 
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace corvana {
 namespace {
-
-using test::WaitUntil;
-
-// The test-lobby program, driven through its standard input and read through its output.
-class LobbyProcess {
-public:
-    explicit LobbyProcess(const QString& dir) : dir_(dir) {}
-    ~LobbyProcess() {
-        if (process_.state() != QProcess::NotRunning) {
-            process_.kill();
-            process_.waitForFinished();
-        }
-    }
-
-    bool Start(const QString& title, const QStringList& client = {}) {
-        process_.start(
-            QStringLiteral(TEST_LOBBY_PROGRAM),
-            QStringList{QStringLiteral("--dir"), dir_, QStringLiteral("--title"), title} + client);
-        return WaitForLine(QStringLiteral("ready"));
-    }
-
-    bool Command(const QString& line) {
-        process_.write((line + QLatin1Char('\n')).toUtf8());
-        return WaitForLine(QStringLiteral("done ") + line);
-    }
-
-    // Waits until the program has printed line count times since it started.
-    bool WaitForLine(const QString& line, int count = 1) {
-        return WaitUntil([&] {
-            while (process_.canReadLine())
-                lines_.append(QString::fromUtf8(process_.readLine()).trimmed());
-            return lines_.count(line) >= count;
-        });
-    }
-
-    const QStringList& Lines() const { return lines_; }
-
-private:
-    QString dir_;
-    QProcess process_;
-    QStringList lines_;
-};
 
 const QString kTitle = QString::fromUtf8("Velmora山庄");
 
@@ -63,7 +21,7 @@ protected:
     }
 
     QTemporaryDir dir_;
-    LobbyProcess lobby{dir_.path()};
+    test::LobbyProcess lobby{QStringLiteral(TEST_LOBBY_PROGRAM), dir_.path()};
     LobbyLink link{dir_.path()};
 };
 

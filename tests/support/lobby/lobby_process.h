@@ -1,0 +1,58 @@
+#pragma once
+
+#include "support/signal_waiter.h"
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <utility>
+
+namespace corvana::test {
+
+// The test-lobby program (tools/test-lobby) as a separate process, driven through its standard
+// input and read through its output, so that a client blocked in a window command does not
+// block the lobby that has to answer it.
+class LobbyProcess {
+public:
+    LobbyProcess(QString program, QString dir)
+        : program_(std::move(program)), dir_(std::move(dir)) {}
+    ~LobbyProcess() {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished();
+        }
+    }
+
+    // Starts the lobby under title (and the client, when given) and waits until it listens.
+    bool Start(const QString& title, const QStringList& client = {}) {
+        process_.start(
+            program_,
+            QStringList{QStringLiteral("--dir"), dir_, QStringLiteral("--title"), title} + client);
+        return WaitForLine(QStringLiteral("ready"));
+    }
+
+    // Sends one command line and waits until the lobby has carried it out.
+    bool Command(const QString& line) {
+        process_.write((line + QLatin1Char('\n')).toUtf8());
+        return WaitForLine(QStringLiteral("done ") + line);
+    }
+
+    // Waits until the program has printed line count times since it started.
+    bool WaitForLine(const QString& line, int count = 1) {
+        return WaitUntil([&] {
+            while (process_.canReadLine())
+                lines_.append(QString::fromUtf8(process_.readLine()).trimmed());
+            return lines_.count(line) >= count;
+        });
+    }
+
+    const QStringList& Lines() const { return lines_; }
+
+private:
+    QString program_;
+    QString dir_;
+    QProcess process_;
+    QStringList lines_;
+};
+
+} // namespace corvana::test
