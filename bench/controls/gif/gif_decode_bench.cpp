@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImageReader>
 #include <benchmark/benchmark.h>
@@ -54,10 +55,11 @@ QByteArray Emoticon(int frames, int side) {
 QList<QByteArray> Files() {
     QList<QByteArray> files = {Emoticon(20, 85), Emoticon(43, 85), Emoticon(10, 320)};
     for (const char* folder :
-         {"/usr/share/doc/tk8.6-doc/demos/images", "/usr/share/tcltk/tk8.6/images"}) {
-        const QDir dir(folder);
-        for (const QString& name : dir.entryList({"*.gif"}, QDir::Files, QDir::Name)) {
-            QFile file(dir.filePath(name));
+         {"/usr/share/doc/tk8.6-doc/demos/images", "/usr/share/tcltk/tk8.6/images",
+          "/usr/share/doc/wx3.2-examples/examples/samples"}) {
+        QDirIterator found(folder, {"*.gif"}, QDir::Files, QDirIterator::Subdirectories);
+        while (found.hasNext()) {
+            QFile file(found.next());
             if (file.open(QIODevice::ReadOnly))
                 files.append(file.readAll());
         }

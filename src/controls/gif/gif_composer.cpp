@@ -89,14 +89,16 @@ QImage GifComposer::RenderFrame(int number) {
     }
     if (canvas_.isNull())
         return {};
-    const QImage under = frame.Disposal == 3
-                             ? canvas_.copy(frame.Left, frame.Top, frame.Width, frame.Height)
-                             : QImage();
+    // A frame without pixels has nothing under it to keep (and an empty rectangle would make
+    // QImage::copy take the whole canvas).
+    const bool restores = frame.Disposal == 3 && frame.Width > 0 && frame.Height > 0;
+    const QImage under =
+        restores ? canvas_.copy(frame.Left, frame.Top, frame.Width, frame.Height) : QImage();
     DrawFrame(canvas_, frame, pixels);
     const QImage shown = canvas_;
     if (frame.Disposal == 2) {
         FillRect(canvas_, frame, kUncovered);
-    } else if (frame.Disposal == 3) {
+    } else if (restores) {
         PutRect(under, canvas_, frame);
     }
     return shown;

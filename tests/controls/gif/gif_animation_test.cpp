@@ -7,7 +7,9 @@
 #include "support/qt_printers.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace corvana {
@@ -122,8 +124,9 @@ TEST(LoadGif, ClearKeepsTheScanCount) {
 }
 
 // Our frames against Qt's: the first frame always (inside its own rectangle, since what lies
-// around it is a composition rule), every frame when no composition rule is involved. Returns
-// the number of frames compared.
+// around it is a composition rule), every frame when frame 1 covers the screen and no frame is
+// disposed (then both build every frame on the one before, transparent pixels included).
+// Returns the number of frames compared.
 int CompareWithQt(const QByteArray& file) {
     GifAnimation animation;
     const QList<QImage> theirs = ReadAllWithQt(file);
@@ -142,7 +145,7 @@ int CompareWithQt(const QByteArray& file) {
                     theirs[0].size() == QSize(animation.MaxW(), animation.MaxH()) &&
                     first.Width == animation.MaxW() && first.Height == animation.MaxH();
     for (int i = 1; i <= animation.FrameCount(); ++i)
-        ruleFree = ruleFree && !animation.Frame(i).HasTrans && animation.Frame(i).Disposal < 2;
+        ruleFree = ruleFree && animation.Frame(i).Disposal < 2;
     if (!ruleFree)
         return 1;
     for (int i = 2; i <= animation.FrameCount(); ++i) {
@@ -168,25 +171,31 @@ TEST(LoadGif, AgreesWithQtOnWrittenAnimations) {
               1);
 }
 
-// Real GIF files that a Debian package ships (scripts/packages installs it).
+// Real GIF files that Debian packages ship (scripts/packages installs them): tk8.6-doc,
+// libtk8.6 and wx3.2-examples, whose samples hold animations.
 const char* const kPackagedGifFolders[] = {"/usr/share/doc/tk8.6-doc/demos/images",
-                                           "/usr/share/tcltk/tk8.6/images"};
+                                           "/usr/share/tcltk/tk8.6/images",
+                                           "/usr/share/doc/wx3.2-examples/examples/samples"};
 
 TEST(LoadGif, AgreesWithQtOnPackagedFiles) {
-    int files = 0;
+    QStringList paths;
     for (const char* folder : kPackagedGifFolders) {
-        const QDir dir(folder);
-        for (const QString& name : dir.entryList({"*.gif"}, QDir::Files, QDir::Name)) {
-            SCOPED_TRACE(dir.filePath(name).toStdString());
-            QFile file(dir.filePath(name));
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            const int compared = CompareWithQt(file.readAll());
-            RecordProperty(name.toStdString(), compared);
-            ++files;
-        }
+        QDirIterator found(folder, {"*.gif"}, QDir::Files, QDirIterator::Subdirectories);
+        while (found.hasNext())
+            paths.append(found.next());
     }
-    EXPECT_GE(files, 10) << "the GIF files of tk8.6-doc and libtk8.6 are missing; "
-                            "scripts/test installs them";
+    paths.sort();
+    int animations = 0;
+    for (const QString& path : paths) {
+        SCOPED_TRACE(path.toStdString());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const int compared = CompareWithQt(file.readAll());
+        RecordProperty(QFileInfo(path).fileName().toStdString(), compared);
+        animations += compared > 1 ? 1 : 0;
+    }
+    EXPECT_GE(paths.size(), 25) << "packaged GIF files are missing; scripts/test installs them";
+    EXPECT_GE(animations, 1) << "no packaged animation was compared frame by frame";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "controls/gif/gif_composer.h"
 #include "controls/gif/gif_mirror.h"
+#include "controls/gif/gif_test_bytes.h"
 #include "controls/gif/gif_test_images.h"
 #include "controls/gif/gif_writer.h"
 
@@ -161,6 +162,18 @@ TEST(GifComposer, FrameOneStartsEveryLoopClean) {
         composer.RenderFrame(i);
     EXPECT_EQ(Picture(composer.RenderFrame(1)), QStringList{"R.."});
     EXPECT_EQ(Picture(composer.RenderFrame(1)), QStringList{"R.."}) << "painted twice";
+}
+
+TEST(GifComposer, FrameWithoutPixelsChangesNothing) {
+    using namespace testing_gif;
+    GifAnimation animation;
+    ASSERT_EQ(animation.LoadGIF(Header("GIF89a", 1) + Image(0, 0, 3, 2, 1) + Gce(0x0C) +
+                                Image(1, 1, 0, 0) + Gce(0x08) + Image(2, 0, 0, 2) + kTrailer),
+              3);
+    GifComposer composer(animation, ChooseGifCanvas(animation, false));
+    const QImage first = composer.RenderFrame(1);
+    EXPECT_EQ(composer.RenderFrame(2), first);
+    EXPECT_EQ(composer.RenderFrame(3), first);
 }
 
 TEST(MirrorFrames, MovesAndFlipsFrames) {
