@@ -1,0 +1,69 @@
+#include "picture_resources.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QObject>
+#include <QVariant>
+
+// The generated pictures are a static library's resource; registering them by hand keeps the
+// linker from dropping them.
+static void RegisterEmbeddedPictures() {
+    Q_INIT_RESOURCE(corvana_pictures);
+}
+
+namespace corvana {
+namespace {
+
+constexpr char kPictureProperty[] = "Picture";
+
+QString ResourcePath(quint16 id, QStringView resType) {
+    static const bool registered = (RegisterEmbeddedPictures(), true);
+    Q_UNUSED(registered);
+    return QStringLiteral(":/corvana/%1/%2").arg(resType.toString().toUpper()).arg(id);
+}
+
+} // namespace
+
+QByteArray ReadResourceBytes(quint16 id, QStringView resType) {
+    QFile resource(ResourcePath(id, resType));
+    if (!resource.open(QIODevice::ReadOnly))
+        return {};
+    return resource.readAll();
+}
+
+QPixmap GetResPicture(quint16 id, QStringView resType) {
+    QByteArray bytes = ReadResourceBytes(id, resType);
+    if (bytes.isEmpty())
+        return {};
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    return QPixmap::fromImage(reader.read());
+}
+
+bool LoadResPicture(quint16 id, QStringView resType, QObject* target) {
+    if (!target)
+        return false;
+    const QPixmap picture = GetResPicture(id, resType);
+    if (picture.isNull())
+        return false;
+    const bool declared = target->metaObject()->indexOfProperty(kPictureProperty) >= 0;
+    const bool stored = target->setProperty(kPictureProperty, QVariant::fromValue(picture));
+    // A target without a declared property keeps the picture as a dynamic property.
+    return stored || !declared;
+}
+
+bool LoadResPictureB(quint16 id, QStringView resType, QObject* target) {
+    return LoadResPicture(id, resType, target);
+}
+
+std::optional<quint16> PictureIdFromEntry(const QString& entry) {
+    bool ok = false;
+    const uint value = entry.trimmed().toUInt(&ok);
+    if (!ok || value > 0xFFFF)
+        return std::nullopt;
+    return static_cast<quint16>(value);
+}
+
+} // namespace corvana

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "picture_table.h"
+
+#include <QImage>
+
+namespace corvana::resgen {
+
+// Playing cards at both sizes, the jokers and the back.
+QImage PaintCard(const PictureSpec& spec);
+
+} // namespace corvana::resgen
