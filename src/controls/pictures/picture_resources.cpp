@@ -3,8 +3,6 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
-#include <QObject>
-#include <QVariant>
 
 // The generated pictures are a static library's resource; registering them by hand keeps the
 // linker from dropping them.
@@ -14,8 +12,6 @@ static void RegisterEmbeddedPictures() {
 
 namespace corvana {
 namespace {
-
-constexpr char kPictureProperty[] = "Picture";
 
 QString ResourcePath(quint16 id, QStringView resType) {
     static const bool registered = (RegisterEmbeddedPictures(), true);
@@ -40,22 +36,6 @@ QPixmap GetResPicture(quint16 id, QStringView resType) {
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     return QPixmap::fromImage(reader.read());
-}
-
-bool LoadResPicture(quint16 id, QStringView resType, QObject* target) {
-    if (!target)
-        return false;
-    const QPixmap picture = GetResPicture(id, resType);
-    if (picture.isNull())
-        return false;
-    const bool declared = target->metaObject()->indexOfProperty(kPictureProperty) >= 0;
-    const bool stored = target->setProperty(kPictureProperty, QVariant::fromValue(picture));
-    // A target without a declared property keeps the picture as a dynamic property.
-    return stored || !declared;
-}
-
-bool LoadResPictureB(quint16 id, QStringView resType, QObject* target) {
-    return LoadResPicture(id, resType, target);
 }
 
 std::optional<quint16> PictureIdFromEntry(const QString& entry) {

@@ -1,9 +1,9 @@
+#include "controls/kit/image_control.h"
 #include "controls/pictures/picture_resources.h"
 #include "support/qt_printers.h"
 
 #include <QBuffer>
 #include <QImageReader>
-#include <QObject>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -133,25 +133,28 @@ TEST(PictureResources, TypeNamesMatchInAnyCase) {
     EXPECT_TRUE(ReadResourceBytes(18, u"").isEmpty());
 }
 
-// A control with a declared picture property, as the control kit's are.
-class PictureHolder : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(QPixmap Picture READ picture WRITE setPicture)
+// Stands for any control that shows a picture.
+class PictureHolder {
 public:
-    QPixmap picture() const { return picture_; }
-    void setPicture(const QPixmap& picture) { picture_ = picture; }
+    const QPixmap& picture() const { return picture_; }
+    void setPicture(const QPixmap& picture) {
+        picture_ = picture;
+        ++stores_;
+    }
+    int stores() const { return stores_; }
 
 private:
     QPixmap picture_;
+    int stores_ = 0;
 };
 
-using Loader = bool (*)(quint16, QStringView, QObject*);
+using Loader = bool (*)(quint16, QStringView, PictureHolder&);
 
 class LoadResPictureTest : public testing::TestWithParam<Loader> {};
 
-TEST_P(LoadResPictureTest, JpegDataUnderGifLoadsIntoThePictureProperty) {
+TEST_P(LoadResPictureTest, JpegDataUnderGifLoadsIntoTheTarget) {
     PictureHolder target;
-    EXPECT_TRUE(GetParam()(501, u"GIF", &target));
+    EXPECT_TRUE(GetParam()(501, u"GIF", target));
     EXPECT_EQ(target.picture().size(), QSize(93, 29));
 }
 
@@ -161,23 +164,24 @@ TEST_P(LoadResPictureTest, AbsentNumbersLeaveThePictureAsItWas) {
     before.fill(Qt::red);
     target.setPicture(before);
     for (const quint16 absent : {quint16{100}, quint16{786}, quint16{0}, quint16{65535}}) {
-        EXPECT_FALSE(GetParam()(absent, u"GIF", &target)) << absent;
+        EXPECT_FALSE(GetParam()(absent, u"GIF", target)) << absent;
         EXPECT_EQ(target.picture().cacheKey(), before.cacheKey()) << absent;
     }
-}
-
-TEST_P(LoadResPictureTest, ATargetWithoutTheDeclaredPropertyKeepsItDynamically) {
-    QObject target;
-    EXPECT_TRUE(GetParam()(240, u"GIF", &target));
-    EXPECT_EQ(target.property("Picture").value<QPixmap>().size(), QSize(85, 90));
-}
-
-TEST_P(LoadResPictureTest, NoTargetIsAFailure) {
-    EXPECT_FALSE(GetParam()(240, u"GIF", nullptr));
+    EXPECT_EQ(target.stores(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEntryPoints, LoadResPictureTest,
-                         testing::Values(&LoadResPicture, &LoadResPictureB));
+                         testing::Values(&LoadResPicture<PictureHolder>,
+                                         &LoadResPictureB<PictureHolder>));
+
+TEST(LoadResPicture, AnImageControlWithoutStretchTakesThePictureSize) {
+    QWidget parent;
+    ImageControl image(&parent);
+    image.setStretch(false);
+    ASSERT_TRUE(LoadResPicture(241, u"GIF", image));
+    EXPECT_EQ(image.Picture().size(), QSize(87, 92));
+    EXPECT_EQ(image.size(), QSize(87, 92));
+}
 
 TEST(GetResPicture, AbsentNumbersYieldNoPicture) {
     EXPECT_TRUE(GetResPicture(100, u"GIF").isNull());
@@ -194,5 +198,3 @@ TEST(PictureIdFromEntry, TakesOnlySixteenBitWholeNumbers) {
 
 } // namespace
 } // namespace corvana
-
-#include "picture_resources_test.moc"
