@@ -214,6 +214,25 @@ void DrawLetter(QPainter& painter, const QPointF& at, qreal size, const QString&
                      CjkFont(size), colour, QColor(30, 30, 60), 1);
 }
 
+// An open hand turning about its wrist: palm, four fingers and a thumb.
+void DrawWavingHand(QPainter& painter, const QPointF& wrist, qreal angle) {
+    painter.save();
+    painter.translate(wrist);
+    painter.rotate(angle);
+    painter.setPen(QPen(QColor(150, 100, 20), 1.2));
+    painter.setBrush(QColor(255, 214, 64));
+    for (int finger = 0; finger < 4; ++finger)
+        painter.drawRoundedRect(
+            QRectF(-8 + finger * 4.2, -30 + std::abs(finger - 1.5) * 2.5, 4, 14), 2, 2);
+    painter.save();
+    painter.translate(-9, -12);
+    painter.rotate(-40);
+    painter.drawRoundedRect(QRectF(-2, -9, 4, 11), 2, 2);
+    painter.restore();
+    painter.drawRoundedRect(QRectF(-9, -19, 18, 17), 5, 5);
+    painter.restore();
+}
+
 // Frame t of 0..1 of each emoticon.
 void PaintFrame(QPainter& painter, int number, int frame, int frames) {
     const qreal t = frame / static_cast<qreal>(frames);
@@ -358,14 +377,7 @@ void PaintFrame(QPainter& painter, int number, int frame, int frames) {
         face.centre = QPointF(36, 48);
         face.mouth = Mouth::Grin;
         DrawFace(painter, face);
-        painter.save();
-        painter.translate(66, 58);
-        painter.rotate(-20 + 30 * wave);
-        painter.setPen(QPen(QColor(150, 100, 20), 1.5));
-        painter.setBrush(QColor(255, 214, 64));
-        painter.drawRoundedRect(QRectF(-8, -26, 16, 24), 6, 6);
-        painter.drawRoundedRect(QRectF(-4, -4, 8, 14), 3, 3);
-        painter.restore();
+        DrawWavingHand(painter, QPointF(68, 62), -15 + 30 * wave);
         return;
     }
     case 17: {
