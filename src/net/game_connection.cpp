@@ -30,6 +30,10 @@ void GameConnection::OnDataArrival() {
         emit HandshakeBytes(bytes);
         return;
     }
+    StoreGameBytes(bytes);
+}
+
+void GameConnection::StoreGameBytes(QByteArrayView bytes) {
     if (StoreArrival(net_.recvRing, bytes) == ArrivalResult::Overflowed) {
         // The server sent more than the client can ever catch up with.
         lobby_.RestoreLobby();

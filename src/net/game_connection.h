@@ -4,6 +4,7 @@
 #include "net/protocol/net_state.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QObject>
 #include <QTcpSocket>
 
@@ -28,6 +29,10 @@ public:
 
     // Stamps the login packet with the sequence bytes current now and writes it.
     bool SendLoginPacket();
+
+    // Game bytes for the receive ring: what the socket delivers once the tunnel is ready, and
+    // what arrived behind the proxy's CONNECT reply.
+    void StoreGameBytes(QByteArrayView bytes);
 
 signals:
     // Bytes that arrived while the tunnel was not ready yet, for the proxy handshake.

@@ -1,0 +1,59 @@
+#include "msg_decode.h"
+
+#include "net/protocol/net_state.h"
+#include "platform/handler_fault.h"
+#include "platform/lobby_link.h"
+
+#include <QtDebug>
+#include <algorithm>
+
+namespace corvana {
+namespace {
+
+constexpr int kChatChannelByte = 236; // big-endian, signed
+constexpr qint32 kForeignChannels[] = {272, 260};
+
+bool FromForeignChannel(const GamePacket& Msg) {
+    if (ReadU8(Msg, kChatChannelByte) >= 0x80)
+        throw HandlerFault("chat channel does not fit its signed field");
+    const qint32 channel = ReadI32Be(Msg, kChatChannelByte);
+    return std::find(std::begin(kForeignChannels), std::end(kForeignChannels), channel) !=
+           std::end(kForeignChannels);
+}
+
+} // namespace
+
+bool CarriesSequence(quint8 type) {
+    return type != MSG_RECONNECT_REPLY && (type < 71 || type > 99);
+}
+
+void Dispatcher::Route(MessageHandler kind, PacketHandler handler) {
+    routes_[static_cast<size_t>(kind)] = std::move(handler);
+}
+
+void Dispatcher::MsgDecode(const GamePacket& Msg) {
+    const quint8 type = MessageType(Msg);
+    if (CarriesSequence(type)) {
+        net_.CurSeqNum[0] = Msg[kSeqNumByte];
+        net_.CurSeqNum[1] = Msg[kSeqNumByte + 1];
+    }
+    try {
+        Handle(Msg);
+    } catch (const HandlerFault& fault) {
+        qWarning("message of type %d stopped: %s", type, fault.what());
+        lobby_.RestoreLobby();
+    }
+}
+
+void Dispatcher::Handle(const GamePacket& Msg) {
+    const MessageHandler kind = HandlerOf(MessageType(Msg));
+    if (kind == MessageHandler::None)
+        return;
+    if (kind == MessageHandler::Chat && FromForeignChannel(Msg))
+        return;
+    const PacketHandler& handler = routes_[static_cast<size_t>(kind)];
+    if (handler)
+        handler(Msg);
+}
+
+} // namespace corvana

@@ -1,0 +1,225 @@
+#include "pump.h"
+
+#include "controls/kit/vb_timer.h"
+#include "net/game_connection.h"
+#include "net/msg_decode.h"
+#include "net/protocol/message_catalogue.h"
+#include "net/protocol/send_msg.h"
+#include "platform/lobby_link.h"
+#include "platform/program_end.h"
+#include "state/client_state.h"
+
+#include <QtDebug>
+#include <exception>
+
+namespace corvana {
+namespace {
+
+constexpr int kSendEvery = 1;
+constexpr int kRecvEvery = 2;
+constexpr int kReloginEvery = 4;
+constexpr int kChatBlinkEvery = 8;
+constexpr int kLinkCheckEvery = 2;
+constexpr int kEmoticonTicks = 60;
+constexpr int kChatButtonNormal = 2;
+constexpr int kChatButtonLit = 3;
+
+void RunIf(const std::function<void()>& step) {
+    if (step)
+        step();
+}
+
+void RunWhile(bool flag, const std::function<void()>& step) {
+    if (flag)
+        RunIf(step);
+}
+
+// Switches the pump back on however the tick ends.
+class PumpBackOn {
+public:
+    explicit PumpBackOn(VbTimer& timer) : timer_(timer) {}
+    ~PumpBackOn() { timer_.setEnabled(true); }
+
+private:
+    VbTimer& timer_;
+};
+
+} // namespace
+
+Pump::Pump(ClientState& state, GameConnection& connection, LobbyLink& lobby, Dispatcher& dispatcher,
+           VbTimer& TimerBong, VbTimer& TimerKeepAlive, QObject* parent)
+    : QObject(parent), state_(state), connection_(connection), lobby_(lobby),
+      dispatcher_(dispatcher), TimerBong_(TimerBong), TimerKeepAlive_(TimerKeepAlive) {
+    connect(&TimerBong_, &VbTimer::Timer, this, &Pump::TimerBong_Timer);
+    connect(&TimerKeepAlive_, &VbTimer::Timer, this, &Pump::TimerKeepAlive_Timer);
+}
+
+void Pump::TimerBong_Timer() {
+    // No tick starts while this one lets events run, and the next one always comes.
+    TimerBong_.setEnabled(false);
+    PumpBackOn backOn(TimerBong_);
+    try {
+        RunSteps();
+    } catch (const std::exception& failure) {
+        qWarning("pump tick stopped: %s", failure.what());
+    }
+}
+
+void Pump::RunSteps() {
+    NetState& net = state_.net;
+    PumpState& pump = state_.pump;
+    ++net.SendTicks;
+    ++net.RecvTicks;
+    ++pump.ReloginTicks;
+    ++pump.ChatBlinkTicks;
+    ++pump.LinkCheckTicks;
+    ++pump.TurnClockTicks;
+
+    RunIf(steps_.refreshLeftTime);
+    const ShopState& shop = state_.shop;
+    RunWhile(shop.PoolRolling, steps_.ShowPrizePool);
+    RunWhile(shop.MyPrizeRolling, steps_.RollMyPrize);
+    RunWhile(shop.JadeShown, steps_.HideJadeShow);
+    RunWhile(shop.ScoreDue, steps_.ShowScoreAfterPrize);
+    RunWhile(shop.ReadyDue, steps_.SendReadyAfterPrize);
+    ++pump.EmoticonTicks;
+
+    LoginStep();
+    SendStep();
+    ReceiveStep();
+    ChatBlinkStep();
+    RunIf(steps_.callingClock);
+    RunIf(steps_.playClock);
+    RunIf(steps_.betweenHandsClock);
+    LinkCheckStep();
+    EmoticonStep();
+    RunIf(steps_.badgeAnimation);
+}
+
+void Pump::LoginStep() {
+    PumpState& pump = state_.pump;
+    SessionState& session = state_.session;
+    if (HeldBytes(state_.net.recvRing) == 0 && pump.ReloginTicks >= kReloginEvery &&
+        session.ReloginArmed) {
+        lobby_.PostToLobby(WM_LOBBY_RECONNECT);
+        if (connection_.IsConnected()) {
+            session.LoginPending = true;
+            connection_.SendLoginPacket();
+            session.LinkCheck = true;
+            pump.LinkCheckTicks = 0;
+            session.ReloginArmed = false;
+            pump.ReloginTicks = 0;
+        }
+    }
+    if (pump.ReloginTicks >= kReloginEvery)
+        pump.ReloginTicks = 0;
+}
+
+void Pump::SendStep() {
+    NetState& net = state_.net;
+    if (net.SendTicks >= kSendEvery && net.SendPending) {
+        if (HeldBytes(net.sendRing) < kPacketSize) {
+            net.SendPending = false;
+        } else {
+            // Dropped when the socket is not connected.
+            connection_.WritePacket(TakePacket(net.sendRing));
+        }
+        net.SendTicks = 0;
+    }
+    if (net.SendTicks >= kSendEvery)
+        net.SendTicks = 0;
+}
+
+void Pump::ReceiveStep() {
+    NetState& net = state_.net;
+    if (net.RecvTicks >= kRecvEvery && net.DataArrived) {
+        Watchdog();
+        if (HeldBytes(net.recvRing) >= kPacketSize) {
+            const qint32 readPos = net.recvRing.RecvReadPos;
+            const GamePacket RecvMsg = TakePacket(net.recvRing);
+            if (MessageType(RecvMsg) == MSG_PLAYER_LEFT && state_.hand.SettleHold)
+                net.recvRing.RecvReadPos = readPos; // held back until the settlement is in
+            else
+                dispatcher_.MsgDecode(RecvMsg);
+            if (state_.hand.GameRunning)
+                state_.session.WatchdogTicks = 0;
+        }
+        net.RecvTicks = HeldBytes(net.recvRing) >= kPacketSize ? 1 : 0;
+    }
+    if (net.RecvTicks >= kRecvEvery)
+        net.RecvTicks = 0;
+}
+
+void Pump::Watchdog() {
+    if (!state_.hand.GameRunning)
+        return;
+    SessionState& session = state_.session;
+    if (++session.WatchdogTicks < kWatchdogLimit)
+        return;
+    session.WatchdogTicks = 0;
+    if (!lobby_.LobbyFound())
+        EndProgram();
+    // The server has gone quiet in the middle of a hand: hand the screen back to the lobby.
+    RunIf(steps_.minimiseMainWindow);
+    lobby_.RestoreLobby();
+    session.TablePrepared = false;
+    RunIf(steps_.leaveTableLocally);
+}
+
+void Pump::ChatBlinkStep() {
+    PumpState& pump = state_.pump;
+    ChatState& chat = state_.chat;
+    if (pump.ChatBlinkTicks >= kChatBlinkEvery && chat.ChatBlink) {
+        if (chat.ChatBlinkSteps > 0) {
+            if (steps_.showChatButtonPicture)
+                steps_.showChatButtonPicture(chat.ChatBlinkSteps % 2 == 1 ? kChatButtonNormal
+                                                                          : kChatButtonLit);
+            --chat.ChatBlinkSteps;
+        } else {
+            if (steps_.showChatButtonPicture)
+                steps_.showChatButtonPicture(kChatButtonNormal);
+            chat.ChatBlink = false;
+            pump.ChatBlinkTicks = 0;
+        }
+    }
+    if (pump.ChatBlinkTicks >= kChatBlinkEvery)
+        pump.ChatBlinkTicks = 0;
+}
+
+void Pump::LinkCheckStep() {
+    PumpState& pump = state_.pump;
+    SessionState& session = state_.session;
+    if (pump.LinkCheckTicks >= kLinkCheckEvery && session.LinkCheck && !connection_.IsConnected()) {
+        if (!lobby_.LobbyFound())
+            EndProgram();
+        if (session.LoggedIn) {
+            session.SessionReady = false;
+            session.LinkCheck = false;
+            pump.LinkCheckTicks = 0;
+            RunIf(steps_.loadReconnection);
+        }
+        pump.LinkCheckTicks = 0;
+    }
+    if (pump.LinkCheckTicks >= kLinkCheckEvery)
+        pump.LinkCheckTicks = 0;
+}
+
+void Pump::EmoticonStep() {
+    PumpState& pump = state_.pump;
+    if (state_.chat.EmoticonShowing && pump.EmoticonTicks >= kEmoticonTicks) {
+        RunIf(steps_.clearEmoticons);
+        state_.chat.EmoticonShowing = false;
+        pump.EmoticonTicks = 0;
+    }
+    if (pump.EmoticonTicks >= kEmoticonTicks)
+        pump.EmoticonTicks = 0;
+}
+
+void Pump::TimerKeepAlive_Timer() {
+    GamePacket packet{};
+    packet[kTypeByte] = MSG_KEEPALIVE;
+    packet[kSeatMaskByte] = state_.seats[0].SeatMask;
+    SendMsg(state_.net, packet, state_.seats[0].UserName);
+}
+
+} // namespace corvana

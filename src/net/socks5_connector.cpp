@@ -1,0 +1,186 @@
+#include "socks5_connector.h"
+
+#include "net/game_connection.h"
+#include "platform/lobby_link.h"
+#include "platform/message_boxes.h"
+#include "platform/program_end.h"
+#include "state/client_state.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+namespace corvana {
+namespace {
+
+constexpr char kVersion = 0x05;
+constexpr char kAuthVersion = 0x01;
+constexpr char kMethodNone = 0x00;
+constexpr char kMethodPassword = 0x02;
+constexpr char kAddressIpv4 = 0x01;
+constexpr char kAddressName = 0x03;
+constexpr char kAddressIpv6 = 0x04;
+// Replies longer than this are not SOCKS5; the old reply buffer had this size too.
+constexpr qsizetype kReplyBufferSize = 1024;
+
+// The four address bytes of a dotted IPv4 address; a part that is not a number from 0 to 255
+// leaves 0, and the proxy then refuses the CONNECT.
+QByteArray Ipv4Bytes(const QString& host) {
+    QByteArray bytes(4, '\0');
+    const QStringList parts = host.split(QLatin1Char('.'));
+    for (int i = 0; i < 4 && i < parts.size(); ++i) {
+        bool ok = false;
+        const uint part = parts[i].trimmed().toUInt(&ok, 10);
+        if (ok && part <= 255)
+            bytes[i] = static_cast<char>(part);
+    }
+    return bytes;
+}
+
+// The whole length of a successful CONNECT reply once its first five bytes are in; 0 when its
+// address type is none that SOCKS5 knows.
+qsizetype ConnectReplyLength(const QByteArray& reply) {
+    switch (reply[3]) {
+    case kAddressIpv4:
+        return 10;
+    case kAddressIpv6:
+        return 22;
+    case kAddressName:
+        return 7 + static_cast<quint8>(reply[4]);
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+Socks5Connector::Socks5Connector(ClientState& state, GameConnection& connection, LobbyLink& lobby,
+                                 MessageBoxes& boxes, QObject* parent)
+    : QObject(parent), state_(state), connection_(connection), lobby_(lobby), boxes_(boxes) {
+    connect(&connection_, &GameConnection::HandshakeBytes, this, &Socks5Connector::ProxyOnData);
+}
+
+bool Socks5Connector::ConnectProxy(int timeoutMs) {
+    state_.net.TunnelReady = false;
+    QTcpSocket& socket = connection_.Socket();
+    socket.abort();
+    socket.connectToHost(state_.connection.ProxyHost, state_.connection.ProxyPort);
+
+    if (socket.state() != QAbstractSocket::ConnectedState) {
+        QEventLoop wait;
+        QTimer timeout;
+        timeout.setSingleShot(true);
+        connect(&timeout, &QTimer::timeout, &wait, &QEventLoop::quit);
+        connect(&socket, &QTcpSocket::connected, &wait, &QEventLoop::quit);
+        connect(&socket, &QTcpSocket::errorOccurred, &wait, &QEventLoop::quit);
+        timeout.start(timeoutMs);
+        wait.exec();
+    }
+    if (socket.state() != QAbstractSocket::ConnectedState) {
+        socket.abort();
+        return false;
+    }
+
+    state_.session.LoginPending = true;
+    proxyState_ = kNothingSent;
+    ProxyReplyBuf.clear();
+    proxyState_ = kGreetingDue;
+    ProxySendStep();
+    state_.session.LinkCheck = true;
+    state_.pump.LinkCheckTicks = 0;
+    return true;
+}
+
+void Socks5Connector::ProxySendStep() {
+    QByteArray request;
+    switch (proxyState_) {
+    case kGreetingDue:
+        request = QByteArray("\x05\x02\x00\x02", 4);
+        proxyState_ = kMethodAwaited;
+        break;
+    case kCredentialsDue: {
+        const ConnectionSettings& c = state_.connection;
+        request.append(kAuthVersion);
+        request.append(static_cast<char>(c.ProxyUser.size()));
+        request.append(c.ProxyUser);
+        request.append(static_cast<char>(c.ProxyPass.size()));
+        request.append(c.ProxyPass);
+        proxyState_ = kCredentialsAwaited;
+        break;
+    }
+    case kConnectDue: {
+        const quint16 port = state_.connection.ServerPort;
+        request = QByteArray("\x05\x01\x00\x01", 4);
+        request.append(Ipv4Bytes(state_.connection.ServerHost));
+        request.append(static_cast<char>(port >> 8));
+        request.append(static_cast<char>(port & 0xFF));
+        proxyState_ = kConnectAwaited;
+        break;
+    }
+    default:
+        return;
+    }
+    ProxyReplyBuf.clear();
+    connection_.Socket().write(request);
+}
+
+void Socks5Connector::ProxyOnData(const QByteArray& bytes) {
+    ProxyReplyBuf.append(bytes);
+    if (ProxyReplyBuf.size() >= kReplyBufferSize) {
+        // No proxy talks this much before the tunnel opens.
+        lobby_.RestoreLobby();
+        EndProgram();
+    }
+    if (ProxyReplyBuf.size() < 2)
+        return;
+    const char b0 = ProxyReplyBuf[0];
+    const char b1 = ProxyReplyBuf[1];
+    switch (proxyState_) {
+    case kMethodAwaited:
+        if (b0 != kVersion || (b1 != kMethodNone && b1 != kMethodPassword))
+            return Fail(QStringLiteral("请求代理失败！"));
+        proxyState_ = b1 == kMethodPassword ? kCredentialsDue : kConnectDue;
+        ProxySendStep();
+        break;
+    case kCredentialsAwaited:
+        if (b0 != kAuthVersion || b1 != 0)
+            return Fail(QStringLiteral("代理服务器用户验证失败！"));
+        proxyState_ = kConnectDue;
+        ProxySendStep();
+        break;
+    case kConnectAwaited:
+        JudgeConnectReply();
+        break;
+    default:
+        break;
+    }
+}
+
+void Socks5Connector::JudgeConnectReply() {
+    if (ProxyReplyBuf[0] != kVersion || ProxyReplyBuf[1] != 0)
+        return Fail(QStringLiteral("通过代理连接主站失败！"));
+    if (ProxyReplyBuf.size() < 5)
+        return; // the address type and a name's length are not in yet
+    const qsizetype length = ConnectReplyLength(ProxyReplyBuf);
+    if (length == 0)
+        return Fail(QStringLiteral("通过代理连接主站失败！"));
+    if (ProxyReplyBuf.size() < length)
+        return;
+
+    const QByteArray gameBytes = ProxyReplyBuf.mid(length);
+    ProxyReplyBuf.clear();
+    state_.net.TunnelReady = true;
+    lobby_.PostToLobby(WM_LOBBY_QUERY);
+    emit TickerLine(QStringLiteral("连接代理服务器成功！"));
+    connection_.SendLoginPacket();
+    emit TunnelOpened();
+    if (!gameBytes.isEmpty())
+        connection_.StoreGameBytes(gameBytes);
+}
+
+void Socks5Connector::Fail(const QString& text) {
+    ProxyReplyBuf.clear();
+    boxes_.Show(text, kAppTitle);
+    connection_.Socket().close();
+}
+
+} // namespace corvana

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "state/connection_settings.h"
+
+#include <QString>
+#include <QStringView>
+#include <QtGlobal>
+#include <variant>
+
+namespace corvana {
+
+// What the lobby tells the client: fifteen fields, each ended by "$".
+struct LobbyCommandLine {
+    QString UserName;
+    QString LoginToken; // goes into the login packet and nowhere else; never printed
+    ConnectionSettings connection;
+    QString Location;
+    bool CustomLobby = false;
+    QString LobbyTitle;
+    QString ClientCaption;
+    qint16 SiteNo = 0;
+    QString GameDir;
+};
+
+// Nothing was given: the client was not started by the lobby.
+struct EmptyCommandLine {};
+// Something was given that cannot be used; start-up takes its error path.
+struct MalformedCommandLine {
+    QString reason; // names the field, never its content
+};
+
+using CommandLineResult = std::variant<LobbyCommandLine, EmptyCommandLine, MalformedCommandLine>;
+
+// Fields 1 to 13 are taken from the front; the game folder is the last field and the site
+// number the one before it, so fields between 13 and those two are ignored.
+CommandLineResult ParseLobbyCommandLine(QStringView commandLine);
+
+} // namespace corvana

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "cards/rules/seats.h"
+#include "net/protocol/net_state.h"
+#include "state/connection_settings.h"
+#include "state/game_state.h"
+#include "state/session_state.h"
+
+namespace corvana {
+
+// Everything the handlers share. The composition root owns the one instance and hands it down
+// by reference; tests build their own. Members start at their start values.
+struct ClientState {
+    ConnectionSettings connection;
+    SessionState session;
+    PumpState pump;
+    NetState net;
+    Seats seats;
+    HandState hand;
+    ClockState clock;
+    ChatState chat;
+    SoundState sound;
+    ShopState shop;
+    MatchState match;
+    ShuffleState shuffle;
+};
+
+} // namespace corvana

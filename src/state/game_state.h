@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+#include <array>
+
+namespace corvana {
+
+// The hand in progress and the table's run of hands.
+struct HandState {
+    bool GameRunning = false; // from the deal to the settlement
+    bool SettleHold = false;  // a settlement is being received; player-left messages wait
+    bool HandDealt = false;
+    bool OwnTurn = false;
+    qint16 SeatedCount = 0;
+    qint32 CurJuNum = 0;
+    qint32 ownPKValue = -1;
+};
+
+// The turn clock and away mode.
+struct ClockState {
+    bool AwayMode = false;
+    bool AwayRestore = false;
+    qint16 TurnSeconds = 10;
+    quint8 timeoutnum = 0; // turns in a row the clock played for the player
+};
+
+struct ChatState {
+    bool ChatAllowed = true;
+    bool ChatBlink = false;
+    qint16 ChatBlinkSteps = 0;
+    bool EmoticonShowing = false;
+};
+
+struct SoundState {
+    bool flag_music = true;
+    bool SoundEffectsOn = true;
+    bool VoiceOn = true;
+};
+
+// The prize, jade and goods sequences and the goods catalogue's whereabouts.
+struct ShopState {
+    bool PoolRolling = false;
+    bool MyPrizeRolling = false;
+    bool JadeShown = false;
+    bool ScoreDue = false;
+    bool ReadyDue = false;
+    bool g_can_buy_flg = false;
+    qint32 g_buy_smoke_num = 0;
+    bool g_start_buy_flg = false;
+    QString GoodsPicDir;
+    QString GoodsXmlPath;
+    QString GoodsResUrl;
+};
+
+struct MatchState {
+    qint16 G_MatchType = 0;
+    qint32 G_MatchID = 0;
+    bool LeavingTable = false;
+};
+
+// The seat-shuffle display.
+struct ShuffleState {
+    bool ShuffleWanted = false;
+    bool ShuffleDeferred = false;
+    bool ShuffleShown = false;
+    qint16 ShuffleStep = 0;
+    std::array<QString, 4> ShuffleText;
+};
+
+} // namespace corvana

@@ -1,0 +1,185 @@
+// The message dispatcher: the sequence-byte rule, routing, the chat channel test and the fault
+// trap, against the stand-in lobby for the window restores.
+#include "net/msg_decode.h"
+#include "net/protocol/net_state.h"
+#include "platform/handler_fault.h"
+#include "platform/lobby_link.h"
+#include "support/lobby/lobby_pair.h"
+#include "support/signal_waiter.h"
+#include "support/table_server/server_packets.h"
+
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace corvana {
+namespace {
+
+using test::WaitUntil;
+
+const QString kLobbyTitle = QStringLiteral("dispatcher test lobby");
+
+GamePacket Packet(quint8 type, quint8 seq0 = 0, quint8 seq1 = 0) {
+    GamePacket packet{};
+    packet[kTypeByte] = type;
+    packet[kSeqNumByte] = seq0;
+    packet[kSeqNumByte + 1] = seq1;
+    return packet;
+}
+
+class DispatcherTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(lobbies_.Open(kLobbyTitle));
+        net.CurSeqNum = {0xAA, 0xBB};
+    }
+
+    // Every kind of handler records the types it received.
+    void RouteAllToRecorder() {
+        for (int kind = 1; kind <= static_cast<int>(MessageHandler::Match); ++kind)
+            dispatcher.Route(static_cast<MessageHandler>(kind), [this](const GamePacket& msg) {
+                handled.push_back(MessageType(msg));
+            });
+    }
+
+    int Restores() const { return lobbies_.Logged(u"restore"); }
+
+    test::LobbyPair lobbies_;
+    test::TestLobby& testLobby_ = lobbies_.lobby;
+    LobbyLink& lobby_ = lobbies_.link;
+    NetState net;
+    Dispatcher dispatcher{net, lobby_};
+    std::vector<int> handled;
+};
+
+struct SequenceCase {
+    quint8 type;
+    bool updates;
+};
+
+class SequenceRule : public DispatcherTest, public testing::WithParamInterface<SequenceCase> {};
+
+TEST_P(SequenceRule, KeepsTheSequenceBytesOfEveryTypeButTheReconnectReplyAndTheMatchRange) {
+    const SequenceCase c = GetParam();
+    dispatcher.MsgDecode(Packet(c.type, 0x01, 0x02));
+    const std::array<quint8, 2> expected =
+        c.updates ? std::array<quint8, 2>{0x01, 0x02} : std::array<quint8, 2>{0xAA, 0xBB};
+    EXPECT_EQ(net.CurSeqNum, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, SequenceRule,
+                         testing::Values(SequenceCase{0, true}, SequenceCase{29, false},
+                                         SequenceCase{70, true}, SequenceCase{71, false},
+                                         SequenceCase{99, false}, SequenceCase{100, true},
+                                         SequenceCase{18, true}, SequenceCase{76, false},
+                                         SequenceCase{255, true}),
+                         [](const auto& info) { return std::to_string(info.param.type); });
+
+TEST_F(DispatcherTest, EachTypeReachesTheHandlerOfItsKindAndOthersAreIgnored) {
+    std::vector<std::pair<int, MessageHandler>> reached;
+    for (int kind = 1; kind <= static_cast<int>(MessageHandler::Match); ++kind) {
+        const auto handler = static_cast<MessageHandler>(kind);
+        dispatcher.Route(handler, [&reached, handler](const GamePacket& msg) {
+            reached.emplace_back(MessageType(msg), handler);
+        });
+    }
+    std::vector<std::pair<int, MessageHandler>> expected;
+    for (int type = 0; type < 256; ++type) {
+        dispatcher.MsgDecode(Packet(static_cast<quint8>(type)));
+        if (HandlerOf(static_cast<quint8>(type)) != MessageHandler::None)
+            expected.emplace_back(type, HandlerOf(static_cast<quint8>(type)));
+    }
+    EXPECT_EQ(reached, expected);
+    EXPECT_EQ(reached.size(), 15u + 28u); // the named types and the whole range 72 to 99
+}
+
+TEST_F(DispatcherTest, AKindWithoutAHandlerIsIgnored) {
+    dispatcher.MsgDecode(Packet(MSG_DEAL, 5, 6));
+    EXPECT_EQ(net.CurSeqNum, (std::array<quint8, 2>{5, 6}));
+    EXPECT_EQ(Restores(), 0);
+}
+
+struct ChannelCase {
+    const char* label;
+    std::array<quint8, 4> channel; // bytes 236 to 239
+    bool delivered;
+    bool faults;
+};
+
+class ChatChannel : public DispatcherTest, public testing::WithParamInterface<ChannelCase> {};
+
+TEST_P(ChatChannel, DropsTheChannelsThisClientDoesNotServe) {
+    const ChannelCase& c = GetParam();
+    RouteAllToRecorder();
+    GamePacket chat = Packet(MSG_CHAT, 3, 4);
+    std::copy(c.channel.begin(), c.channel.end(), chat.begin() + 236);
+    dispatcher.MsgDecode(chat);
+    EXPECT_EQ(handled.size(), c.delivered ? 1u : 0u);
+    EXPECT_EQ(net.CurSeqNum, (std::array<quint8, 2>{3, 4}));
+    const int restores = c.faults ? 1 : 0;
+    WaitUntil([&] { return Restores() == restores; }, 300);
+    EXPECT_EQ(Restores(), restores);
+}
+
+INSTANTIATE_TEST_SUITE_P(Channels, ChatChannel,
+                         testing::Values(ChannelCase{"Is272", {0, 0, 1, 16}, false, false},
+                                         ChannelCase{"Is260", {0, 0, 1, 4}, false, false},
+                                         ChannelCase{"Is261", {0, 0, 1, 5}, true, false},
+                                         ChannelCase{"Zero", {0, 0, 0, 0}, true, false},
+                                         ChannelCase{"TopBitSet", {0x80, 0, 1, 16}, false, true}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(DispatcherTest, AFaultingHandlerRestoresTheLobbyOnceAndTheNextPacketIsHandled) {
+    bool startedDeal = false;
+    RouteAllToRecorder();
+    dispatcher.Route(MessageHandler::Deal, [&](const GamePacket& msg) {
+        startedDeal = true;
+        if (ReadU8(msg, 271) >= 0x80)
+            throw HandlerFault("hand id out of range");
+        handled.push_back(MessageType(msg));
+    });
+
+    GamePacket badDeal = Packet(MSG_DEAL, 7, 8);
+    badDeal[271] = 0x80;
+    dispatcher.MsgDecode(badDeal);
+    EXPECT_TRUE(startedDeal); // what ran before the fault stays done
+    EXPECT_EQ(net.CurSeqNum, (std::array<quint8, 2>{7, 8}));
+    EXPECT_TRUE(handled.empty());
+
+    dispatcher.MsgDecode(Packet(MSG_LOGIN_REPLY, 9, 10));
+    EXPECT_EQ(handled, std::vector<int>{MSG_LOGIN_REPLY});
+    ASSERT_TRUE(WaitUntil([&] { return Restores() >= 1; }));
+    WaitUntil([] { return false; }, 100);
+    EXPECT_EQ(Restores(), 1);
+}
+
+// Handlers that read wherever the packet's own bytes point, as handlers reading indexes from
+// the server do; the checked reads turn every bad index into a trapped fault.
+TEST(DispatcherFuzz, TenThousandRandomPacketsOfEveryTypeAreSurvived) {
+    QTemporaryDir dir;
+    LobbyLink lobby(dir.path()); // no title: the trap's restore does nothing
+    NetState net;
+    Dispatcher dispatcher(net, lobby);
+    int reads = 0;
+    for (int kind = 1; kind <= static_cast<int>(MessageHandler::Match); ++kind)
+        dispatcher.Route(static_cast<MessageHandler>(kind), [&](const GamePacket& msg) {
+            for (int i = 8; i < 16; ++i)
+                reads += ReadI32Le(msg, ReadU8(msg, i) + ReadU8(msg, i + 8)) & 1;
+        });
+    QRandomGenerator random(20261212);
+    for (int n = 0; n < 10000; ++n) {
+        GamePacket packet;
+        for (quint8& byte : packet)
+            byte = static_cast<quint8>(random.bounded(256));
+        packet[kTypeByte] = static_cast<quint8>(n % 256);
+        dispatcher.MsgDecode(packet);
+        if (CarriesSequence(packet[kTypeByte])) {
+            ASSERT_EQ(net.CurSeqNum, (std::array<quint8, 2>{packet[260], packet[261]}));
+        }
+    }
+    EXPECT_GT(reads, 0);
+}
+
+} // namespace
+} // namespace corvana

@@ -1,0 +1,272 @@
+// The pump and the keep-alive on a hand-driven clock, against the table server over loopback
+// and the stand-in lobby: the login step's cadence, one packet each way per tick, the hold of
+// player-left messages, the link check, the watchdog and the animation counters.
+#include "controls/kit/manual_timer_driver.h"
+#include "controls/kit/vb_timer.h"
+#include "net/game_connection.h"
+#include "net/msg_decode.h"
+#include "net/protocol/login_packet.h"
+#include "net/protocol/message_catalogue.h"
+#include "net/pump.h"
+#include "platform/handler_fault.h"
+#include "platform/lobby_link.h"
+#include "state/client_state.h"
+#include "support/lobby/lobby_pair.h"
+#include "support/qt_printers.h"
+#include "support/signal_waiter.h"
+#include "support/table_server/server_packets.h"
+#include "support/table_server/table_server.h"
+
+#include <QHostAddress>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace corvana {
+namespace {
+
+using test::ServerPacket;
+using test::WaitUntil;
+
+const QString kLobbyTitle = QStringLiteral("pump test lobby");
+
+QByteArray Bytes(const GamePacket& packet) {
+    return QByteArray(reinterpret_cast<const char*>(packet.data()), kPacketSize);
+}
+
+class PumpTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(lobbies_.Open(kLobbyTitle));
+        ASSERT_TRUE(server.Listen());
+        TimerBong.setInterval(Pump::kTickMs);
+        TimerKeepAlive.setInterval(Pump::kKeepAliveMs);
+        state.net.TunnelReady = true;
+        state.net.LoginPacket = *BuildLoginPacket(u"alice", u"secret");
+        for (int kind = 1; kind <= static_cast<int>(MessageHandler::Match); ++kind)
+            dispatcher.Route(static_cast<MessageHandler>(kind), [this](const GamePacket& msg) {
+                dispatched.emplace_back(ticks, MessageType(msg));
+            });
+        TimerBong.setEnabled(true);
+    }
+
+    void Connect() {
+        connection.Socket().connectToHost(QHostAddress::LocalHost, server.Port());
+        ASSERT_TRUE(WaitUntil([&] { return connection.IsConnected(); }));
+    }
+
+    // One pump tick after another, with socket events handled in between.
+    void Tick(int count = 1) {
+        for (int n = 0; n < count; ++n) {
+            ++ticks;
+            driver.Advance(Pump::kTickMs);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    int LobbyPosts(quint32 msg) const { return lobbies_.Logged(test::PostLogLine(msg)); }
+
+    // Waits long enough for lobby messages in flight to be logged.
+    void SettleLobby() {
+        WaitUntil([] { return false; }, 100);
+    }
+
+    test::LobbyPair lobbies_;
+    test::TestLobby& testLobby_ = lobbies_.lobby;
+    LobbyLink& lobby_ = lobbies_.link;
+    ManualClock clock;
+    ManualTimerDriver driver{clock};
+    VbTimer TimerBong{nullptr, &driver};
+    VbTimer TimerKeepAlive{nullptr, &driver};
+    ClientState state;
+    test::TableServer server;
+    GameConnection connection{state.net, lobby_};
+    Dispatcher dispatcher{state.net, lobby_};
+    Pump pump{state, connection, lobby_, dispatcher, TimerBong, TimerKeepAlive};
+    int ticks = 0;
+    std::vector<std::pair<int, int>> dispatched; // (tick, type)
+};
+
+TEST_F(PumpTest, ADirectStartPostsToTheLobbyEveryFourthTickUntilTheLoginGoesOut) {
+    state.session.ReloginArmed = true;
+    server.Append(test::SendStep{ServerPacket(70).Set("seq0", 0x12).Set("seq1", 0x34)});
+    server.Append(test::ExpectStep{{{3, MSG_LOGIN}, {16, 'a'}, {260, 0x12}, {261, 0x34}}});
+
+    Tick(10); // still connecting
+    SettleLobby();
+    EXPECT_EQ(LobbyPosts(WM_LOBBY_RECONNECT), 2); // ticks 4 and 8
+
+    Connect();
+    ASSERT_TRUE(WaitUntil([&] { return HeldBytes(state.net.recvRing) == kPacketSize; }));
+    Tick(1);
+    EXPECT_EQ(HeldBytes(state.net.recvRing), kPacketSize);
+    Tick(1); // tick 12: the ring is not empty, so no login; the packet is dispatched
+    EXPECT_EQ(HeldBytes(state.net.recvRing), 0);
+    EXPECT_EQ(state.net.CurSeqNum, (std::array<quint8, 2>{0x12, 0x34}));
+    EXPECT_TRUE(state.session.ReloginArmed);
+
+    Tick(4); // tick 16 posts once more and writes the login with the new sequence bytes
+    ASSERT_TRUE(WaitUntil([&] { return server.IsFinished(); }));
+    EXPECT_TRUE(server.Succeeded()) << server.Failures().join(u'\n').toStdString();
+    EXPECT_TRUE(state.session.LoginPending);
+    EXPECT_TRUE(state.session.LinkCheck);
+    EXPECT_FALSE(state.session.ReloginArmed);
+
+    Tick(24);
+    SettleLobby();
+    EXPECT_EQ(LobbyPosts(WM_LOBBY_RECONNECT), 3);
+    EXPECT_TRUE(TimerBong.Enabled());
+}
+
+TEST_F(PumpTest, KeepAlivesLeaveEveryFiveSecondsWithTheOwnSeatMask) {
+    Connect();
+    state.seats[0].SeatMask = 4;
+    TimerKeepAlive.setEnabled(true);
+    Tick(99); // 4.95 s
+    WaitUntil([] { return false; }, 50);
+    EXPECT_TRUE(server.Received().empty());
+    Tick(2);
+    ASSERT_TRUE(WaitUntil([&] { return server.Received().size() == 1; }));
+    Tick(200); // 15.05 s
+    ASSERT_TRUE(WaitUntil([&] { return server.Received().size() == 3; }));
+    for (const GamePacket& packet : server.Received()) {
+        EXPECT_EQ(MessageType(packet), MSG_KEEPALIVE);
+        EXPECT_EQ(packet[kSeatMaskByte], 4);
+        EXPECT_EQ(std::count(packet.begin(), packet.end(), 0), kPacketSize - 2);
+    }
+}
+
+TEST_F(PumpTest, ThreePacketsInOneBurstAreDispatchedOnTheSecondThirdAndFourthTick) {
+    Connect();
+    server.Append(test::SendRawStep{Bytes(ServerPacket(MSG_LOGIN_REPLY)) +
+                                    Bytes(ServerPacket(MSG_PLAYER_INFO)) +
+                                    Bytes(ServerPacket(MSG_READY_MARK))});
+    ASSERT_TRUE(WaitUntil([&] { return HeldBytes(state.net.recvRing) == 3 * kPacketSize; }));
+    Tick(6);
+    EXPECT_EQ(dispatched, (std::vector<std::pair<int, int>>{
+                              {2, MSG_LOGIN_REPLY}, {3, MSG_PLAYER_INFO}, {4, MSG_READY_MARK}}));
+}
+
+TEST_F(PumpTest, APlayerLeftMessageWaitsWhileTheSettlementHoldsAndThenComesInOrder) {
+    state.hand.SettleHold = true;
+    connection.StoreGameBytes(Bytes(ServerPacket(MSG_PLAYER_LEFT)) +
+                              Bytes(ServerPacket(MSG_SETTLE)));
+    Tick(20);
+    EXPECT_TRUE(dispatched.empty());
+    EXPECT_EQ(HeldBytes(state.net.recvRing), 2 * kPacketSize);
+    state.hand.SettleHold = false;
+    Tick(4);
+    EXPECT_EQ(dispatched,
+              (std::vector<std::pair<int, int>>{{21, MSG_PLAYER_LEFT}, {22, MSG_SETTLE}}));
+}
+
+TEST_F(PumpTest, APacketQueuedWhileTheSocketIsClosedIsDropped) {
+    GamePacket keepAlive{};
+    keepAlive[kTypeByte] = MSG_KEEPALIVE;
+    ASSERT_TRUE(QueuePacket(state.net.sendRing, keepAlive));
+    state.net.SendPending = true;
+    Tick(2);
+    EXPECT_EQ(HeldBytes(state.net.sendRing), 0);
+    EXPECT_FALSE(state.net.SendPending);
+    Connect();
+    Tick(4);
+    WaitUntil([] { return false; }, 50);
+    EXPECT_TRUE(server.Received().empty());
+}
+
+TEST_F(PumpTest, AFailingStepStillLeavesThePumpRunning) {
+    int refreshes = 0;
+    pump.Steps().refreshLeftTime = [&] {
+        ++refreshes;
+        throw HandlerFault("tournament clock");
+    };
+    Tick(3);
+    EXPECT_EQ(refreshes, 3);
+    EXPECT_TRUE(TimerBong.Enabled());
+}
+
+class LinkCheck : public PumpTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(LinkCheck, ALostConnectionHandsOverToReconnectionOnlyWhenLoggedIn) {
+    const bool loggedIn = GetParam();
+    Connect();
+    state.session.LoggedIn = loggedIn;
+    state.session.SessionReady = loggedIn;
+    state.session.LinkCheck = true;
+    int reconnections = 0;
+    pump.Steps().loadReconnection = [&] { ++reconnections; };
+    server.Append(test::CloseStep{});
+    ASSERT_TRUE(WaitUntil([&] { return !connection.IsConnected(); }));
+    Tick(10);
+    EXPECT_EQ(reconnections, loggedIn ? 1 : 0);
+    EXPECT_FALSE(state.session.SessionReady);
+    EXPECT_EQ(state.session.LinkCheck, !loggedIn); // before login the check repeats
+}
+
+INSTANTIATE_TEST_SUITE_P(Pump, LinkCheck, testing::Bool(),
+                         [](const auto& info) { return info.param ? "LoggedIn" : "NotLoggedIn"; });
+
+TEST_F(PumpTest, ALostConnectionWithTheLobbyGoneEndsTheProgram) {
+    state.session.LinkCheck = true;
+    testLobby_.Close();
+    EXPECT_EXIT(Tick(2), testing::ExitedWithCode(0), "");
+}
+
+TEST_F(PumpTest, FiveThousandQuietReceiveStepsInAHandHandTheScreenToTheLobby) {
+    state.hand.GameRunning = true;
+    state.net.DataArrived = true;
+    state.session.TablePrepared = true;
+    std::vector<QString> steps;
+    pump.Steps().minimiseMainWindow = [&] { steps.push_back(QStringLiteral("minimise")); };
+    pump.Steps().leaveTableLocally = [&] { steps.push_back(QStringLiteral("leave")); };
+    Tick(2 * Pump::kWatchdogLimit - 2);
+    EXPECT_TRUE(steps.empty());
+    Tick(2);
+    EXPECT_EQ(steps, (std::vector<QString>{QStringLiteral("minimise"), QStringLiteral("leave")}));
+    EXPECT_FALSE(state.session.TablePrepared);
+    EXPECT_EQ(state.session.WatchdogTicks, 0);
+    EXPECT_TRUE(WaitUntil([&] { return testLobby_.Log().contains(u"restore"); }));
+    EXPECT_TRUE(server.Received().empty()); // no leave message
+}
+
+TEST_F(PumpTest, AChatBlinksTheButtonEightStepsAndEndsOnItsNormalPicture) {
+    state.chat.ChatBlink = true;
+    state.chat.ChatBlinkSteps = 8;
+    std::vector<std::pair<int, int>> pictures; // (tick, picture entry)
+    pump.Steps().showChatButtonPicture = [&](int entry) { pictures.emplace_back(ticks, entry); };
+    Tick(100);
+    EXPECT_EQ(pictures,
+              (std::vector<std::pair<int, int>>{
+                  {8, 3}, {16, 2}, {24, 3}, {32, 2}, {40, 3}, {48, 2}, {56, 3}, {64, 2}, {72, 2}}));
+    EXPECT_FALSE(state.chat.ChatBlink);
+}
+
+TEST_F(PumpTest, AnEmoticonIsClearedAfterSixtyTicks) {
+    Tick(7);
+    state.chat.EmoticonShowing = true;
+    state.pump.EmoticonTicks = 0;
+    std::vector<int> cleared;
+    pump.Steps().clearEmoticons = [&] { cleared.push_back(ticks); };
+    Tick(100);
+    EXPECT_EQ(cleared, std::vector<int>{67});
+    EXPECT_FALSE(state.chat.EmoticonShowing);
+}
+
+TEST_F(PumpTest, PrizeStepsRunInOrderOnlyWhileTheirFlagsAreSet) {
+    std::vector<QString> ran;
+    auto record = [&](const char* name) {
+        return [&ran, name] { ran.push_back(QString::fromLatin1(name)); };
+    };
+    PumpSteps& steps = pump.Steps();
+    steps.ShowPrizePool = record("pool");
+    steps.RollMyPrize = record("roll");
+    steps.HideJadeShow = record("jade");
+    steps.ShowScoreAfterPrize = record("score");
+    steps.SendReadyAfterPrize = record("ready");
+    state.shop.PoolRolling = state.shop.JadeShown = state.shop.ReadyDue = true;
+    Tick();
+    EXPECT_EQ(ran, (std::vector<QString>{QStringLiteral("pool"), QStringLiteral("jade"),
+                                         QStringLiteral("ready")}));
+}
+
+} // namespace
+} // namespace corvana
