@@ -1,6 +1,8 @@
 #pragma once
 
 #include "cards/rules/seats.h"
+#include "controls/pictures/image_res_tables.h"
+#include "controls/sound/sound_files.h"
 #include "net/protocol/net_state.h"
 #include "state/connection_settings.h"
 #include "state/game_state.h"
@@ -19,7 +21,8 @@ struct ClientState {
     HandState hand;
     ClockState clock;
     ChatState chat;
-    SoundState sound;
+    SoundResources sounds;
+    ImageResTables pictures;
     ShopState shop;
     MatchState match;
     ShuffleState shuffle;

@@ -32,12 +32,6 @@ struct ChatState {
     bool EmoticonShowing = false;
 };
 
-struct SoundState {
-    bool flag_music = true;
-    bool SoundEffectsOn = true;
-    bool VoiceOn = true;
-};
-
 // The prize, jade and goods sequences and the goods catalogue's whereabouts.
 struct ShopState {
     bool PoolRolling = false;

@@ -17,7 +17,11 @@ protected:
         if (!file.open(QIODevice::WriteOnly) || file.write(script) < 0)
             return false;
         file.close();
-        server_.start(QStringLiteral(TABLE_SERVER_PROGRAM), {file.fileName()});
+        return StartWith({file.fileName()});
+    }
+
+    bool StartWith(const QStringList& arguments) {
+        server_.start(QStringLiteral(TABLE_SERVER_PROGRAM), arguments);
         if (!server_.waitForReadyRead(5000))
             return false;
         const QByteArray line = server_.readLine().trimmed();
@@ -67,6 +71,27 @@ TEST_F(TableServerProgram, AWrongPacketFailsTheScript) {
     Send(QByteArray(kPacketSize, '\x07'));
     EXPECT_EQ(ExitCode(), 1);
     EXPECT_TRUE(server_.readAll().contains("byte 3 is 7, expected 24"));
+}
+
+TEST_F(TableServerProgram, InLoginModeAcceptsTheLoginAndStaysUp) {
+    ASSERT_TRUE(StartWith({QStringLiteral("--login")}));
+    QByteArray login(kPacketSize, '\0');
+    login[3] = 18;
+    login[16] = 'a';
+    Send(login);
+    const QByteArray reply = ReadPacket();
+    ASSERT_EQ(reply.size(), kPacketSize);
+    EXPECT_EQ(reply[3], 18);
+    EXPECT_EQ(reply[15], 1); // accepted
+    QByteArray keepAlive(kPacketSize, '\0');
+    keepAlive[3] = 24;
+    Send(keepAlive);
+    ASSERT_TRUE(server_.waitForReadyRead(5000));
+    EXPECT_EQ(server_.readLine().trimmed(), QByteArray("logged in"));
+    EXPECT_FALSE(server_.waitForFinished(300));
+    EXPECT_EQ(client_.state(), QAbstractSocket::ConnectedState);
+    server_.kill();
+    server_.waitForFinished();
 }
 
 } // namespace
