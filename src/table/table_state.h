@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QtGlobal>
+#include <array>
+
+namespace corvana {
+
+// The values the table layout puts to their start values. Their owners (the hand, the clock,
+// the prize bar, the input handlers) read and change them later; the composition root folds
+// this struct into the client's state.
+struct TableState {
+    static constexpr int kSeats = 4;
+    static constexpr int kToolbarButtons = 9;
+    static constexpr int kActionButtons = 6;
+    static constexpr int kRecordedHands = 201;
+
+    // Both are 1.0, or both 0.78125 on screens below 1024 by 768.
+    double LayoutScaleX = 1.0;
+    double LayoutScaleY = 1.0;
+
+    bool StartAnimRunning = false;
+    // Seat badge animation, stepped by the pump while VipAnimOn is set.
+    std::array<qint16, kSeats> VipTicks{};
+    std::array<qint16, kSeats> VipPhase{};
+    bool VipAnimOn = false;
+
+    // A toolbar button whose flag is set ignores clicks; the start button (2) starts blocked.
+    std::array<bool, kToolbarButtons> AnNiuBlocked{};
+    std::array<bool, kToolbarButtons> AnNiuHover{};
+    std::array<bool, kActionButtons> OperationHover{};
+    bool BossKeyDown = false;
+
+    // Seat marks per finished hand, written by the settlement and read by the hand history.
+    std::array<std::array<bool, kRecordedHands>, kSeats> HandMarks{};
+    // The room's base stake until the server's configuration says otherwise.
+    double roombase = 0;
+
+    quint8 SortMode = 0;
+    // Voice set (1..4) per seat for the stock phrases.
+    std::array<qint16, kSeats> VoiceType{};
+
+    // True while both title buttons show their normal pictures.
+    bool TitleButtonsNormal = true;
+
+    bool SmallLayout() const { return LayoutScaleX < 1.0; }
+};
+
+} // namespace corvana

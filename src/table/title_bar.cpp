@@ -1,0 +1,103 @@
+#include "table/title_bar.h"
+
+#include "table/main_form.h"
+#include "table/table_state.h"
+
+namespace corvana {
+
+namespace {
+
+constexpr qint16 kLeftButton = 1;
+constexpr int kNormalLook = 1;
+constexpr int kHoverLook = 2;
+constexpr int kPressedLook = 3;
+
+void RunAll(const std::vector<TitleBar::Hook>& hooks) {
+    for (const TitleBar::Hook& hook : hooks)
+        hook();
+}
+
+} // namespace
+
+TitleBar::TitleBar(MainForm& form, TableState& state) : form_(form), state_(state) {
+    ConnectButton(form.ImgClose);
+    ConnectButton(form.ImgMin);
+    connect(&form.ImgClose[0].Mouse(), &MouseEvents::Click, this, &TitleBar::ExitRequested);
+    connect(&form.ImgMin[0].Mouse(), &MouseEvents::Click, this, &TitleBar::Minimise);
+
+    // A title control keeps its mouse events to itself, so the surface around it sees only
+    // the moves that really cross it.
+    for (QWidget* control :
+         {static_cast<QWidget*>(&form.ImgClose[0]), static_cast<QWidget*>(&form.ImgMin[0]),
+          static_cast<QWidget*>(&form.LbMove)})
+        control->setAttribute(Qt::WA_NoMousePropagation);
+    connect(&form.Mouse(), &MouseEvents::MouseMove, this, &TitleBar::ResetButtons);
+
+    MouseEvents& strip = form.LbMove.Mouse();
+    connect(&strip, &MouseEvents::MouseDown, this,
+            [this](qint16 button, qint16, double x, double y) { DragPress(button, x, y); });
+    connect(&strip, &MouseEvents::MouseMove, this, [this](qint16, qint16, double x, double y) {
+        if (dragging_) {
+            DragMove(x, y);
+            return;
+        }
+        ResetButtons();
+        form_.LbMove.setCursor(Qt::ArrowCursor);
+    });
+    connect(&strip, &MouseEvents::MouseUp, this,
+            [this](qint16 button, qint16, double, double) { DragRelease(button); });
+}
+
+// Element 0 is the button; elements 1, 2 and 3 hold its normal, hover and pressed looks.
+void TitleBar::ConnectButton(ControlArray<ImageControl>& looks) {
+    ImageControl& button = looks[0];
+    MouseEvents& mouse = button.Mouse();
+    connect(&mouse, &MouseEvents::MouseMove, this, [this, &button, &looks] {
+        if (!state_.TitleButtonsNormal)
+            return;
+        button.setPicture(looks[kHoverLook].Picture());
+        state_.TitleButtonsNormal = false;
+    });
+    connect(&mouse, &MouseEvents::MouseDown, this,
+            [&button, &looks] { button.setPicture(looks[kPressedLook].Picture()); });
+    connect(&mouse, &MouseEvents::MouseUp, this,
+            [&button, &looks] { button.setPicture(looks[kHoverLook].Picture()); });
+}
+
+void TitleBar::ResetButtons() {
+    if (state_.TitleButtonsNormal)
+        return;
+    state_.TitleButtonsNormal = true;
+    form_.ImgClose[0].setPicture(form_.ImgClose[kNormalLook].Picture());
+    form_.ImgMin[0].setPicture(form_.ImgMin[kNormalLook].Picture());
+}
+
+void TitleBar::Minimise() {
+    RunAll(hideOnMinimise);
+    form_.showMinimized();
+}
+
+void TitleBar::DragPress(qint16 button, double x, double y) {
+    if (button != kLeftButton)
+        return;
+    RunAll(hideOnDrag);
+    form_.LbMove.setCursor(Qt::SizeAllCursor);
+    dragging_ = true;
+    grabbed_ = {x, y};
+}
+
+// The strip moves with the window, so the pointer's offset from the grabbed point is exactly
+// how far the window must follow.
+void TitleBar::DragMove(double x, double y) {
+    const QPointF offset = QPointF(x, y) - grabbed_;
+    form_.move(form_.pos() + offset.toPoint());
+}
+
+void TitleBar::DragRelease(qint16 button) {
+    if (!dragging_ || button != kLeftButton)
+        return;
+    dragging_ = false;
+    RunAll(afterDrag);
+}
+
+} // namespace corvana
