@@ -1,0 +1,67 @@
+// Shows the table window laid out for the screen, filled with a sample hand, for looking at the
+// layout. Options: --screen WxH lays out for another screen size; --shot FILE saves a picture
+// of the screen (or, where the platform cannot grab it, of the window) and quits.
+#include "controls/pictures/image_res_tables.h"
+#include "sample_table.h"
+#include "table/main_form.h"
+#include "table/seat_layout.h"
+#include "table/table_layout.h"
+#include "table/table_state.h"
+#include "table/title_bar.h"
+#include "table/window_layout.h"
+#include "table/window_setup.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QScreen>
+#include <QTimer>
+#include <cstdio>
+#include <random>
+
+using namespace corvana;
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QCommandLineParser options;
+    options.addHelpOption();
+    const QCommandLineOption screenOption("screen", "Lay out for a screen of WxH pixels.", "WxH");
+    const QCommandLineOption shotOption("shot", "Save a screenshot to FILE and quit.", "FILE");
+    options.addOption(screenOption);
+    options.addOption(shotOption);
+    options.process(app);
+
+    QSize screen = app.primaryScreen()->size();
+    if (options.isSet(screenOption)) {
+        const QStringList sides = options.value(screenOption).split('x');
+        if (sides.size() != 2 || sides[0].toInt() <= 0 || sides[1].toInt() <= 0) {
+            std::fprintf(stderr, "--screen wants WxH, for example 1024x600\n");
+            return 2;
+        }
+        screen = QSize(sides[0].toInt(), sides[1].toInt());
+    }
+
+    TableState state;
+    MainForm form;
+    TitleBar titleBar(form, state);
+    QObject::connect(&titleBar, &TitleBar::ExitRequested, &app, &QApplication::quit);
+    ApplyWindowLayout(form, state, ChooseWindowLayout(screen));
+    const ImageResTables pictures = InitImageRes(state.LayoutScaleX);
+    InitSeatLayout(form, state, pictures);
+    form.show();
+    std::mt19937 random;
+    InitTableLayout(form, state, pictures, random, QTime::currentTime());
+    FillSampleTable(form, state, pictures);
+
+    if (options.isSet(shotOption)) {
+        const QString file = options.value(shotOption);
+        QTimer::singleShot(800, &app, [&] {
+            QPixmap shot = app.primaryScreen()->grabWindow(0);
+            if (shot.isNull())
+                shot = form.grab();
+            if (!shot.save(file))
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+            app.quit();
+        });
+    }
+    return app.exec();
+}
