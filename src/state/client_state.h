@@ -7,6 +7,7 @@
 #include "state/connection_settings.h"
 #include "state/game_state.h"
 #include "state/session_state.h"
+#include "state/table_state.h"
 
 namespace corvana {
 
@@ -26,6 +27,7 @@ struct ClientState {
     ShopState shop;
     MatchState match;
     ShuffleState shuffle;
+    TableState table;
 };
 
 } // namespace corvana

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/kit/kit_control.h"
-#include "table/table_state.h"
+#include "state/table_state.h"
 
 namespace corvana {
 

@@ -5,7 +5,7 @@
 #include "table/design_font.h"
 #include "table/form_skin.h"
 #include "table/main_form.h"
-#include "table/table_state.h"
+#include "state/table_state.h"
 #include "table/window_layout.h"
 
 namespace corvana {

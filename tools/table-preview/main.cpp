@@ -6,7 +6,7 @@
 #include "table/main_form.h"
 #include "table/seat_layout.h"
 #include "table/table_layout.h"
-#include "table/table_state.h"
+#include "state/table_state.h"
 #include "table/title_bar.h"
 #include "table/window_layout.h"
 #include "table/window_setup.h"

@@ -4,7 +4,7 @@
 #include "controls/pictures/image_res_tables.h"
 #include "table/main_form.h"
 #include "table/table_pictures.h"
-#include "table/table_state.h"
+#include "state/table_state.h"
 
 #include <array>
 

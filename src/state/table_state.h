@@ -5,9 +5,8 @@
 
 namespace corvana {
 
-// The values the table layout puts to their start values. Their owners (the hand, the clock,
-// the prize bar, the input handlers) read and change them later; the composition root folds
-// this struct into the client's state.
+// The values the table layout puts to their start values. The hand, the clock, the prize bar
+// and the input handlers read and change them later.
 struct TableState {
     static constexpr int kSeats = 4;
     static constexpr int kToolbarButtons = 9;
