@@ -43,10 +43,9 @@ protected:
             });
     }
 
-    int Restores() const { return lobbies_.Logged(u"restore"); }
+    int Restores() { return lobbies_.Logged(QStringLiteral("restore")); }
 
     test::LobbyPair lobbies_;
-    test::TestLobby& testLobby_ = lobbies_.lobby;
     LobbyLink& lobby_ = lobbies_.link;
     NetState net;
     Dispatcher dispatcher{net, lobby_};
@@ -117,9 +116,7 @@ TEST_P(ChatChannel, DropsTheChannelsThisClientDoesNotServe) {
     dispatcher.MsgDecode(chat);
     EXPECT_EQ(handled.size(), c.delivered ? 1u : 0u);
     EXPECT_EQ(net.CurSeqNum, (std::array<quint8, 2>{3, 4}));
-    const int restores = c.faults ? 1 : 0;
-    WaitUntil([&] { return Restores() == restores; }, 300);
-    EXPECT_EQ(Restores(), restores);
+    EXPECT_EQ(Restores(), c.faults ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Channels, ChatChannel,
@@ -149,8 +146,6 @@ TEST_F(DispatcherTest, AFaultingHandlerRestoresTheLobbyOnceAndTheNextPacketIsHan
 
     dispatcher.MsgDecode(Packet(MSG_LOGIN_REPLY, 9, 10));
     EXPECT_EQ(handled, std::vector<int>{MSG_LOGIN_REPLY});
-    ASSERT_TRUE(WaitUntil([&] { return Restores() >= 1; }));
-    WaitUntil([] { return false; }, 100);
     EXPECT_EQ(Restores(), 1);
 }
 

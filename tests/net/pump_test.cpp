@@ -12,6 +12,7 @@
 #include "platform/lobby_link.h"
 #include "state/client_state.h"
 #include "support/lobby/lobby_pair.h"
+#include "support/lobby/test_lobby.h"
 #include "support/qt_printers.h"
 #include "support/signal_waiter.h"
 #include "support/table_server/server_packets.h"
@@ -63,7 +64,7 @@ protected:
         }
     }
 
-    int LobbyPosts(quint32 msg) const { return lobbies_.Logged(test::PostLogLine(msg)); }
+    int LobbyPosts(quint32 msg) { return lobbies_.Logged(test::PostLogLine(msg)); }
 
     // Waits long enough for lobby messages in flight to be logged.
     void SettleLobby() {
@@ -71,7 +72,6 @@ protected:
     }
 
     test::LobbyPair lobbies_;
-    test::TestLobby& testLobby_ = lobbies_.lobby;
     LobbyLink& lobby_ = lobbies_.link;
     ManualClock clock;
     ManualTimerDriver driver{clock};
@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(Pump, LinkCheck, testing::Bool(),
 
 TEST_F(PumpTest, ALostConnectionWithTheLobbyGoneEndsTheProgram) {
     state.session.LinkCheck = true;
-    testLobby_.Close();
+    lobbies_.lobby.Stop();
     EXPECT_EXIT(Tick(2), testing::ExitedWithCode(0), "");
 }
 
@@ -224,7 +224,7 @@ TEST_F(PumpTest, FiveThousandQuietReceiveStepsInAHandHandTheScreenToTheLobby) {
     EXPECT_EQ(steps, (std::vector<QString>{QStringLiteral("minimise"), QStringLiteral("leave")}));
     EXPECT_FALSE(state.session.TablePrepared);
     EXPECT_EQ(state.session.WatchdogTicks, 0);
-    EXPECT_TRUE(WaitUntil([&] { return testLobby_.Log().contains(u"restore"); }));
+    EXPECT_TRUE(WaitUntil([&] { return lobbies_.Logged(QStringLiteral("restore")) == 1; }));
     EXPECT_TRUE(server.Received().empty()); // no leave message
 }
 

@@ -63,7 +63,7 @@ protected:
         EXPECT_TRUE(state.session.LoginPending);
         EXPECT_TRUE(state.session.LinkCheck);
         EXPECT_EQ(connector.ProxyState(), Socks5Connector::kConnectAwaited);
-        EXPECT_TRUE(WaitUntil([&] { return testLobby_.Log().contains(u"post 0x303"); }));
+        EXPECT_TRUE(WaitUntil([&] { return lobbies_.Logged(QStringLiteral("post 0x303")) == 1; }));
         EXPECT_EQ(tickers.spy().size(), 1);
         EXPECT_EQ(tickers.spy().value(0).value(0).toString(),
                   QStringLiteral("连接代理服务器成功！"));
@@ -72,7 +72,6 @@ protected:
     }
 
     test::LobbyPair lobbies_;
-    test::TestLobby& testLobby_ = lobbies_.lobby;
     LobbyLink& lobby_ = lobbies_.link;
     ClientState state;
     test::TableServer server;

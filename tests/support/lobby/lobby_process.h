@@ -16,7 +16,10 @@ class LobbyProcess {
 public:
     LobbyProcess(QString program, QString dir)
         : program_(std::move(program)), dir_(std::move(dir)) {}
-    ~LobbyProcess() {
+    ~LobbyProcess() { Stop(); }
+
+    // Kills the lobby: its endpoint is gone, as when the lobby window has been closed.
+    void Stop() {
         if (process_.state() != QProcess::NotRunning) {
             process_.kill();
             process_.waitForFinished();
@@ -33,17 +36,22 @@ public:
 
     // Sends one command line and waits until the lobby has carried it out.
     bool Command(const QString& line) {
+        const QString done = QStringLiteral("done ") + line;
+        const int before = Count(done);
         process_.write((line + QLatin1Char('\n')).toUtf8());
-        return WaitForLine(QStringLiteral("done ") + line);
+        return WaitForLine(done, before + 1);
     }
 
     // Waits until the program has printed line count times since it started.
     bool WaitForLine(const QString& line, int count = 1) {
-        return WaitUntil([&] {
-            while (process_.canReadLine())
-                lines_.append(QString::fromUtf8(process_.readLine()).trimmed());
-            return lines_.count(line) >= count;
-        });
+        return WaitUntil([&] { return Count(line) >= count; });
+    }
+
+    // How often the program has printed line so far.
+    int Count(const QString& line) {
+        while (process_.canReadLine())
+            lines_.append(QString::fromUtf8(process_.readLine()).trimmed());
+        return static_cast<int>(lines_.count(line));
     }
 
     const QStringList& Lines() const { return lines_; }
