@@ -1,6 +1,7 @@
 // The lobby's command line: fields from the front, the game folder and site number from the
 // back, the custom-lobby rule, and every line that cannot be used.
 #include "platform/text_codec.h"
+#include "startup/direct_start_fields.h"
 #include "startup/lobby_command_line.h"
 
 #include <QStringList>
@@ -15,21 +16,8 @@ QString Fields(const QStringList& fields) {
 }
 
 QStringList Standard() {
-    return {QStringLiteral("alice"),
-            QStringLiteral("tok3n"),
-            QStringLiteral("10.0.0.7"),
-            QStringLiteral("4000"),
-            QStringLiteral("东城"),
-            QStringLiteral("0"),
-            QString(),
-            QStringLiteral("0"),
-            QString(),
-            QString(),
-            QString(),
-            QString(),
-            QString(),
-            QStringLiteral("7"),
-            QStringLiteral("/games/velmora")};
+    return test::DirectStartFields(QStringLiteral("10.0.0.7"), QStringLiteral("4000"),
+                                   QStringLiteral("/games/velmora"));
 }
 
 const LobbyCommandLine& Parsed(const CommandLineResult& result) {

@@ -1,0 +1,72 @@
+// The composition root: builds the shared state, the window and the services once, wires the
+// events to their handlers, and runs start-up.
+#include "app/qt_message_boxes.h"
+#include "controls/sound/qt_sound_backend.h"
+#include "controls/sound/sound_player.h"
+#include "net/game_connection.h"
+#include "net/msg_decode.h"
+#include "net/pump.h"
+#include "net/socks5_connector.h"
+#include "platform/lobby_link.h"
+#include "platform/single_instance.h"
+#include "startup/form_events.h"
+#include "startup/form_load.h"
+#include "state/client_state.h"
+#include "table/main_form.h"
+#include "table/table_pictures.h"
+
+#include <QApplication>
+#include <QScreen>
+
+namespace {
+
+using namespace corvana;
+
+void WirePumpSteps(PumpSteps& steps, MainForm& form, const ClientState& state) {
+    steps.showChatButtonPicture = [&form, &state](int entry) {
+        LoadGifEntry(form.AnNiu[1], state.pictures.AnNiuPicId[entry]);
+    };
+    steps.clearEmoticons = [&form] {
+        for (ucAniGIF* emoticon : form.ucAni_BBQS) {
+            emoticon->setAnimatedGIF({});
+            emoticon->hide();
+        }
+    };
+    steps.minimiseMainWindow = [&form] { form.showMinimized(); };
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("corvana"));
+
+    auto state = std::make_unique<ClientState>();
+    MainForm form;
+    LobbyLink lobby;
+    GameConnection connection(state->net, lobby);
+    QtMessageBoxes boxes;
+    Socks5Connector proxy(*state, connection, lobby, boxes);
+    ShowProxyOnForm(proxy, form);
+    Dispatcher dispatcher(state->net, lobby);
+    Pump pump(*state, connection, lobby, dispatcher, form.TimerBong, form.TimerKeepAlive);
+    WirePumpSteps(pump.Steps(), form, *state);
+    QtSoundBackend soundBackend;
+    SoundPlayer sound(soundBackend);
+    FormEvents events(form, *state, lobby, sound);
+    SingleInstance instance;
+    std::mt19937 random;
+
+    StartupServices services{instance,
+                             boxes,
+                             lobby,
+                             sound,
+                             connection,
+                             proxy,
+                             random,
+                             AppPaths::Detect(),
+                             QGuiApplication::primaryScreen()->size()};
+    // The lobby hands the fields over as one line; the shell may have cut it at blanks.
+    Form_Load(form, *state, services, StartupSteps{}, app.arguments().mid(1).join(u' '));
+    return app.exec();
+}

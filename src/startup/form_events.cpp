@@ -1,0 +1,77 @@
+#include "form_events.h"
+
+#include "controls/sound/sound_player.h"
+#include "net/socks5_connector.h"
+#include "platform/lobby_link.h"
+#include "platform/program_end.h"
+#include "state/client_state.h"
+#include "table/main_form.h"
+
+#include <QEvent>
+
+namespace corvana {
+
+void ShowProxyOnForm(Socks5Connector& proxy, MainForm& form) {
+    QObject::connect(&proxy, &Socks5Connector::TickerLine, &form, [&form](const QString& text) {
+        form.Sysmsg[0].clear();
+        form.Sysmsg[0].addItem(text);
+    });
+    QObject::connect(&proxy, &Socks5Connector::TunnelOpened, &form,
+                     [&form] { form.TimerBong.setEnabled(true); });
+}
+
+FormEvents::FormEvents(MainForm& form, ClientState& state, LobbyLink& lobby, SoundPlayer& sound)
+    : QObject(&form), form_(form), state_(state), lobby_(lobby), sound_(sound) {
+    form_.installEventFilter(this);
+}
+
+bool FormEvents::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &form_)
+        return false;
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+        Form_Activate();
+        break;
+    case QEvent::Show:
+    case QEvent::WindowStateChange:
+        Form_Resize();
+        break;
+    case QEvent::Close:
+        Form_Unload();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void FormEvents::Form_Activate() {
+    form_.Chat.setFocus();
+}
+
+void FormEvents::Form_Resize() {
+    if (form_.isMinimized()) {
+        // Speech bubbles close with the window once they exist.
+        sound_.StopWave();
+        return;
+    }
+    form_.raise();
+    lobby_.MinimizeLobby();
+    ClockState& clock = state_.clock;
+    if (clock.AwayRestore) {
+        clock.AwayMode = false;
+        clock.TurnSeconds = 10;
+        clock.AwayRestore = false;
+    }
+    clock.timeoutnum = 0;
+}
+
+void FormEvents::Form_Unload() {
+    if (state_.sounds.flag_music)
+        sound_.StopMusic();
+    if (state_.sounds.VoiceOn)
+        sound_.StopWave();
+    EndProgram();
+}
+
+} // namespace corvana

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+
+namespace corvana {
+
+struct ClientState;
+class LobbyLink;
+class MainForm;
+class SoundPlayer;
+class Socks5Connector;
+
+// The proxy's success shows in the first ticker line and starts the pump.
+void ShowProxyOnForm(Socks5Connector& proxy, MainForm& form);
+
+// The table window's own events: activating it focuses the chat box; minimising it stops the
+// sound; showing or restoring it brings it up over everything, minimises the lobby and ends
+// away mode where the player asked for that; closing it stops the sound and ends the program.
+class FormEvents : public QObject {
+    Q_OBJECT
+
+public:
+    FormEvents(MainForm& form, ClientState& state, LobbyLink& lobby, SoundPlayer& sound);
+
+    void Form_Activate();
+    void Form_Resize();
+    void Form_Unload();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    MainForm& form_;
+    ClientState& state_;
+    LobbyLink& lobby_;
+    SoundPlayer& sound_;
+};
+
+} // namespace corvana
