@@ -1,5 +1,6 @@
 // The table-server program with a script file, against a plain TCP client.
 #include "net/protocol/game_packet.h"
+#include "tools/simple_player.h"
 
 #include <QProcess>
 #include <QTcpSocket>
@@ -92,6 +93,41 @@ TEST_F(TableServerProgram, InLoginModeAcceptsTheLoginAndStaysUp) {
     EXPECT_EQ(client_.state(), QAbstractSocket::ConnectedState);
     server_.kill();
     server_.waitForFinished();
+}
+
+// The program's playing mode with a player that follows the rules, and one packet that breaks
+// them on the way: the program reports it, plays on, and fails at the end.
+TEST_F(TableServerProgram, InPlayModePlaysAHandAndReportsRefusedPackets) {
+    constexpr quint8 kMask = 2;
+    ASSERT_TRUE(StartWith({QStringLiteral("--play"), QStringLiteral("--seat=2"),
+                           QStringLiteral("--delay=0"), QStringLiteral("--seed=9")}));
+    QByteArray login(kPacketSize, '\0');
+    login[3] = 18;
+    Send(login);
+    test::SimplePlayer player(kMask);
+    bool brokeOnce = false;
+    while (server_.state() == QProcess::Running) {
+        const QByteArray bytes = ReadPacket();
+        if (bytes.size() != kPacketSize)
+            break;
+        GamePacket packet;
+        std::copy_n(bytes.constData(), kPacketSize, reinterpret_cast<char*>(packet.data()));
+        for (GamePacket answer : player.OnServerPacket(packet)) {
+            if (!brokeOnce && answer[kTypeByte] == 7) {
+                GamePacket wrongToken = answer;
+                wrongToken[7] = static_cast<quint8>(answer[7] + 1);
+                Send(QByteArray(reinterpret_cast<const char*>(wrongToken.data()), kPacketSize));
+                brokeOnce = true;
+            }
+            Send(QByteArray(reinterpret_cast<const char*>(answer.data()), kPacketSize));
+        }
+        if (packet[kTypeByte] == 9 && packet[128] == 4)
+            break;
+    }
+    EXPECT_EQ(ExitCode(), 1);
+    const QByteArray output = server_.readAll();
+    EXPECT_TRUE(output.contains("refused: turn token")) << output.toStdString();
+    EXPECT_TRUE(output.contains("hand over, 1 refused")) << output.toStdString();
 }
 
 } // namespace

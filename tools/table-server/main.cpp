@@ -1,7 +1,11 @@
 // The stand-in game server: listens on the loopback interface and plays a script of steps
 // (see support/table_server/table_script.h) with the client that connects. Prints
 // "listening PORT", then each failure, and exits 0 when the script succeeded. With --login it
-// accepts the client's login instead, prints "logged in" and stays up with the client.
+// accepts the client's login instead, prints "logged in" and stays up with the client. With
+// --play it plays one hand with the client against three computer seats, prints each packet of
+// the client that breaks the rules, then "hand over" and the number of such packets, and exits
+// 0 when there were none.
+#include "support/table_server/hand_server.h"
 #include "support/table_server/login_script.h"
 #include "support/table_server/table_server.h"
 
@@ -10,6 +14,41 @@
 #include <QFile>
 #include <cstdio>
 #include <optional>
+
+namespace {
+
+int PlayHand(QCoreApplication& app, const QCommandLineParser& parser, quint16 port) {
+    const uint mask = parser.value(QStringLiteral("seat")).toUInt();
+    if (mask != 1 && mask != 2 && mask != 4 && mask != 8) {
+        std::fprintf(stderr, "--seat takes 1, 2, 4 or 8\n");
+        return 2;
+    }
+    corvana::test::HandServer server({
+        .humanMask = static_cast<quint8>(mask),
+        .seed = parser.value(QStringLiteral("seed")).toUInt(),
+        .turnSeconds = parser.value(QStringLiteral("turn-seconds")).toInt(),
+        .moveDelayMs = parser.value(QStringLiteral("delay")).toInt(),
+    });
+    if (!server.Listen(port)) {
+        std::fprintf(stderr, "cannot listen\n");
+        return 1;
+    }
+    std::printf("listening %u\n", server.Port());
+    std::fflush(stdout);
+    QObject::connect(&server, &corvana::test::HandServer::Refused, [](const QString& why) {
+        std::printf("refused: %s\n", qPrintable(why));
+        std::fflush(stdout);
+    });
+    QObject::connect(&server, &corvana::test::HandServer::HandOver, [&] {
+        const qsizetype refused = server.Game()->Violations().size();
+        std::printf("hand over, %lld refused\n", static_cast<long long>(refused));
+        std::fflush(stdout);
+        app.exit(refused == 0 ? 0 : 1);
+    });
+    return app.exec();
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -20,11 +59,28 @@ int main(int argc, char** argv) {
                       QStringLiteral("port"), QStringLiteral("0")});
     parser.addOption({QStringLiteral("login"),
                       QStringLiteral("Accept the client's login and stay up (no script).")});
+    parser.addOption(
+        {QStringLiteral("play"), QStringLiteral("Play one hand with the client (no script).")});
+    parser.addOption({QStringLiteral("seat"),
+                      QStringLiteral("The client's seat mask in --play (1, 2, 4 or 8)."),
+                      QStringLiteral("mask"), QStringLiteral("1")});
+    parser.addOption({QStringLiteral("seed"), QStringLiteral("Shuffle seed in --play."),
+                      QStringLiteral("seed"), QStringLiteral("1")});
+    parser.addOption({QStringLiteral("turn-seconds"),
+                      QStringLiteral("Turn length the login reply gives in --play."),
+                      QStringLiteral("seconds"), QStringLiteral("15")});
+    parser.addOption({QStringLiteral("delay"),
+                      QStringLiteral("Milliseconds before each message in --play."),
+                      QStringLiteral("ms"), QStringLiteral("600")});
     parser.addPositionalArgument(QStringLiteral("script"), QStringLiteral("Script file."));
     parser.process(app);
     const bool login = parser.isSet(QStringLiteral("login"));
-    if (parser.positionalArguments().size() != (login ? 0 : 1))
+    const bool play = parser.isSet(QStringLiteral("play"));
+    if (parser.positionalArguments().size() != (login || play ? 0 : 1) || (login && play))
         parser.showHelp(2);
+    const quint16 port = static_cast<quint16>(parser.value(QStringLiteral("port")).toUInt());
+    if (play)
+        return PlayHand(app, parser, port);
 
     std::optional<corvana::test::TableScript> script;
     if (login) {
@@ -44,7 +100,7 @@ int main(int argc, char** argv) {
     }
 
     corvana::test::TableServer server(std::move(*script));
-    if (!server.Listen(static_cast<quint16>(parser.value(QStringLiteral("port")).toUInt()))) {
+    if (!server.Listen(port)) {
         std::fprintf(stderr, "cannot listen\n");
         return 1;
     }

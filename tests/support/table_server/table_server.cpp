@@ -1,13 +1,16 @@
 #include "table_server.h"
 
-#include <QTcpSocket>
-
 namespace corvana::test {
 
 TableServer::TableServer(TableScript script, QObject* parent)
     : QObject(parent), script_(std::move(script)) {
     waitTimer_.setSingleShot(true);
-    connect(&server_, &QTcpServer::newConnection, this, &TableServer::Accept);
+    connect(&link_, &PacketLink::Connected, this, &TableServer::Run);
+    connect(&link_, &PacketLink::PacketReceived, this, [this](const GamePacket& packet) {
+        received_.push_back(packet);
+        unchecked_.push_back(packet);
+        Run();
+    });
     connect(&waitTimer_, &QTimer::timeout, this, [this] {
         waiting_ = false;
         ++next_;
@@ -16,35 +19,11 @@ TableServer::TableServer(TableScript script, QObject* parent)
 }
 
 bool TableServer::Listen(quint16 port) {
-    return server_.listen(QHostAddress::LocalHost, port);
+    return link_.Listen(port);
 }
 
 void TableServer::Append(ScriptStep step) {
     script_.push_back(std::move(step));
-    Run();
-}
-
-void TableServer::Accept() {
-    while (QTcpSocket* socket = server_.nextPendingConnection()) {
-        if (client_)
-            client_->deleteLater();
-        client_ = socket;
-        inbox_.clear();
-        connect(socket, &QTcpSocket::readyRead, this, &TableServer::Read);
-        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-    }
-    Run();
-}
-
-void TableServer::Read() {
-    inbox_ += client_->readAll();
-    while (inbox_.size() >= kPacketSize) {
-        GamePacket packet;
-        std::copy_n(inbox_.constData(), kPacketSize, reinterpret_cast<char*>(packet.data()));
-        inbox_.remove(0, kPacketSize);
-        received_.push_back(packet);
-        unchecked_.push_back(packet);
-    }
     Run();
 }
 
@@ -64,16 +43,16 @@ bool TableServer::RunStep(const ScriptStep& step) {
         waitTimer_.start(wait->ms);
         return false;
     }
-    if (!client_ || client_->state() != QAbstractSocket::ConnectedState)
+    if (!link_.IsConnected())
         return false;
     if (const auto* send = std::get_if<SendStep>(&step)) {
-        Write(QByteArrayView(send->packet.data(), kPacketSize));
+        link_.Write(QByteArrayView(send->packet.data(), kPacketSize));
     } else if (const auto* raw = std::get_if<SendRawStep>(&step)) {
-        Write(raw->bytes);
+        link_.Write(raw->bytes);
     } else if (const auto* expect = std::get_if<ExpectStep>(&step)) {
         return Check(*expect);
     } else {
-        client_->disconnectFromHost();
+        link_.Close();
     }
     return true;
 }
@@ -93,11 +72,6 @@ bool TableServer::Check(const ExpectStep& expect) {
         }
     }
     return failures_.empty();
-}
-
-void TableServer::Write(QByteArrayView bytes) {
-    client_->write(bytes.data(), bytes.size());
-    client_->flush();
 }
 
 } // namespace corvana::test

@@ -1,18 +1,14 @@
 #pragma once
 
 #include "net/protocol/game_packet.h"
+#include "support/table_server/packet_link.h"
 #include "support/table_server/table_script.h"
 
-#include <QByteArray>
 #include <QObject>
-#include <QPointer>
 #include <QStringList>
-#include <QTcpServer>
 #include <QTimer>
 #include <deque>
 #include <vector>
-
-class QTcpSocket;
 
 namespace corvana::test {
 
@@ -26,7 +22,7 @@ public:
     explicit TableServer(TableScript script = {}, QObject* parent = nullptr);
 
     bool Listen(quint16 port = 0);
-    quint16 Port() const { return server_.serverPort(); }
+    quint16 Port() const { return link_.Port(); }
 
     // Adds steps behind the script; they run as soon as their turn comes.
     void Append(ScriptStep step);
@@ -41,17 +37,12 @@ signals:
     void Finished(bool succeeded);
 
 private:
-    void Accept();
-    void Read();
     void Run();
     // Returns false when the step has to wait (for a client, a packet or the clock).
     bool RunStep(const ScriptStep& step);
     bool Check(const ExpectStep& expect);
-    void Write(QByteArrayView bytes);
 
-    QTcpServer server_;
-    QPointer<QTcpSocket> client_;
-    QByteArray inbox_;
+    PacketLink link_;
     TableScript script_;
     size_t next_ = 0;
     bool waiting_ = false;

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "cards/rules/card_code.h"
+#include "cards/rules/pai_type.h"
+#include "net/protocol/game_packet.h"
+
+#include <QStringList>
+#include <array>
+#include <random>
+#include <vector>
+
+namespace corvana::test {
+
+// What kind byte 15 of a play message carries.
+namespace played_kind {
+inline constexpr int kGoesOn = 0;
+inline constexpr int kClosedWinnerNext = 1; // the winner (byte 11) leads
+inline constexpr int kClosedWinnerOut = 9;  // the winner (byte 120) has no cards left
+inline constexpr int kClosedActorWins = 10; // nobody can beat the actor's play
+} // namespace played_kind
+
+// The points of one card: 5 for a five, 10 for a ten or a king.
+int CardPoints(CardCode code);
+
+// One hand at a table with one human seat (the client) and three computer seats, as the
+// server sees it: two shuffled decks dealt 27 cards a seat, a calling round starting at the
+// banker, then the tricks until one seat is left with cards. Computer seats follow with the hint
+// search and lead with all cards of their lowest face. Every packet the client sends is judged
+// against the rules; a packet that breaks them is refused and described in Violations().
+//
+// Seats are server indexes 0 to 3, mask 1 << index.
+class HandGame {
+public:
+    HandGame(quint8 humanMask, quint32 seed);
+
+    // The deal for the human seat, the calling round and whatever the computer seats do until
+    // the human seat has to decide.
+    std::vector<GamePacket> Start();
+    // The answer to one packet of the client.
+    std::vector<GamePacket> OnClientPacket(const GamePacket& packet);
+
+    bool IsOver() const { return phase_ == Phase::Over; }
+    const QStringList& Violations() const { return violations_; }
+    const std::array<std::vector<CardCode>, 4>& Hands() const { return hands_; }
+    // The seat whose decision the game waits for, or -1.
+    int Turn() const { return turn_; }
+
+private:
+    enum class Phase { Idle, Calling, Playing, Over };
+
+    void Advance(std::vector<GamePacket>& out);
+    void OpenCallTurn(std::vector<GamePacket>& out);
+    void Call(int seat, int choice, CardCode card, std::vector<GamePacket>& out);
+    void ComputerMove(std::vector<GamePacket>& out);
+    void Play(int seat, std::vector<CardCode> cards, PaiType type, std::vector<GamePacket>& out);
+    void Pass(int seat, std::vector<GamePacket>& out);
+    void OpenTrick(int leader, std::vector<GamePacket>& out);
+    void Settle(std::vector<GamePacket>& out);
+
+    GamePacket PlayedPacket(int actor, int next, int kind, const std::vector<CardCode>& cards,
+                            PaiType type, int points, int winner = -1);
+    bool CheckCall(const GamePacket& packet, int* choice, CardCode* card);
+    bool CheckPlay(const GamePacket& packet, std::vector<CardCode>* cards, PaiType* type);
+    void Refuse(const QString& why);
+
+    bool HasCards(int seat) const { return !hands_[seat].empty(); }
+    int ActiveSeats() const;
+    int NextActive(int seat) const;
+    bool AnyoneBeats(int actor) const;
+
+    quint8 humanMask_;
+    int human_;
+    std::mt19937 random_;
+    Phase phase_ = Phase::Idle;
+    std::array<std::vector<CardCode>, 4> hands_;
+    int banker_ = 0;
+    int callsMade_ = 0;
+    int turn_ = -1;
+    quint8 token_ = 0;
+    PaiType lastType_ = pai::kNone;
+    std::vector<CardCode> lastCards_;
+    int lastPlayer_ = -1;
+    int passes_ = 0;
+    int trickPoints_ = 0;
+    std::array<int, 4> pointsWon_{};
+    std::vector<int> finishOrder_;
+    QStringList violations_;
+};
+
+} // namespace corvana::test

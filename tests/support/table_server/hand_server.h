@@ -1,0 +1,59 @@
+#pragma once
+
+#include "net/protocol/game_packet.h"
+#include "support/table_server/hand_game.h"
+#include "support/table_server/packet_link.h"
+
+#include <QObject>
+#include <QTimer>
+#include <deque>
+#include <optional>
+#include <vector>
+
+namespace corvana::test {
+
+struct HandServerOptions {
+    quint8 humanMask = 1;
+    quint32 seed = 1;
+    int turnSeconds = 15; // sent in the login reply
+    int moveDelayMs = 0;  // pause before each message, so a person can follow the computer seats
+};
+
+// A game server on the loopback interface that plays one hand with the client that connects:
+// it accepts the login, seats the client and three computer players, and then lets a HandGame
+// deal, call and play, judging every packet the client sends.
+class HandServer : public QObject {
+    Q_OBJECT
+
+public:
+    explicit HandServer(HandServerOptions options, QObject* parent = nullptr);
+
+    bool Listen(quint16 port = 0);
+    quint16 Port() const { return link_.Port(); }
+
+    // Set once the login arrived.
+    const HandGame* Game() const { return game_ ? &*game_ : nullptr; }
+    const std::vector<GamePacket>& Received() const { return received_; }
+    const std::vector<GamePacket>& Sent() const { return sent_; }
+
+signals:
+    // The last settlement message has gone out.
+    void HandOver();
+    // A packet of the client broke the rules and was ignored.
+    void Refused(const QString& why);
+
+private:
+    void Handle(const GamePacket& packet);
+    void Queue(std::vector<GamePacket> packets);
+    void SendNext();
+
+    HandServerOptions options_;
+    PacketLink link_;
+    std::optional<HandGame> game_;
+    std::deque<GamePacket> outbox_;
+    QTimer sendTimer_;
+    std::vector<GamePacket> received_;
+    std::vector<GamePacket> sent_;
+};
+
+} // namespace corvana::test

@@ -1,0 +1,54 @@
+#include "packet_link.h"
+
+#include <QTcpSocket>
+#include <algorithm>
+
+namespace corvana::test {
+
+PacketLink::PacketLink(QObject* parent) : QObject(parent) {
+    connect(&server_, &QTcpServer::newConnection, this, &PacketLink::Accept);
+}
+
+bool PacketLink::Listen(quint16 port) {
+    return server_.listen(QHostAddress::LocalHost, port);
+}
+
+bool PacketLink::IsConnected() const {
+    return client_ && client_->state() == QAbstractSocket::ConnectedState;
+}
+
+void PacketLink::Write(QByteArrayView bytes) {
+    if (!client_)
+        return;
+    client_->write(bytes.data(), bytes.size());
+    client_->flush();
+}
+
+void PacketLink::Close() {
+    if (client_)
+        client_->disconnectFromHost();
+}
+
+void PacketLink::Accept() {
+    while (QTcpSocket* socket = server_.nextPendingConnection()) {
+        if (client_)
+            client_->deleteLater();
+        client_ = socket;
+        inbox_.clear();
+        connect(socket, &QTcpSocket::readyRead, this, &PacketLink::Read);
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    }
+    emit Connected();
+}
+
+void PacketLink::Read() {
+    inbox_ += client_->readAll();
+    while (inbox_.size() >= kPacketSize) {
+        GamePacket packet;
+        std::copy_n(inbox_.constData(), kPacketSize, reinterpret_cast<char*>(packet.data()));
+        inbox_.remove(0, kPacketSize);
+        emit PacketReceived(packet);
+    }
+}
+
+} // namespace corvana::test

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "net/protocol/game_packet.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QTcpServer>
+
+class QTcpSocket;
+
+namespace corvana::test {
+
+// The one client of a stand-in server: a new connection replaces the old one; bytes that
+// arrive are cut into whole packets.
+class PacketLink : public QObject {
+    Q_OBJECT
+
+public:
+    explicit PacketLink(QObject* parent = nullptr);
+
+    bool Listen(quint16 port);
+    quint16 Port() const { return server_.serverPort(); }
+    bool IsConnected() const;
+    void Write(QByteArrayView bytes);
+    void Close();
+
+signals:
+    void Connected();
+    void PacketReceived(const GamePacket& packet);
+
+private:
+    void Accept();
+    void Read();
+
+    QTcpServer server_;
+    QPointer<QTcpSocket> client_;
+    QByteArray inbox_;
+};
+
+} // namespace corvana::test
