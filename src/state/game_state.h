@@ -23,6 +23,13 @@ struct ClockState {
     bool AwayRestore = false;
     qint16 TurnSeconds = 10;
     quint8 timeoutnum = 0; // turns in a row the clock played for the player
+    qint16 TurnSecondsLeft = 0;
+    bool TurnClock = false;     // a play clock runs
+    bool OwnPlayClock = false;  // the running play clock is the own seat's
+    bool NextHandClock = false; // the between-hands countdown runs
+    // Monotonic milliseconds of the last step of the calling and the between-hands clock.
+    qint64 CallClockMark = 0;
+    qint64 NextHandMark = 0;
 };
 
 struct ChatState {
