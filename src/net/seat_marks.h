@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QColor>
+#include <optional>
+
+namespace corvana {
+
+// The ready-mark picture a player's coins choose: 0 below 20000, 1 below 60000, else 2.
+int ReadyPicIndexOf(double coins);
+
+// The colour of a seat's name for membership badge level 0 to 6; other levels keep the colour
+// the label has.
+std::optional<QColor> NameColourOf(int vip);
+
+// The badge picture of levels 1 to 6; nothing for the others.
+std::optional<int> VipBadgePicture(int vip);
+
+} // namespace corvana
