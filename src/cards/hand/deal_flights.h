@@ -1,20 +1,12 @@
 #pragma once
 
 #include "cards/hand/table_places.h"
+#include "state/hand_table_state.h"
 
 #include <QPointF>
 #include <array>
 
 namespace corvana {
-
-// The direction the moving card back travels on the next step; exactly one is set during a
-// flight, none outside the deal animation.
-struct CardMotion {
-    bool CardMoveUp = false;
-    bool CardMoveDown = false;
-    bool CardMoveLeft = false;
-    bool CardMoveRight = false;
-};
 
 // Pixels the moving card travels per timer tick, at every layout scale.
 inline constexpr double kCardMoveStep = 75;

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "cards/rules/seats.h"
+
+#include <QtGlobal>
+#include <array>
+
+namespace corvana {
+
+// Raised flags of the own card pictures, indexed by picture control (a hand entry's Ind). A
+// raised picture is drawn a fifth of its height above CardTop; every reader asks this array.
+using RaisedCards = std::array<bool, kHandSize>;
+
+// The direction the moving card back travels on the next step; exactly one is set during a
+// deal flight, none outside the deal animation.
+struct CardMotion {
+    bool CardMoveUp = false;
+    bool CardMoveDown = false;
+    bool CardMoveLeft = false;
+    bool CardMoveRight = false;
+};
+
+// What the table shows of the hand in progress, cleared between hands.
+struct HandTableState {
+    static constexpr int kTableCardSlots = 28; // 27 picture indexes and the count
+    static constexpr int kBombLogSize = 62;    // 30 pairs (type, seat) and the count
+
+    qint16 CardTop = 0; // top of the own hand row
+    RaisedCards Raised{};
+    std::array<std::array<qint16, kTableCardSlots>, kSeatCount> TableCards{};
+    std::array<std::array<qint16, kTableCardSlots>, kSeatCount> PrevTableCards{};
+    std::array<qint16, kBombLogSize> BombLog{};
+    std::array<qint16, kSeatCount> SeatPlayedCount{};
+    qint16 LastPlaySeat = 0;
+    double HandMultiplier = 1.0;
+    std::array<double, kSeatCount> SeatResult{};
+    qint16 FinishCount = 0;
+    CardMotion Motion;
+
+    bool CallPhase = false;      // a call is awaited
+    bool CallBubbleKeep = false; // a "吼" keeps the bubbles through the next play message
+    bool MayAct = false;         // right-click plays are accepted
+    bool PrevRoundShown = false;
+};
+
+} // namespace corvana

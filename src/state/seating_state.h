@@ -1,0 +1,23 @@
+#pragma once
+
+#include "net/protocol/player_detail.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <array>
+
+namespace corvana {
+
+// Who sits at the table, by display seat, and the waiting state between hands.
+struct SeatingState {
+    std::array<PlayerDetail, 4> Detail;
+    std::array<HandName, 4> HandNames;
+    // The next shuffle status or player-left message puts the table into the waiting state.
+    bool WaitStatePending = false;
+    bool LeaveOnStart = false; // the next start click leaves the table
+    QString AdUrl;             // the shuffle display's advert page
+    QString AdvertUrl;         // the login reply's advert, kept for the browser pane
+    quint8 TimeoutLimit = 0;
+};
+
+} // namespace corvana
