@@ -6,6 +6,8 @@
 #include "net/protocol/net_state.h"
 #include "state/connection_settings.h"
 #include "state/game_state.h"
+#include "state/hand_table_state.h"
+#include "state/seating_state.h"
 #include "state/session_state.h"
 #include "state/table_state.h"
 
@@ -19,6 +21,8 @@ struct ClientState {
     PumpState pump;
     NetState net;
     Seats seats;
+    SeatingState seating;
+    HandTableState view;
     HandState hand;
     ClockState clock;
     ChatState chat;
