@@ -1,0 +1,19 @@
+#include "hand_events.h"
+
+#include "cards/hand/calling.h"
+#include "cards/hand/deal.h"
+#include "cards/hand/table_context.h"
+#include "table/main_form.h"
+
+namespace corvana {
+
+void ConnectHandEvents(TableContext& ctx) {
+    MainForm& form = ctx.form;
+    QObject::connect(&form.trmMovePai, &VbTimer::Timer, &form, [&ctx] { trmMovePai_Timer(ctx); });
+    for (int k = 0; k <= 2; ++k) {
+        QObject::connect(&form.Img_3[k].Mouse(), &MouseEvents::Click, &form,
+                         [&ctx, k] { Img_3_Click(ctx, k); });
+    }
+}
+
+} // namespace corvana

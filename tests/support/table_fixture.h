@@ -1,0 +1,75 @@
+#pragma once
+
+#include "cards/hand/hand_events.h"
+#include "cards/hand/table_context.h"
+#include "controls/pictures/picture_resources.h"
+#include "controls/sound/sound_player.h"
+#include "net/game_connection.h"
+#include "net/msg_decode.h"
+#include "net/table_routes.h"
+#include "platform/lobby_link.h"
+#include "platform/silent_sound_backend.h"
+#include "state/client_state.h"
+#include "support/qt_printers.h"
+#include "table/frm_other_exit.h"
+#include "table/main_form.h"
+#include "table/seat_layout.h"
+#include "table/table_layout.h"
+#include "table/window_layout.h"
+#include "table/window_setup.h"
+
+#include <QTemporaryDir>
+#include <QTime>
+#include <random>
+
+namespace corvana::test {
+
+inline constexpr QSize kLargeTableScreen{1024, 768};
+inline constexpr QSize kSmallTableScreen{1024, 600};
+
+// The table window laid out for a screen as start-up leaves it, with the real dispatcher
+// routing the table messages to their handlers. The lobby link has no title, so handing the
+// screen back to the lobby changes nothing but the window state.
+struct TableFixture {
+    explicit TableFixture(QSize screen) {
+        ApplyWindowLayout(form, state.table, ChooseWindowLayout(screen));
+        state.pictures = InitImageRes(state.table.LayoutScaleX);
+        InitSeatLayout(form, state.table, state.pictures);
+        form.show();
+        InitTableLayout(form, state.table, state.pictures, random, QTime(13, 45, 7));
+        RouteTableMessages(dispatcher, ctx, connection);
+        ConnectHandEvents(ctx);
+    }
+
+    void Receive(const GamePacket& packet) { dispatcher.MsgDecode(packet); }
+
+    double ScaleX() const { return state.table.LayoutScaleX; }
+    double ScaleY() const { return state.table.LayoutScaleY; }
+
+    ClientState state;
+    MainForm form;
+    frmOtherExit otherExit{&form};
+    QTemporaryDir lobbyDir;
+    LobbyLink lobby{lobbyDir.path()};
+    SilentSoundBackend soundBackend;
+    SoundPlayer sound{soundBackend};
+    TableContext ctx{state, form, otherExit, lobby, sound};
+    Dispatcher dispatcher{state.net, lobby};
+    GameConnection connection{state.net, lobby};
+    std::mt19937 random;
+};
+
+// The picture a control shows, comparable with a resource's picture.
+inline QImage ImageOf(const QPixmap& picture) {
+    return picture.toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+inline QImage ResourceImage(int id) {
+    return ImageOf(GetResPicture(static_cast<quint16>(id), u"GIF"));
+}
+
+inline QImage ResourceImage(const QString& entry) {
+    return ResourceImage(PictureIdFromEntry(entry).value_or(0));
+}
+
+} // namespace corvana::test
