@@ -17,14 +17,16 @@ using test::TableFixture;
 
 constexpr quint8 kOwnMask = 2;
 
-void Play(TableFixture& table, const test::TableScript& script) {
-    for (const test::ScriptStep& step : script)
+// The login reply, then the four players.
+void Seat(TableFixture& table) {
+    table.Receive(ServerPacket(MSG_LOGIN_REPLY).Set("turnSeconds", 15).Set("result", 1));
+    for (const test::ScriptStep& step : test::SeatPlayersScript(kOwnMask, FourPlayers()))
         table.Receive(std::get<test::SendStep>(step).packet);
 }
 
 class SeatedTable : public testing::TestWithParam<QSize> {
 protected:
-    void SetUp() override { Play(table, test::SeatingScript(kOwnMask, players)); }
+    void SetUp() override { Seat(table); }
 
     int SeatOf(const test::SeatedPlayer& player) {
         return DisplaySeat(table.state.seats, player.mask);
@@ -154,7 +156,7 @@ class CoinShortageStatus : public testing::TestWithParam<ShortageCase> {};
 TEST_P(CoinShortageStatus, NamesTheLeavingPlayersAndRemovesTheOwnSeat) {
     const ShortageCase& c = GetParam();
     TableFixture table{test::kLargeTableScreen};
-    Play(table, test::SeatingScript(kOwnMask, FourPlayers()));
+    Seat(table);
     table.state.session.LoggedIn = true;
     table.Receive(ServerPacket(MSG_TABLE_STATUS).Set("kind", 3).Set("stayMask", c.stayMask));
 
@@ -179,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CoinShortageStatus, TheOwnNoticeSaysWhatToDo) {
     TableFixture table{test::kLargeTableScreen};
-    Play(table, test::SeatingScript(kOwnMask, FourPlayers()));
+    Seat(table);
     table.Receive(
         ServerPacket(MSG_TABLE_STATUS).Set("kind", 9).Set("stayMask", 1).Set("noticeMask", 2));
     EXPECT_EQ(table.otherExit.Label1.Caption(), "您的金币不够，请更换房间或充值后继续游戏！");

@@ -1,12 +1,14 @@
 // Shows the table window laid out for the screen, filled with a sample hand, for looking at the
 // layout. Options: --screen WxH lays out for another screen size; --shot FILE saves a picture
-// of the screen (or, where the platform cannot grab it, of the window) and quits.
+// of the screen (or, where the platform cannot grab it, of the window) and quits; --deal runs
+// the client's handlers on a seating, a deal and a calling turn instead of the sample hand.
 #include "controls/pictures/image_res_tables.h"
+#include "dealt_table.h"
 #include "sample_table.h"
+#include "state/client_state.h"
 #include "table/main_form.h"
 #include "table/seat_layout.h"
 #include "table/table_layout.h"
-#include "state/table_state.h"
 #include "table/title_bar.h"
 #include "table/window_layout.h"
 #include "table/window_setup.h"
@@ -26,7 +28,9 @@ int main(int argc, char** argv) {
     options.addHelpOption();
     const QCommandLineOption screenOption("screen", "Lay out for a screen of WxH pixels.", "WxH");
     const QCommandLineOption shotOption("shot", "Save a screenshot to FILE and quit.", "FILE");
+    const QCommandLineOption dealOption("deal", "Seat, deal and open the calling.");
     options.addOption(screenOption);
+    options.addOption(dealOption);
     options.addOption(shotOption);
     options.process(app);
 
@@ -40,17 +44,22 @@ int main(int argc, char** argv) {
         screen = QSize(sides[0].toInt(), sides[1].toInt());
     }
 
-    TableState state;
+    ClientState client;
+    TableState& state = client.table;
     MainForm form;
     TitleBar titleBar(form, state);
     QObject::connect(&titleBar, &TitleBar::ExitRequested, &app, &QApplication::quit);
     ApplyWindowLayout(form, state, ChooseWindowLayout(screen));
-    const ImageResTables pictures = InitImageRes(state.LayoutScaleX);
+    client.pictures = InitImageRes(state.LayoutScaleX);
+    const ImageResTables& pictures = client.pictures;
     InitSeatLayout(form, state, pictures);
     form.show();
     std::mt19937 random;
     InitTableLayout(form, state, pictures, random, QTime::currentTime());
-    FillSampleTable(form, state, pictures);
+    if (options.isSet(dealOption))
+        PlayDealAndCallingTurn(client, form);
+    else
+        FillSampleTable(form, state, pictures);
 
     if (options.isSet(shotOption)) {
         const QString file = options.value(shotOption);

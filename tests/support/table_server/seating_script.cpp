@@ -62,10 +62,8 @@ GamePacket CallResultPacket(quint8 seatMask, int choice, int face, int suit) {
         .Set("suit", suit);
 }
 
-TableScript SeatingScript(quint8 ownMask, const std::array<SeatedPlayer, 4>& players) {
+TableScript SeatPlayersScript(quint8 ownMask, const std::array<SeatedPlayer, 4>& players) {
     TableScript script;
-    script.push_back(
-        SendStep{ServerPacket(MSG_LOGIN_REPLY).Set("turnSeconds", 15).Set("result", 1)});
     for (const SeatedPlayer& player : players)
         script.push_back(SendStep{PlayerInfoPacket(ownMask, player)});
     return script;

@@ -35,9 +35,9 @@ GamePacket DealPacket(const std::array<qint32, 27>& cards, qint32 handId);
 GamePacket CallTurnPacket(quint8 seatMask, int banker);
 GamePacket CallResultPacket(quint8 seatMask, int choice, int face = 0, int suit = 0);
 
-// What a table server sends a client that has logged in: the login reply and the four players
-// (the client's own seat is ownMask); then the deal and a calling turn for the banker seat.
-TableScript SeatingScript(quint8 ownMask, const std::array<SeatedPlayer, 4>& players);
+// What a table server sends a client once its login is accepted: the four players (the
+// client's own seat is ownMask); later the deal and a calling turn for the banker seat.
+TableScript SeatPlayersScript(quint8 ownMask, const std::array<SeatedPlayer, 4>& players);
 TableScript DealAndCallingScript(quint8 bankerMask, qint32 handId);
 
 } // namespace corvana::test
