@@ -1,17 +1,21 @@
 // The composition root: builds the shared state, the window and the services once, wires the
 // events to their handlers, and runs start-up.
 #include "app/qt_message_boxes.h"
+#include "cards/hand/hand_events.h"
+#include "cards/hand/table_context.h"
 #include "controls/sound/qt_sound_backend.h"
 #include "controls/sound/sound_player.h"
 #include "net/game_connection.h"
 #include "net/msg_decode.h"
 #include "net/pump.h"
 #include "net/socks5_connector.h"
+#include "net/table_routes.h"
 #include "platform/lobby_link.h"
 #include "platform/single_instance.h"
 #include "startup/form_events.h"
 #include "startup/form_load.h"
 #include "state/client_state.h"
+#include "table/frm_other_exit.h"
 #include "table/main_form.h"
 #include "table/table_pictures.h"
 
@@ -54,6 +58,10 @@ int main(int argc, char** argv) {
     QtSoundBackend soundBackend;
     SoundPlayer sound(soundBackend);
     FormEvents events(form, *state, lobby, sound);
+    frmOtherExit otherExit(&form);
+    TableContext table{*state, form, otherExit, lobby, sound};
+    RouteTableMessages(dispatcher, table, connection);
+    ConnectHandEvents(table);
     SingleInstance instance;
     std::mt19937 random;
 
