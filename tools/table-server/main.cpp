@@ -85,14 +85,6 @@ int main(int argc, char** argv) {
     std::optional<corvana::test::TableScript> script;
     if (login) {
         script = corvana::test::LoginScript();
-        if (seatDeal) {
-            constexpr quint8 kClientSeat = 1;
-            for (auto& step :
-                 corvana::test::SeatPlayersScript(kClientSeat, corvana::test::FourPlayers()))
-                script->push_back(std::move(step));
-            for (auto& step : corvana::test::DealAndCallingScript(kClientSeat, 1))
-                script->push_back(std::move(step));
-        }
     } else {
         QFile file(parser.positionalArguments().front());
         if (!file.open(QIODevice::ReadOnly)) {
