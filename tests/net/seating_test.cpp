@@ -261,6 +261,18 @@ TEST(LoginReplyDeathTest, ARefusedLoginEndsTheProgram) {
     }
 }
 
+TEST(Notice, ShowsTheServerTextInTheNoticeWindowAfterItsPause) {
+    TableFixture table{test::kLargeTableScreen};
+    table.state.shop.g_start_buy_flg = true;
+    table.Receive(ServerPacket(MSG_NOTICE).Set("text", QStringLiteral("服务器将在5分钟后维护")));
+    EXPECT_TRUE(table.otherExit.isVisible());
+    EXPECT_EQ(table.otherExit.Label1.Caption(), QStringLiteral("服务器将在5分钟后维护"));
+    EXPECT_FALSE(table.state.shop.g_start_buy_flg);
+    emit table.otherExit.Cancelled();
+    EXPECT_FALSE(table.otherExit.isVisible());
+    EXPECT_TRUE(table.state.seating.LeaveOnStart);
+}
+
 TEST(PlayerInfo, AMarkedMessageChangesNothing) {
     TableFixture table{test::kLargeTableScreen};
     table.Receive(test::PlayerInfoPacket(kOwnMask, FourPlayers()[0]));

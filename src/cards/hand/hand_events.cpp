@@ -3,6 +3,8 @@
 #include "cards/hand/calling.h"
 #include "cards/hand/deal.h"
 #include "cards/hand/table_context.h"
+#include "state/client_state.h"
+#include "table/frm_other_exit.h"
 #include "table/main_form.h"
 
 namespace corvana {
@@ -14,6 +16,11 @@ void ConnectHandEvents(TableContext& ctx) {
         QObject::connect(&form.Img_3[k].Mouse(), &MouseEvents::Click, &form,
                          [&ctx, k] { Img_3_Click(ctx, k); });
     }
+    // Cancelling the notice keeps the player at the table until the next start click.
+    QObject::connect(&ctx.otherExit, &frmOtherExit::Cancelled, &ctx.otherExit, [&ctx] {
+        ctx.state.seating.LeaveOnStart = true;
+        ctx.otherExit.close();
+    });
 }
 
 } // namespace corvana

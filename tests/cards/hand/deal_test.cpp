@@ -1,10 +1,13 @@
 #include "cards/rules/hand_order.h"
 #include "net/protocol/message_catalogue.h"
+#include "platform/wave_file.h"
 #include "support/table_fixture.h"
 #include "support/table_server/seating_script.h"
 #include "support/table_server/server_packets.h"
 
+#include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -135,6 +138,36 @@ TEST(DealFaults, AHandIdOf128StopsTheDealBeforeAnyCard) {
     EXPECT_EQ(table.state.seats[0].CardCount, 0);
     EXPECT_FALSE(table.state.seating.WaitStatePending);
     EXPECT_TRUE(table.form.ImgFaPai.isHidden());
+}
+
+class DealSound : public testing::TestWithParam<bool> {};
+
+TEST_P(DealSound, PlaysOnlyWhileEffectsAreOn) {
+    TableFixture table{test::kLargeTableScreen};
+    QTemporaryDir sounds;
+    QFile file(QDir(sounds.path()).filePath("sys010.wav"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(SerializeWave({1, 22050, 16, QByteArray(4410, '\0')}));
+    file.close();
+    table.state.sounds.PkSoundDir = sounds.path() + '/';
+    table.state.sounds.SoundEffectsOn = GetParam();
+    table.sound.InitSound();
+    table.Receive(test::DealPacket(test::SampleDeal(), 1));
+    EXPECT_EQ(table.soundBackend.log().soundingBuffers.contains(file.fileName()), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(EffectsOnOff, DealSound, testing::Bool());
+
+TEST(DealWindow, AWindowMinimisedByTheUserComesBackButAwayModeKeepsItDown) {
+    for (const bool away : {false, true}) {
+        TableFixture table{test::kLargeTableScreen};
+        table.state.clock.AwayRestore = away;
+        table.form.showMinimized();
+        table.otherExit.ShowNotice(QStringLiteral("notice"));
+        table.Receive(test::DealPacket(test::SampleDeal(), 1));
+        EXPECT_EQ(table.form.isMinimized(), away);
+        EXPECT_FALSE(table.otherExit.isVisible());
+    }
 }
 
 } // namespace
