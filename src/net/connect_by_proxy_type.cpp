@@ -7,12 +7,10 @@
 
 namespace corvana {
 
-void ConnectByProxyType(ClientState& state, GameConnection& connection, Socks5Connector& proxy,
-                        VbTimer& TimerBong) {
+void OpenGameConnection(ClientState& state, GameConnection& connection, Socks5Connector& proxy) {
     switch (state.connection.ProxyType) {
     case kProxyDirect:
         connection.Socket().connectToHost(state.connection.ServerHost, state.connection.ServerPort);
-        TimerBong.setEnabled(true);
         state.session.ReloginArmed = true;
         state.pump.ReloginTicks = 0;
         break;
@@ -23,6 +21,13 @@ void ConnectByProxyType(ClientState& state, GameConnection& connection, Socks5Co
     default:
         break;
     }
+}
+
+void ConnectByProxyType(ClientState& state, GameConnection& connection, Socks5Connector& proxy,
+                        VbTimer& TimerBong) {
+    OpenGameConnection(state, connection, proxy);
+    if (state.connection.ProxyType == kProxyDirect)
+        TimerBong.setEnabled(true);
 }
 
 } // namespace corvana

@@ -7,10 +7,13 @@ class GameConnection;
 class Socks5Connector;
 class VbTimer;
 
-// Opens the game connection the way the lobby's command line asks: directly (the pump starts
-// now and sends the login once the socket is connected), through a SOCKS5 proxy (returns once
-// the proxy's own connection is open or has failed; the handshake goes on from its replies),
-// or not at all for any other proxy type.
+// Opens the game connection the way the lobby's command line asks: directly (the login goes
+// out from the pump once the socket is connected), through a SOCKS5 proxy (returns once the
+// proxy's own connection is open or has failed; the handshake goes on from its replies), or
+// not at all for any other proxy type. Leaves the pump timer as it is.
+void OpenGameConnection(ClientState& state, GameConnection& connection, Socks5Connector& proxy);
+
+// The same, and for a direct connection the pump starts now.
 void ConnectByProxyType(ClientState& state, GameConnection& connection, Socks5Connector& proxy,
                         VbTimer& TimerBong);
 

@@ -134,9 +134,14 @@ void LobbyLink::ConnectReceiver() {
 
 void LobbyLink::ReadReceiver() {
     receiverInbox_ += receiver_.readAll();
+    // Handled from the event queue rather than inside this slot: a handler that waits with
+    // events running must still receive the lobby's next message, and the socket does not
+    // announce new data to a slot that is still running.
     for (const LobbyFrame& frame : TakeLobbyFrames(receiverInbox_)) {
         if (frame.kind == LobbyFrameKind::Post)
-            emit LobbyMessage(frame.message);
+            QMetaObject::invokeMethod(
+                this, [this, msg = frame.message] { emit LobbyMessage(msg); },
+                Qt::QueuedConnection);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "support/qt_printers.h"
 #include "support/recording_message_boxes.h"
 #include "support/signal_waiter.h"
+#include "support/socks_proxy/microsocks.h"
 #include "support/socks_proxy/test_socks_proxy.h"
 #include "support/table_server/server_packets.h"
 #include "support/table_server/table_server.h"
@@ -25,6 +26,8 @@
 namespace corvana {
 namespace {
 
+using test::FreeLoopbackPort;
+using test::Microsocks;
 using test::ServerPacket;
 using test::TestSocksProxy;
 using test::WaitUntil;
@@ -178,12 +181,6 @@ INSTANTIATE_TEST_SUITE_P(
                                 Socks5Connector::kConnectAwaited}),
     [](const auto& info) { return std::string(info.param.label); });
 
-quint16 FreeLoopbackPort() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
 TEST_F(ProxyTest, AProxyThatCannotBeReachedGivesUpWithoutABox) {
     state.connection.ProxyPort = FreeLoopbackPort();
     EXPECT_FALSE(connector.ConnectProxy());
@@ -192,34 +189,6 @@ TEST_F(ProxyTest, AProxyThatCannotBeReachedGivesUpWithoutABox) {
     EXPECT_EQ(connection.Socket().state(), QAbstractSocket::UnconnectedState);
     EXPECT_TRUE(boxes.Boxes().isEmpty());
 }
-
-// microsocks, the small SOCKS5 server Debian packages, on a free loopback port.
-class Microsocks {
-public:
-    bool Start(const QStringList& credentials) {
-        const QString program = QStandardPaths::findExecutable(QStringLiteral("microsocks"));
-        if (program.isEmpty())
-            return false;
-        port_ = FreeLoopbackPort();
-        process_.start(program, QStringList{QStringLiteral("-i"), QStringLiteral("127.0.0.1"),
-                                            QStringLiteral("-p"), QString::number(port_)} +
-                                    credentials);
-        return process_.waitForStarted() && WaitUntil([&] {
-                   QTcpSocket probe;
-                   probe.connectToHost(QHostAddress::LocalHost, port_);
-                   return probe.waitForConnected(100);
-               });
-    }
-    ~Microsocks() {
-        process_.kill();
-        process_.waitForFinished();
-    }
-    quint16 Port() const { return port_; }
-
-private:
-    QProcess process_;
-    quint16 port_ = 0;
-};
 
 class ThroughMicrosocks : public ProxyTest, public testing::WithParamInterface<bool> {};
 

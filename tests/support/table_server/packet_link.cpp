@@ -34,6 +34,7 @@ void PacketLink::Accept() {
         if (client_)
             client_->deleteLater();
         client_ = socket;
+        ++connections_;
         inbox_.clear();
         connect(socket, &QTcpSocket::readyRead, this, &PacketLink::Read);
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);

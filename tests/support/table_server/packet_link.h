@@ -22,6 +22,7 @@ public:
     bool Listen(quint16 port);
     quint16 Port() const { return server_.serverPort(); }
     bool IsConnected() const;
+    int Connections() const { return connections_; }
     void Write(QByteArrayView bytes);
     void Close();
 
@@ -36,6 +37,7 @@ private:
     QTcpServer server_;
     QPointer<QTcpSocket> client_;
     QByteArray inbox_;
+    int connections_ = 0;
 };
 
 } // namespace corvana::test

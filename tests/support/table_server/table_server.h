@@ -23,6 +23,8 @@ public:
 
     bool Listen(quint16 port = 0);
     quint16 Port() const { return link_.Port(); }
+    // Connections accepted so far; a client that connects again counts again.
+    int Connections() const { return link_.Connections(); }
 
     // Adds steps behind the script; they run as soon as their turn comes.
     void Append(ScriptStep step);

@@ -1,0 +1,154 @@
+#include "leave.h"
+
+#include "controls/pictures/picture_resources.h"
+#include "net/game_connection.h"
+#include "net/protocol/message_catalogue.h"
+#include "platform/waits.h"
+#include "state/client_state.h"
+#include "table/main_form.h"
+#include "table/table_pictures.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+namespace corvana {
+namespace {
+
+constexpr int kSeatStatusLeave = 0;
+constexpr int kSeatStatusByte = 15;
+
+void RunIf(const std::function<void()>& step) {
+    if (step)
+        step();
+}
+
+// Elements that the layout has not created yet need no reset.
+template <typename Control, typename Action>
+void ForEachLoaded(const ControlArray<Control>& controls, Action action) {
+    for (int index = 0; index <= controls.UBound(); ++index)
+        if (controls.Exists(index))
+            action(controls[index]);
+}
+
+} // namespace
+
+TableLeave::TableLeave(ClientState& state, GameConnection& connection, MainForm& form)
+    : state_(state), connection_(connection), form_(form) {}
+
+void TableLeave::SendLeave() {
+    GamePacket leave{};
+    leave[kTypeByte] = MSG_SEAT_STATUS;
+    leave[kSeatMaskByte] = state_.seats[0].SeatMask;
+    leave[kSeatStatusByte] = kSeatStatusLeave;
+
+    StopPumpTasks();
+    form_.TimerBong.setEnabled(false);
+    form_.TimerKeepAlive.setEnabled(false);
+    connection_.WritePacket(leave); // nothing goes out when the socket is not connected
+    // A second leave request arriving meanwhile runs a whole leave of its own in here.
+    WaitSeconds(kLeavePauseSeconds);
+    state_.session.LoggedIn = false;
+
+    form_.LblShuffle.setVisible(false);
+    form_.ImgShuffle.setVisible(false);
+    form_.TimerShuffle.setEnabled(false);
+    state_.shuffle.ShuffleWanted = false;
+    state_.shuffle.ShuffleShown = false;
+    form_.WebBrowser2.setVisible(false);
+}
+
+void TableLeave::ResetSession() {
+    state_.hand.GameRunning = false;
+    state_.table.AnNiuBlocked[kStartButton] = true;
+    StopPumpTasks();
+    form_.TimerBong.setEnabled(false);
+    form_.TimerKeepAlive.setEnabled(false);
+    form_.TimerKeepAlive.setInterval(5000);
+    state_.hand.SettleHold = false;
+    ForEachLoaded(form_.Sysmsg, [](KitListBox& line) { line.clear(); });
+
+    CloseConnection();
+    ClearSeats();
+    state_.table.VipAnimOn = false;
+    RunIf(steps_.clearScoreWindows);
+    ForEachLoaded(form_.OK, [](ImageControl& mark) { mark.setVisible(false); });
+    ForEachLoaded(form_.Speak, [](ImageControl& speech) { speech.setVisible(false); });
+    RunIf(steps_.clearChatHistory);
+
+    // Whatever the rings held belongs to the old connection.
+    state_.net.recvRing.RecvReadPos = 0;
+    state_.net.recvRing.RecvWritePos = 0;
+    state_.net.sendRing.SendReadPos = 0;
+    state_.net.sendRing.SendWritePos = 0;
+    state_.hand.SeatedCount = 0;
+    state_.hand.CurJuNum = 0;
+    state_.shop.g_start_buy_flg = false;
+    state_.shop.g_can_buy_flg = false;
+    state_.shop.g_buy_smoke_num = 0;
+
+    RunIf(steps_.hideRules);
+    form_.Chat.clear();
+    form_.setWindowState(form_.windowState() | Qt::WindowMinimized);
+    state_.table.BossKeyDown = false;
+    RunIf(steps_.unloadExitWindow);
+    state_.session.FirstStart = true;
+
+    if (form_.AnNiu.Exists(kStartButton)) {
+        ImageControl& start = form_.AnNiu[kStartButton];
+        LoadGifEntry(start, state_.pictures.AnNiuPicId[kStartButtonPicture]);
+        start.setEnabled(true);
+    }
+    RunIf(steps_.hideTournamentControls);
+    RunIf(steps_.initPrizeUI);
+    form_.lbl_matchtime.setCaption(QString());
+    form_.lbl_matchtime.setVisible(false);
+    RunIf(steps_.initJadeTask);
+}
+
+void TableLeave::StopPumpTasks() {
+    state_.net.SendPending = false;
+    state_.net.DataArrived = false;
+    state_.session.ReloginArmed = false;
+    state_.chat.ChatBlink = false;
+    state_.session.LinkCheck = false;
+    RunIf(steps_.stopClocks);
+    state_.pump.LinkCheckTicks = 0;
+    state_.chat.EmoticonShowing = false;
+    state_.pump.EmoticonTicks = 0;
+}
+
+// Lets written bytes (a leave message) reach the server, but never waits for ever on a peer
+// that does not take them: after kCloseWaitMs the connection is cut.
+void TableLeave::CloseConnection() {
+    QTcpSocket& socket = connection_.Socket();
+    socket.disconnectFromHost();
+    state_.session.LoginPending = false;
+    QElapsedTimer waited;
+    waited.start();
+    while (socket.state() != QAbstractSocket::UnconnectedState && waited.elapsed() < kCloseWaitMs) {
+        QEventLoop loop;
+        QTimer::singleShot(10, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    if (socket.state() != QAbstractSocket::UnconnectedState)
+        socket.abort();
+}
+
+void TableLeave::ClearSeats() {
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        state_.seats[seat].UserName.clear();
+        state_.seats[seat].SeatMask = 0;
+        if (steps_.clearSeatDetail)
+            steps_.clearSeatDetail(seat);
+        state_.table.VipTicks[seat] = 0;
+        state_.table.VipPhase[seat] = 0;
+    }
+    ForEachLoaded(form_.Tou, [](ImageControl& head) { head.setPicture(QPixmap()); });
+    ForEachLoaded(form_.Nid, [](KitLabel& label) { label.setCaption(QString()); });
+    ForEachLoaded(form_.Cash, [](KitLabel& label) { label.setCaption(QString()); });
+    ForEachLoaded(form_.Level, [](KitLabel& label) { label.setCaption(QString()); });
+    ForEachLoaded(form_.img_vip, [](ImageControl& badge) { badge.setVisible(false); });
+}
+
+} // namespace corvana

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+
+namespace corvana {
+
+struct ClientState;
+class GameConnection;
+class MainForm;
+
+// The toolbar's start button and the entry of the toolbar pictures it shows when it may act.
+inline constexpr int kStartButton = 2;
+inline constexpr int kStartButtonPicture = 4;
+
+// What a leave resets in parts of the client that keep their own windows or state; the table
+// window, the connection and the shared state are reset here. An empty step does nothing.
+struct LeaveSteps {
+    // The turn clocks and the double-click stamp.
+    std::function<void()> stopClocks;
+    // The player-information fields of a display seat emptied and its membership level 0.
+    std::function<void(int seat)> clearSeatDetail;
+    // The running score table and the score sheet emptied and hidden.
+    std::function<void()> clearScoreWindows;
+    std::function<void()> clearChatHistory;
+    std::function<void()> hideRules;
+    std::function<void()> unloadExitWindow;
+    // The tournament buttons and panels hidden and disabled.
+    std::function<void()> hideTournamentControls;
+    std::function<void()> initPrizeUI;
+    std::function<void()> initJadeTask;
+};
+
+// The two halves of leaving the table. SendLeave tells the server (when the connection is
+// open), stops the pump and pauses; ResetSession closes the connection and puts the window and
+// the shared state back to how they were before a login.
+class TableLeave {
+public:
+    // The pause after the leave message, with events running: the server reads it before
+    // the connection closes.
+    static constexpr double kLeavePauseSeconds = 0.4;
+    // How long the reset lets a closing connection flush before it cuts it.
+    static constexpr int kCloseWaitMs = 3000;
+
+    TableLeave(ClientState& state, GameConnection& connection, MainForm& form);
+
+    LeaveSteps& Steps() { return steps_; }
+
+    void SendLeave();
+    void ResetSession();
+
+private:
+    void StopPumpTasks();
+    void CloseConnection();
+    void ClearSeats();
+
+    ClientState& state_;
+    GameConnection& connection_;
+    MainForm& form_;
+    LeaveSteps steps_;
+};
+
+} // namespace corvana

@@ -1,0 +1,83 @@
+#include "lobby_requests.h"
+
+#include "net/connect_by_proxy_type.h"
+#include "net/game_connection.h"
+#include "platform/lobby_link.h"
+#include "session/leave.h"
+#include "state/client_state.h"
+#include "table/main_form.h"
+#include "table/table_pictures.h"
+
+namespace corvana {
+
+LobbyRequests::LobbyRequests(ClientState& state, GameConnection& connection, Socks5Connector& proxy,
+                             LobbyLink& lobby, MainForm& form, TableLeave& leave, QObject* parent)
+    : QObject(parent), state_(state), connection_(connection), proxy_(proxy), lobby_(lobby),
+      form_(form), leave_(leave) {
+    connect(&lobby_, &LobbyLink::LobbyMessage, this, &LobbyRequests::LobbyWndProc);
+}
+
+void LobbyRequests::LobbyWndProc(quint32 msg) {
+    switch (msg) {
+    case WM_LOBBY_BUSY:
+        AnswerHandQuery();
+        break;
+    case WM_LOBBY_QUERY:
+        LeaveWhenIdle();
+        break;
+    case WM_LOBBY_IDLE:
+        LeaveNow();
+        lobby_.PostToLobby(WM_LOBBY_IDLE);
+        break;
+    case WM_LOBBY_RECONNECT:
+        ConnectAgain();
+        break;
+    default:
+        break;
+    }
+}
+
+void LobbyRequests::AnswerHandQuery() {
+    if (!lobby_.LobbyFound())
+        return;
+    lobby_.PostToLobby(state_.hand.GameRunning ? WM_LOBBY_BUSY : WM_LOBBY_IDLE);
+}
+
+void LobbyRequests::LeaveWhenIdle() {
+    if (!lobby_.LobbyFound())
+        return;
+    if (state_.session.LoginPending) {
+        lobby_.PostToLobby(WM_LOBBY_LOGINWAIT);
+    } else if (state_.hand.GameRunning) {
+        lobby_.PostToLobby(WM_LOBBY_BUSY);
+    } else {
+        LeaveNow();
+        lobby_.PostToLobby(WM_LOBBY_IDLE);
+    }
+}
+
+// Tells the server only while the connection is open; without one there is nothing to tell
+// and no reason to pause.
+void LobbyRequests::LeaveNow() {
+    if (connection_.IsConnected()) {
+        state_.session.LinkCheck = false;
+        state_.pump.LinkCheckTicks = 0;
+        leave_.SendLeave();
+    }
+    leave_.ResetSession();
+}
+
+void LobbyRequests::ConnectAgain() {
+    state_.net.TunnelReady = true;
+    if (state_.connection.ProxyType == kProxyDirect)
+        connection_.Socket().abort(); // drops the current connection, if any
+    ConnectByProxyType(state_, connection_, proxy_, form_.TimerBong);
+
+    state_.table.AnNiuBlocked[kStartButton] = false;
+    if (form_.AnNiu.Exists(kStartButton))
+        LoadGifEntry(form_.AnNiu[kStartButton], state_.pictures.AnNiuPicId[kStartButtonPicture]);
+    form_.Time_Img.setVisible(false);
+    form_.Number.setVisible(false);
+}
+
+} // namespace corvana

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QtGlobal>
+
+namespace corvana {
+
+struct ClientState;
+class GameConnection;
+class LobbyLink;
+class MainForm;
+class Socks5Connector;
+class TableLeave;
+
+// Answers the lobby's requests, which arrive only over the lobby link: whether a hand runs,
+// leave when idle, leave now, and connect again.
+class LobbyRequests : public QObject {
+    Q_OBJECT
+
+public:
+    LobbyRequests(ClientState& state, GameConnection& connection, Socks5Connector& proxy,
+                  LobbyLink& lobby, MainForm& form, TableLeave& leave, QObject* parent = nullptr);
+
+    // Handles one lobby message; numbers that are not requests are ignored.
+    void LobbyWndProc(quint32 msg);
+
+private:
+    void AnswerHandQuery();
+    void LeaveWhenIdle();
+    void LeaveNow();
+    void ConnectAgain();
+
+    ClientState& state_;
+    GameConnection& connection_;
+    Socks5Connector& proxy_;
+    LobbyLink& lobby_;
+    MainForm& form_;
+    TableLeave& leave_;
+};
+
+} // namespace corvana

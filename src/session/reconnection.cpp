@@ -1,0 +1,122 @@
+#include "reconnection.h"
+
+#include "net/connect_by_proxy_type.h"
+#include "net/game_connection.h"
+#include "net/protocol/message_catalogue.h"
+#include "platform/lobby_link.h"
+#include "platform/message_boxes.h"
+#include "platform/program_end.h"
+#include "state/client_state.h"
+#include "table/main_form.h"
+
+namespace corvana {
+namespace {
+
+constexpr int kReplyResultByte = 15;
+constexpr quint8 kReplyAccepted = 1;
+constexpr int kStartCountdownPictures = 3;
+
+} // namespace
+
+frmReconnect::frmReconnect(TimerDriver* driver)
+    : TimerReconnect(this, driver), TimerCount(this, driver) {
+    TimerReconnect.setInterval(kStartMs);
+    TimerCount.setInterval(kAttemptMs);
+    TimerReconnect.setEnabled(true);
+}
+
+Reconnection::Reconnection(ClientState& state, GameConnection& connection, Socks5Connector& proxy,
+                           LobbyLink& lobby, MainForm& form, MessageBoxes& boxes,
+                           TimerDriver* driver, QObject* parent)
+    : QObject(parent), state_(state), connection_(connection), proxy_(proxy), lobby_(lobby),
+      form_(form), boxes_(boxes), driver_(driver) {}
+
+Reconnection::~Reconnection() = default;
+
+void Reconnection::LoadController() {
+    if (controller_)
+        return;
+    controller_ = std::make_unique<frmReconnect>(driver_);
+    connect(&controller_->TimerReconnect, &VbTimer::Timer, this,
+            &Reconnection::TimerReconnect_Timer);
+    connect(&controller_->TimerCount, &VbTimer::Timer, this, &Reconnection::TimerCount_Timer);
+}
+
+void Reconnection::TimerReconnect_Timer() {
+    frmReconnect& c = *controller_;
+    if (--c.ReconnectCountdown < 1) {
+        c.TimerReconnect.setEnabled(false);
+        c.ReconnectCountdown = 0;
+        c.TimerCount.setEnabled(true);
+    }
+}
+
+void Reconnection::TimerCount_Timer() {
+    // A proxy attempt may still wait for the proxy inside this very timer's earlier tick;
+    // attempts never overlap, so this tick passes.
+    if (attemptRunning_)
+        return;
+    frmReconnect& c = *controller_;
+    if (connection_.IsConnected()) {
+        c.TimerCount.setEnabled(false);
+        UnloadController();
+        return;
+    }
+    if (c.ReconnectCount > kLastAttempt) {
+        c.TimerCount.setEnabled(false);
+        state_.hand.GameRunning = false;
+        if (showNotice)
+            showNotice(QStringLiteral("重连失败，请检查您的网络！"));
+        return;
+    }
+    ++c.ReconnectCount;
+    ReconnectServer(state_.net.LoginPacket);
+}
+
+// The controller's own timer is delivering this tick, so it goes once the tick is over.
+void Reconnection::UnloadController() {
+    controller_.release()->deleteLater();
+}
+
+void RetypeAsReconnect(GamePacket& packet, const std::array<quint8, 2>& curSeqNum, qint32 handId) {
+    packet[kTypeByte] = MSG_RECONNECT;
+    packet[kSeqNumByte] = curSeqNum[0];
+    packet[kSeqNumByte + 1] = curSeqNum[1];
+    WriteI32Le(packet, kHandIdByte, handId);
+}
+
+void Reconnection::ReconnectServer(GamePacket& packet) {
+    attemptRunning_ = true;
+    ShowTicker(QStringLiteral("正在重新连接服务器..."));
+    RetypeAsReconnect(packet, state_.net.CurSeqNum, state_.net.HandId);
+    state_.net.TunnelReady = true;
+    connection_.Socket().abort();
+    OpenGameConnection(state_, connection_, proxy_);
+    attemptRunning_ = false;
+}
+
+void Reconnection::OnReconnectReply(const GamePacket& Msg) {
+    if (ReadU8(Msg, kReplyResultByte) != kReplyAccepted) {
+        boxes_.Show(QStringLiteral("重连服务器失败，退出后请重新入座！"), kAppTitle);
+        lobby_.RestoreLobby();
+        EndProgram();
+    }
+    state_.session.SessionReady = true;
+    ShowTicker(QStringLiteral("正在重连服务器，请等待...！"));
+    if (state_.table.StartAnimRunning) {
+        for (int i = 0; i < kStartCountdownPictures; ++i)
+            if (form_.Picture_ani.Exists(i))
+                form_.Picture_ani[i].setVisible(false);
+        form_.Timer_ani.setEnabled(false);
+        state_.table.StartAnimRunning = false;
+    }
+}
+
+void Reconnection::ShowTicker(const QString& text) {
+    for (int line = 0; line <= form_.Sysmsg.UBound(); ++line)
+        if (form_.Sysmsg.Exists(line))
+            form_.Sysmsg[line].clear();
+    form_.Sysmsg[0].addItem(text);
+}
+
+} // namespace corvana

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "controls/kit/vb_timer.h"
+#include "net/protocol/game_packet.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace corvana {
+
+struct ClientState;
+class GameConnection;
+class LobbyLink;
+class MainForm;
+class MessageBoxes;
+class Socks5Connector;
+class TimerDriver;
+
+// The hidden controller of one reconnection cycle: it is loaded but never shown and carries
+// the cycle's two timers and counters.
+class frmReconnect : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int kStartMs = 1;
+    static constexpr int kAttemptMs = 3000;
+
+    explicit frmReconnect(TimerDriver* driver);
+
+    VbTimer TimerReconnect; // the start timer
+    VbTimer TimerCount;     // one attempt per tick
+    qint16 ReconnectCountdown = 0;
+    qint16 ReconnectCount = 0; // attempts made in this cycle
+};
+
+// Repairs a lost connection while the player is logged in: every 3 s a new connection,
+// directly or through the proxy, with the login packet retyped to the reconnect message.
+class Reconnection : public QObject {
+    Q_OBJECT
+
+public:
+    // Attempts are made at counts 0 to this, then the cycle gives up.
+    static constexpr qint16 kLastAttempt = 2000;
+
+    Reconnection(ClientState& state, GameConnection& connection, Socks5Connector& proxy,
+                 LobbyLink& lobby, MainForm& form, MessageBoxes& boxes,
+                 TimerDriver* driver = nullptr, QObject* parent = nullptr);
+    ~Reconnection() override;
+
+    // Shows the notice window with this text, topmost and centred on the table window.
+    std::function<void(const QString&)> showNotice;
+
+    // The pump's link check: loads the controller unless it is loaded already (after a cycle
+    // that gave up it stays loaded, and nothing new starts).
+    void LoadController();
+    frmReconnect* Controller() const { return controller_.get(); }
+
+    // Turns packet into the reconnect message and opens a new connection for it.
+    void ReconnectServer(GamePacket& packet);
+
+    // The server's answer to the reconnect message.
+    void OnReconnectReply(const GamePacket& Msg);
+
+private:
+    void TimerReconnect_Timer();
+    void TimerCount_Timer();
+    void UnloadController();
+    void ShowTicker(const QString& text);
+
+    ClientState& state_;
+    GameConnection& connection_;
+    Socks5Connector& proxy_;
+    LobbyLink& lobby_;
+    MainForm& form_;
+    MessageBoxes& boxes_;
+    TimerDriver* driver_;
+    std::unique_ptr<frmReconnect> controller_;
+    bool attemptRunning_ = false;
+};
+
+// Writes the reconnect message's fields into the login packet: type 28, the sequence bytes
+// and the hand id (little-endian).
+void RetypeAsReconnect(GamePacket& packet, const std::array<quint8, 2>& curSeqNum, qint32 handId);
+
+} // namespace corvana

@@ -1,0 +1,249 @@
+// Leaving the table at the lobby's request: which requests leave, what the server receives,
+// what the lobby is told, and the state a leave puts back.
+#include "net/protocol/message_catalogue.h"
+#include "net/protocol/send_msg.h"
+#include "session/session_fixture.h"
+
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTimer>
+
+namespace corvana {
+namespace {
+
+using test::WaitUntil;
+
+class LeaveTest : public test::SessionFixture {
+protected:
+    int Answers() const {
+        return LobbyPosts(WM_LOBBY_IDLE) + LobbyPosts(WM_LOBBY_BUSY) +
+               LobbyPosts(WM_LOBBY_LOGINWAIT);
+    }
+
+    // Still seated: nothing went to the server, the connection, the pump and the window stay.
+    void ExpectStillSeated() {
+        WaitUntil([] { return false; }, 50);
+        EXPECT_TRUE(server.Received().empty());
+        EXPECT_TRUE(connection.IsConnected());
+        EXPECT_TRUE(state.session.LoggedIn);
+        EXPECT_TRUE(form.TimerBong.Enabled());
+        EXPECT_FALSE(form.isMinimized());
+    }
+
+    // Left: the server got exactly the leave message and then the close.
+    void ExpectLeftWithOneLeaveMessage() {
+        ASSERT_TRUE(WaitUntil([&] { return server.Received().size() == 1; }));
+        GamePacket leaveMessage{};
+        leaveMessage[kTypeByte] = MSG_SEAT_STATUS;
+        leaveMessage[kSeatMaskByte] = 4;
+        EXPECT_EQ(server.Received().front(), leaveMessage);
+        EXPECT_EQ(connection.Socket().state(), QAbstractSocket::UnconnectedState);
+        EXPECT_FALSE(state.session.LoggedIn);
+        EXPECT_FALSE(form.TimerBong.Enabled());
+        EXPECT_FALSE(form.TimerKeepAlive.Enabled());
+        EXPECT_TRUE(form.isMinimized());
+    }
+};
+
+struct QueryCase {
+    const char* label;
+    bool loginPending;
+    bool gameRunning;
+    quint32 answer;
+    bool leaves;
+};
+
+class LobbyQuery : public LeaveTest, public testing::WithParamInterface<QueryCase> {};
+
+TEST_P(LobbyQuery, IsAnsweredAndLeavesOnlyAnIdleTable) {
+    const QueryCase& c = GetParam();
+    SitDown();
+    state.session.LoginPending = c.loginPending;
+    state.hand.GameRunning = c.gameRunning;
+    FromLobby(WM_LOBBY_QUERY);
+    EXPECT_EQ(LobbyPosts(c.answer), 1);
+    EXPECT_EQ(Answers(), 1);
+    if (c.leaves)
+        ExpectLeftWithOneLeaveMessage();
+    else
+        ExpectStillSeated();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Leave, LobbyQuery,
+    testing::Values(QueryCase{"LoginPending", true, false, WM_LOBBY_LOGINWAIT, false},
+                    QueryCase{"LoginPendingInAHand", true, true, WM_LOBBY_LOGINWAIT, false},
+                    QueryCase{"InAHand", false, true, WM_LOBBY_BUSY, false},
+                    QueryCase{"Idle", false, false, WM_LOBBY_IDLE, true}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+class HandQuery : public LeaveTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(HandQuery, IsAnsweredAndNeverLeaves) {
+    SitDown();
+    state.hand.GameRunning = GetParam();
+    FromLobby(WM_LOBBY_BUSY);
+    EXPECT_EQ(LobbyPosts(GetParam() ? WM_LOBBY_BUSY : WM_LOBBY_IDLE), 1);
+    EXPECT_EQ(Answers(), 1);
+    ExpectStillSeated();
+}
+
+INSTANTIATE_TEST_SUITE_P(Leave, HandQuery, testing::Bool(),
+                         [](const auto& info) { return info.param ? "InAHand" : "Idle"; });
+
+TEST_F(LeaveTest, TheOrderToLeaveLeavesInTheMiddleOfAHandAndIsAnswered) {
+    SitDown();
+    state.hand.GameRunning = true;
+    FromLobby(WM_LOBBY_IDLE);
+    ExpectLeftWithOneLeaveMessage();
+    EXPECT_EQ(LobbyPosts(WM_LOBBY_IDLE), 1);
+    EXPECT_EQ(Answers(), 1);
+    EXPECT_FALSE(state.hand.GameRunning);
+}
+
+TEST_F(LeaveTest, TheLobbyRequestsNothingElse) {
+    SitDown();
+    FromLobby(WM_LOBBY_LOGINWAIT);
+    FromLobby(WM_LOBBY_HANDSTART);
+    FromLobby(0x10);
+    EXPECT_EQ(Answers(), 0);
+    ExpectStillSeated();
+}
+
+// Without a connection there is nobody to tell: no leave message and no pause, which is
+// where the logged-in flag is cleared; the reset and the answer still happen.
+class LeaveUnconnected : public LeaveTest, public testing::WithParamInterface<quint32> {};
+
+TEST_P(LeaveUnconnected, OnlyResetsAndAnswers) {
+    state.session.LoggedIn = true;
+    state.session.LinkCheck = true;
+    state.shuffle.ShuffleWanted = true;
+    FromLobby(GetParam());
+    EXPECT_EQ(LobbyPosts(WM_LOBBY_IDLE), 1);
+    EXPECT_TRUE(form.isMinimized());
+    EXPECT_FALSE(state.session.LinkCheck);
+    EXPECT_TRUE(state.session.LoggedIn);
+    EXPECT_TRUE(state.shuffle.ShuffleWanted);
+    EXPECT_EQ(server.Connections(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Leave, LeaveUnconnected, testing::Values(WM_LOBBY_QUERY, WM_LOBBY_IDLE),
+                         [](const auto& info) {
+                             return info.param == WM_LOBBY_QUERY ? "Query" : "Order";
+                         });
+
+TEST_F(LeaveTest, ASecondOrderDuringThePauseRunsAWholeLeaveOfItsOwn) {
+    SitDown();
+    // Arrives while the first leave pauses after its message.
+    QTimer::singleShot(100, &lobbies.lobby, [&] { lobbies.lobby.SendToClients(WM_LOBBY_IDLE); });
+    FromLobby(WM_LOBBY_IDLE);
+    ASSERT_TRUE(WaitUntil([&] { return handledLobbyMessages == 2; }));
+    SettleLobby();
+    ASSERT_TRUE(WaitUntil([&] { return server.Received().size() == 2; }));
+    for (const GamePacket& packet : server.Received()) {
+        EXPECT_EQ(MessageType(packet), MSG_SEAT_STATUS);
+        EXPECT_EQ(packet[15], 0);
+    }
+    EXPECT_EQ(LobbyPosts(WM_LOBBY_IDLE), 2);
+    EXPECT_TRUE(form.isMinimized());
+}
+
+TEST_F(LeaveTest, TheResetEmptiesTheTableAndKeepsWhatTheNextLoginNeeds) {
+    SitDown();
+    state.net.CurSeqNum = {0x12, 0x34};
+    state.net.HandId = 384;
+    const GamePacket loginPacket = state.net.LoginPacket;
+    StoreArrival(state.net.recvRing, QByteArray(100, '\x07'));
+    GamePacket queued{};
+    queued[kTypeByte] = MSG_KEEPALIVE;
+    SendMsg(state.net, queued, u"alice");
+    state.seats[2].UserName = QStringLiteral("bob");
+    state.seats[2].SeatMask = 1;
+    state.hand.GameRunning = true;
+    state.hand.SettleHold = true;
+    state.hand.SeatedCount = 4;
+    state.hand.CurJuNum = 7;
+    state.shop.g_start_buy_flg = state.shop.g_can_buy_flg = true;
+    state.shop.g_buy_smoke_num = 3;
+    state.table.VipAnimOn = true;
+    state.table.VipTicks = {1, 2, 3, 4};
+    state.table.AnNiuBlocked[kStartButton] = false;
+    state.session.FirstStart = false;
+    state.session.LoginPending = true;
+    form.TimerKeepAlive.setInterval(1000);
+    form.Sysmsg[0].addItem(QStringLiteral("old"));
+    form.Sysmsg[1].addItem(QStringLiteral("news"));
+    form.Nid[2].setCaption(QStringLiteral("[1] bob"));
+    form.Cash[2].setCaption(QStringLiteral("100"));
+    form.img_vip[2].setVisible(true);
+    form.OK[1].setVisible(true);
+    form.Chat.setText(QStringLiteral("hello"));
+    form.AnNiu[kStartButton].setEnabled(false);
+    form.lbl_matchtime.setCaption(QStringLiteral("12:00"));
+    form.lbl_matchtime.setVisible(true);
+
+    leave.ResetSession();
+
+    EXPECT_EQ(connection.Socket().state(), QAbstractSocket::UnconnectedState);
+    EXPECT_EQ(HeldBytes(state.net.recvRing), 0);
+    EXPECT_EQ(HeldBytes(state.net.sendRing), 0);
+    EXPECT_EQ(state.net.recvRing.RecvReadPos, 0);
+    EXPECT_EQ(state.net.sendRing.SendWritePos, 0);
+    EXPECT_FALSE(state.net.SendPending);
+    EXPECT_FALSE(state.net.DataArrived);
+    EXPECT_EQ(state.net.CurSeqNum, (std::array<quint8, 2>{0x12, 0x34}));
+    EXPECT_EQ(state.net.HandId, 384);
+    EXPECT_EQ(state.net.LoginPacket, loginPacket);
+    EXPECT_TRUE(state.session.LoggedIn); // only the leave message's half clears it
+    EXPECT_TRUE(state.session.SessionReady);
+    EXPECT_FALSE(state.session.LoginPending);
+    EXPECT_FALSE(state.session.LinkCheck);
+    EXPECT_TRUE(state.session.FirstStart);
+    for (const SeatRecord& seat : state.seats) {
+        EXPECT_TRUE(seat.UserName.isEmpty());
+        EXPECT_EQ(seat.SeatMask, 0);
+    }
+    EXPECT_FALSE(state.hand.GameRunning);
+    EXPECT_FALSE(state.hand.SettleHold);
+    EXPECT_EQ(state.hand.SeatedCount, 0);
+    EXPECT_EQ(state.hand.CurJuNum, 0);
+    EXPECT_FALSE(state.shop.g_start_buy_flg || state.shop.g_can_buy_flg);
+    EXPECT_EQ(state.shop.g_buy_smoke_num, 0);
+    EXPECT_FALSE(state.table.VipAnimOn);
+    EXPECT_EQ(state.table.VipTicks, (std::array<qint16, 4>{}));
+    EXPECT_TRUE(state.table.AnNiuBlocked[kStartButton]);
+    EXPECT_FALSE(form.TimerBong.Enabled());
+    EXPECT_FALSE(form.TimerKeepAlive.Enabled());
+    EXPECT_EQ(form.TimerKeepAlive.Interval(), Pump::kKeepAliveMs);
+    EXPECT_EQ(form.Sysmsg[0].count() + form.Sysmsg[1].count(), 0);
+    EXPECT_TRUE(form.Nid[2].Caption().isEmpty());
+    EXPECT_TRUE(form.Cash[2].Caption().isEmpty());
+    EXPECT_FALSE(form.img_vip[2].isVisible());
+    EXPECT_FALSE(form.OK[1].isVisible());
+    EXPECT_TRUE(form.Chat.text().isEmpty());
+    EXPECT_TRUE(form.AnNiu[kStartButton].isEnabled());
+    EXPECT_TRUE(form.lbl_matchtime.Caption().isEmpty());
+    EXPECT_FALSE(form.lbl_matchtime.isVisible());
+    EXPECT_TRUE(form.isMinimized());
+}
+
+TEST_F(LeaveTest, TheResetCutsAConnectionThatCannotFlush) {
+    // A peer whose system completes the connection but which never takes it, so nothing
+    // reads: the written bytes can never all leave.
+    QTcpServer deaf;
+    ASSERT_TRUE(deaf.listen(QHostAddress::LocalHost));
+    deaf.pauseAccepting();
+    connection.Socket().connectToHost(QHostAddress::LocalHost, deaf.serverPort());
+    ASSERT_TRUE(WaitUntil([&] { return connection.IsConnected(); }));
+    connection.Socket().write(QByteArray(64 << 20, '\0'));
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    leave.ResetSession();
+    EXPECT_EQ(connection.Socket().state(), QAbstractSocket::UnconnectedState);
+    EXPECT_GE(elapsed.elapsed(), TableLeave::kCloseWaitMs);
+    EXPECT_LT(elapsed.elapsed(), TableLeave::kCloseWaitMs + 2000);
+}
+
+} // namespace
+} // namespace corvana

@@ -1,0 +1,171 @@
+// Connecting again: at the lobby's request and by the reconnection cycle after a lost
+// connection, directly and through a real SOCKS5 server (microsocks); the reconnect message's
+// fields as the table server checks them, the server's answer, and the cycle giving up.
+#include "net/protocol/message_catalogue.h"
+#include "session/session_fixture.h"
+#include "support/socks_proxy/microsocks.h"
+#include "support/table_server/login_script.h"
+
+namespace corvana {
+namespace {
+
+using test::WaitUntil;
+
+class ReconnectTest : public test::SessionFixture, public testing::WithParamInterface<bool> {
+protected:
+    bool ThroughProxy() const { return GetParam(); }
+
+    // For the proxied case the connections from now on go through microsocks.
+    void ChooseRoute() {
+        if (!ThroughProxy())
+            return;
+        ASSERT_TRUE(socks.Start({})) << "microsocks is missing (scripts/packages lists it)";
+        state.connection.ProxyType = kProxySocks5;
+        state.connection.ProxyHost = QStringLiteral("127.0.0.1");
+        state.connection.ProxyPort = socks.Port();
+    }
+
+    bool ServerDone() {
+        return TickUntil([&] { return server.IsFinished(); });
+    }
+
+    void ExpectServerSucceeded() {
+        ASSERT_TRUE(ServerDone());
+        EXPECT_TRUE(server.Succeeded()) << server.Failures().join(u'\n').toStdString();
+    }
+
+    test::Microsocks socks;
+};
+
+std::string RouteName(const testing::TestParamInfo<bool>& info) {
+    return info.param ? "ThroughSocks5" : "Direct";
+}
+
+TEST_P(ReconnectTest, TheLobbysRequestLogsInAgainAfterALeave) {
+    ChooseRoute();
+    SitDown();
+    FromLobby(WM_LOBBY_IDLE);
+    ASSERT_TRUE(WaitUntil([&] { return !server.Received().empty(); }));
+    ASSERT_FALSE(connection.IsConnected());
+    form.Time_Img.setVisible(true);
+    form.Number.setVisible(true);
+
+    server.Append(test::ExpectStep{{{kTypeByte, MSG_SEAT_STATUS}}}); // the leave
+    server.Append(test::ExpectStep{{{kTypeByte, MSG_LOGIN}, {16, 'a'}}});
+    FromLobby(WM_LOBBY_RECONNECT);
+    ExpectServerSucceeded();
+    EXPECT_EQ(server.Connections(), 2);
+    EXPECT_TRUE(state.session.LoginPending);
+    EXPECT_TRUE(state.session.LinkCheck);
+    EXPECT_TRUE(state.net.TunnelReady);
+    EXPECT_TRUE(form.TimerBong.Enabled());
+    EXPECT_FALSE(state.table.AnNiuBlocked[kStartButton]);
+    EXPECT_FALSE(form.Time_Img.isVisible());
+    EXPECT_FALSE(form.Number.isVisible());
+    // The direct login goes out from the pump's login step, which tells the lobby first;
+    // through the proxy the lobby hears of the open tunnel instead.
+    EXPECT_GE(LobbyPosts(ThroughProxy() ? WM_LOBBY_QUERY : WM_LOBBY_RECONNECT), 1);
+}
+
+TEST_P(ReconnectTest, TheLobbysRequestWhileConnectedLogsInOnANewConnection) {
+    ChooseRoute();
+    SitDown();
+    server.Append(test::ExpectStep{{{kTypeByte, MSG_LOGIN}}});
+    FromLobby(WM_LOBBY_RECONNECT);
+    ExpectServerSucceeded();
+    EXPECT_EQ(server.Connections(), 2);
+    EXPECT_TRUE(connection.IsConnected());
+}
+
+TEST_P(ReconnectTest, ALostConnectionIsRepairedWithTheReconnectMessage) {
+    ChooseRoute();
+    SitDown();
+    state.net.CurSeqNum = {0x21, 0x43};
+    state.net.HandId = 384; // goes out as 80 01 00 00
+    for (test::ScriptStep& step : test::DropAndReconnectScript({0x21, 0x43}, 384))
+        server.Append(std::move(step));
+    ASSERT_TRUE(WaitUntil([&] { return !connection.IsConnected(); }));
+
+    Tick(2); // the link check hands over
+    ASSERT_NE(reconnection.Controller(), nullptr);
+    EXPECT_FALSE(state.session.SessionReady);
+    EXPECT_FALSE(state.session.LinkCheck);
+    driver.Advance(frmReconnect::kStartMs);
+    EXPECT_TRUE(reconnection.Controller()->TimerCount.Enabled());
+    driver.Advance(frmReconnect::kAttemptMs); // the first attempt
+    EXPECT_EQ(reconnection.Controller()->ReconnectCount, 1);
+    EXPECT_EQ(form.Sysmsg[0].item(0)->text(), QStringLiteral("正在重新连接服务器..."));
+
+    ExpectServerSucceeded();
+    ASSERT_TRUE(TickUntil([&] { return state.session.SessionReady; }));
+    EXPECT_EQ(form.Sysmsg[0].item(0)->text(), QStringLiteral("正在重连服务器，请等待...！"));
+    EXPECT_TRUE(state.session.LoggedIn);
+    EXPECT_EQ(MessageType(state.net.LoginPacket), MSG_RECONNECT); // for the rest of the run
+
+    // The next attempt tick finds the connection open and ends the cycle.
+    driver.Advance(frmReconnect::kAttemptMs);
+    EXPECT_EQ(reconnection.Controller(), nullptr);
+    EXPECT_EQ(server.Connections(), 2);
+    EXPECT_TRUE(boxes.Boxes().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Session, ReconnectTest, testing::Bool(), RouteName);
+
+class ReconnectCycle : public test::SessionFixture {};
+
+TEST_F(ReconnectCycle, GivesUpAfter2001AttemptsAndStaysLoaded) {
+    state.connection.ServerPort = test::FreeLoopbackPort(); // every attempt is refused
+    state.hand.GameRunning = true;
+    reconnection.LoadController();
+    frmReconnect* controller = reconnection.Controller();
+    driver.Advance(frmReconnect::kStartMs);
+    for (int attempt = 1; attempt <= Reconnection::kLastAttempt + 1; ++attempt) {
+        driver.Advance(frmReconnect::kAttemptMs);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(controller->ReconnectCount, Reconnection::kLastAttempt + 1);
+    EXPECT_TRUE(notices.isEmpty());
+
+    driver.Advance(frmReconnect::kAttemptMs);
+    EXPECT_EQ(notices, QStringList{QStringLiteral("重连失败，请检查您的网络！")});
+    EXPECT_FALSE(state.hand.GameRunning);
+    EXPECT_EQ(reconnection.Controller(), controller);
+    EXPECT_FALSE(controller->TimerCount.Enabled());
+    EXPECT_FALSE(controller->TimerReconnect.Enabled());
+
+    // A later loss finds the controller loaded and starts no new cycle.
+    reconnection.LoadController();
+    driver.Advance(10 * frmReconnect::kAttemptMs);
+    EXPECT_EQ(reconnection.Controller(), controller);
+    EXPECT_EQ(controller->ReconnectCount, Reconnection::kLastAttempt + 1);
+    EXPECT_EQ(notices.size(), 1);
+}
+
+TEST_F(ReconnectCycle, TheRetypedLoginCarriesTheHandIdLittleEndian) {
+    struct Case {
+        qint32 handId;
+        std::array<quint8, 4> bytes;
+    };
+    for (const Case& c : {Case{384, {0x80, 0x01, 0x00, 0x00}}, Case{65535, {0xFF, 0xFF, 0, 0}},
+                          Case{-2, {0xFE, 0xFF, 0xFF, 0xFF}}}) {
+        GamePacket packet = state.net.LoginPacket;
+        RetypeAsReconnect(packet, {0x05, 0x06}, c.handId);
+        EXPECT_EQ(packet[kTypeByte], MSG_RECONNECT);
+        EXPECT_EQ(packet[kSeqNumByte], 0x05);
+        EXPECT_EQ(packet[kSeqNumByte + 1], 0x06);
+        EXPECT_TRUE(std::equal(c.bytes.begin(), c.bytes.end(), packet.begin() + kHandIdByte))
+            << c.handId;
+        EXPECT_TRUE(std::equal(packet.begin() + 16, packet.begin() + 40,
+                               state.net.LoginPacket.begin() + 16)); // name and token kept
+    }
+}
+
+TEST_F(ReconnectCycle, ARefusedReconnectionEndsTheClientAfterItsBox) {
+    lobbies.lobby.Close(); // restoring a lobby that is gone ends the program at once
+    const GamePacket refused = test::ServerPacket(MSG_RECONNECT_REPLY).Set("result", 2);
+    EXPECT_EXIT(reconnection.OnReconnectReply(refused), testing::ExitedWithCode(0),
+                "message box Corvana: 重连服务器失败，退出后请重新入座！");
+}
+
+} // namespace
+} // namespace corvana

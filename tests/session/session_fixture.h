@@ -1,0 +1,143 @@
+#pragma once
+
+// The client's leave, lobby-request and reconnection behaviour wired as the program wires it,
+// around a laid-out table window, against the table server over loopback and the stand-in
+// lobby. The table's timers (the pump among them) and the reconnection timers run on a
+// hand-driven clock; waits inside the handlers run on real time.
+#include "controls/kit/manual_timer_driver.h"
+#include "net/game_connection.h"
+#include "net/msg_decode.h"
+#include "net/protocol/login_packet.h"
+#include "net/pump.h"
+#include "net/socks5_connector.h"
+#include "session/leave.h"
+#include "session/lobby_requests.h"
+#include "session/reconnection.h"
+#include "state/client_state.h"
+#include "support/lobby/lobby_pair.h"
+#include "support/qt_printers.h"
+#include "support/recording_message_boxes.h"
+#include "support/signal_waiter.h"
+#include "support/table_server/server_packets.h"
+#include "support/table_server/table_server.h"
+#include "table/main_form.h"
+#include "table/seat_layout.h"
+#include "table/table_layout.h"
+#include "table/window_layout.h"
+#include "table/window_setup.h"
+
+#include <QHostAddress>
+#include <QTime>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace corvana::test {
+
+inline const QString kSessionLobbyTitle = QStringLiteral("session test lobby");
+
+class SessionFixture : public testing::Test {
+protected:
+    SessionFixture() {
+        ApplyWindowLayout(form, state.table, ChooseWindowLayout(QSize(1024, 768)));
+        state.pictures = InitImageRes(state.table.LayoutScaleX);
+        InitSeatLayout(form, state.table, state.pictures);
+        form.show();
+        InitTableLayout(form, state.table, state.pictures, random, QTime(13, 45, 7));
+
+        state.net.LoginPacket = *BuildLoginPacket(u"alice", u"secret");
+        state.connection.ServerHost = QStringLiteral("127.0.0.1");
+        pump.Steps().loadReconnection = [this] { reconnection.LoadController(); };
+        dispatcher.Route(MessageHandler::ReconnectReply,
+                         [this](const GamePacket& Msg) { reconnection.OnReconnectReply(Msg); });
+        QObject::connect(&proxy, &Socks5Connector::TunnelOpened,
+                         [this] { form.TimerBong.setEnabled(true); });
+        reconnection.showNotice = [this](const QString& text) { notices.append(text); };
+        // Connected after the handler, so this counts messages whose handling has finished.
+        QObject::connect(&lobby, &LobbyLink::LobbyMessage, [this] { ++handledLobbyMessages; });
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(lobbies.Open(kSessionLobbyTitle));
+        lobby.StartReceiving();
+        ASSERT_TRUE(WaitUntil([&] { return lobbies.lobby.ListeningClients() == 1; }));
+        ASSERT_TRUE(server.Listen());
+        state.connection.ServerPort = server.Port();
+    }
+
+    // A client that has logged in and sits at the table: connected, pump and keep-alive on.
+    void SitDown() {
+        state.net.TunnelReady = true;
+        connection.Socket().connectToHost(QHostAddress::LocalHost, server.Port());
+        ASSERT_TRUE(WaitUntil([&] { return connection.IsConnected(); }));
+        ASSERT_TRUE(WaitUntil([&] { return server.Connections() == 1; }));
+        state.session.LoggedIn = true;
+        state.session.SessionReady = true;
+        state.session.LinkCheck = true;
+        state.seats[0].SeatMask = 4;
+        state.seats[0].UserName = QStringLiteral("alice");
+        form.TimerBong.setEnabled(true);
+        form.TimerKeepAlive.setEnabled(true);
+    }
+
+    // The lobby sends msg; returns once the client has handled it (its answer, if any, is
+    // logged by then).
+    void FromLobby(quint32 msg) {
+        const int before = handledLobbyMessages;
+        lobbies.lobby.SendToClients(msg);
+        ASSERT_TRUE(WaitUntil([&] { return handledLobbyMessages > before; }));
+        SettleLobby();
+    }
+
+    // Long enough for posts in flight to reach the lobby's log.
+    static void SettleLobby() {
+        WaitUntil([] { return false; }, 100);
+    }
+
+    // One pump tick after another, with socket events handled in between.
+    void Tick(int count = 1) {
+        for (int n = 0; n < count; ++n) {
+            driver.Advance(Pump::kTickMs);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    // Ticks until pred holds, at most for limit ticks; returns pred().
+    template <typename Pred> bool TickUntil(Pred pred, int limit = 400) {
+        for (int n = 0; n < limit && !pred(); ++n) {
+            Tick();
+            WaitUntil([] { return false; }, 2);
+        }
+        return pred();
+    }
+
+    int LobbyPosts(quint32 msg) const { return lobbies.Logged(PostLogLine(msg)); }
+
+    std::vector<GamePacket> ReceivedOfType(quint8 type) const {
+        std::vector<GamePacket> packets;
+        for (const GamePacket& packet : server.Received())
+            if (MessageType(packet) == type)
+                packets.push_back(packet);
+        return packets;
+    }
+
+    LobbyPair lobbies;
+    LobbyLink& lobby = lobbies.link;
+    ManualClock clock;
+    ManualTimerDriver driver{clock};
+    MainForm form{&driver};
+    std::mt19937 random;
+    ClientState state;
+    TableServer server;
+    RecordingMessageBoxes boxes;
+    GameConnection connection{state.net, lobby};
+    Dispatcher dispatcher{state.net, lobby};
+    Socks5Connector proxy{state, connection, lobby, boxes};
+    Pump pump{state, connection, lobby, dispatcher, form.TimerBong, form.TimerKeepAlive};
+    TableLeave leave{state, connection, form};
+    LobbyRequests requests{state, connection, proxy, lobby, form, leave};
+    Reconnection reconnection{state, connection, proxy, lobby, form, boxes, &driver};
+    QStringList notices;
+    int handledLobbyMessages = 0;
+};
+
+} // namespace corvana::test
