@@ -12,6 +12,9 @@
 #include "net/table_routes.h"
 #include "platform/lobby_link.h"
 #include "platform/single_instance.h"
+#include "session/leave.h"
+#include "session/lobby_requests.h"
+#include "session/reconnection.h"
 #include "startup/form_events.h"
 #include "startup/form_load.h"
 #include "state/client_state.h"
@@ -39,6 +42,17 @@ void WirePumpSteps(PumpSteps& steps, MainForm& form, const ClientState& state) {
     steps.minimiseMainWindow = [&form] { form.showMinimized(); };
 }
 
+// The watchdog's local leave and the reconnection after a lost connection. The notice window
+// that tells the player the reconnection gave up comes with the table's side windows.
+void WireLeaveAndReconnection(Pump& pump, Dispatcher& dispatcher, TableLeave& leave,
+                              Reconnection& reconnection) {
+    pump.Steps().leaveTableLocally = [&leave] { leave.ResetSession(); };
+    pump.Steps().loadReconnection = [&reconnection] { reconnection.LoadController(); };
+    dispatcher.Route(MessageHandler::ReconnectReply, [&reconnection](const GamePacket& Msg) {
+        reconnection.OnReconnectReply(Msg);
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -55,6 +69,10 @@ int main(int argc, char** argv) {
     Dispatcher dispatcher(state->net, lobby);
     Pump pump(*state, connection, lobby, dispatcher, form.TimerBong, form.TimerKeepAlive);
     WirePumpSteps(pump.Steps(), form, *state);
+    TableLeave leave(*state, connection, form);
+    LobbyRequests lobbyRequests(*state, connection, proxy, lobby, form, leave);
+    Reconnection reconnection(*state, connection, proxy, lobby, form, boxes);
+    WireLeaveAndReconnection(pump, dispatcher, leave, reconnection);
     QtSoundBackend soundBackend;
     SoundPlayer sound(soundBackend);
     FormEvents events(form, *state, lobby, sound);

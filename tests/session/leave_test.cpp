@@ -15,7 +15,7 @@ using test::WaitUntil;
 
 class LeaveTest : public test::SessionFixture {
 protected:
-    int Answers() const {
+    int Answers() {
         return LobbyPosts(WM_LOBBY_IDLE) + LobbyPosts(WM_LOBBY_BUSY) +
                LobbyPosts(WM_LOBBY_LOGINWAIT);
     }
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Leave, LeaveUnconnected, testing::Values(WM_LOBBY_QUERY
 TEST_F(LeaveTest, ASecondOrderDuringThePauseRunsAWholeLeaveOfItsOwn) {
     SitDown();
     // Arrives while the first leave pauses after its message.
-    QTimer::singleShot(100, &lobbies.lobby, [&] { lobbies.lobby.SendToClients(WM_LOBBY_IDLE); });
+    QTimer::singleShot(100, &form, [&] { SendFromLobby(WM_LOBBY_IDLE); });
     FromLobby(WM_LOBBY_IDLE);
     ASSERT_TRUE(WaitUntil([&] { return handledLobbyMessages == 2; }));
     SettleLobby();

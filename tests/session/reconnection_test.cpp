@@ -161,7 +161,7 @@ TEST_F(ReconnectCycle, TheRetypedLoginCarriesTheHandIdLittleEndian) {
 }
 
 TEST_F(ReconnectCycle, ARefusedReconnectionEndsTheClientAfterItsBox) {
-    lobbies.lobby.Close(); // restoring a lobby that is gone ends the program at once
+    lobbies.lobby.Stop(); // restoring a lobby that is gone ends the program at once
     const GamePacket refused = test::ServerPacket(MSG_RECONNECT_REPLY).Set("result", 2);
     EXPECT_EXIT(reconnection.OnReconnectReply(refused), testing::ExitedWithCode(0),
                 "message box Corvana: 重连服务器失败，退出后请重新入座！");

@@ -15,6 +15,7 @@
 #include "session/reconnection.h"
 #include "state/client_state.h"
 #include "support/lobby/lobby_pair.h"
+#include "support/lobby/test_lobby.h"
 #include "support/qt_printers.h"
 #include "support/recording_message_boxes.h"
 #include "support/signal_waiter.h"
@@ -59,7 +60,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(lobbies.Open(kSessionLobbyTitle));
         lobby.StartReceiving();
-        ASSERT_TRUE(WaitUntil([&] { return lobbies.lobby.ListeningClients() == 1; }));
+        ASSERT_TRUE(lobbies.lobby.WaitForLine(QStringLiteral("listen")));
         ASSERT_TRUE(server.Listen());
         state.connection.ServerPort = server.Port();
     }
@@ -83,9 +84,13 @@ protected:
     // logged by then).
     void FromLobby(quint32 msg) {
         const int before = handledLobbyMessages;
-        lobbies.lobby.SendToClients(msg);
+        ASSERT_TRUE(SendFromLobby(msg));
         ASSERT_TRUE(WaitUntil([&] { return handledLobbyMessages > before; }));
         SettleLobby();
+    }
+
+    bool SendFromLobby(quint32 msg) {
+        return lobbies.lobby.Command(QStringLiteral("send 0x%1").arg(msg, 0, 16));
     }
 
     // Long enough for posts in flight to reach the lobby's log.
@@ -110,7 +115,7 @@ protected:
         return pred();
     }
 
-    int LobbyPosts(quint32 msg) const { return lobbies.Logged(PostLogLine(msg)); }
+    int LobbyPosts(quint32 msg) { return lobbies.Logged(PostLogLine(msg)); }
 
     std::vector<GamePacket> ReceivedOfType(quint8 type) const {
         std::vector<GamePacket> packets;
