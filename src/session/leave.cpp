@@ -112,10 +112,12 @@ void TableLeave::StopPumpTasks() {
     state_.session.ReloginArmed = false;
     state_.chat.ChatBlink = false;
     state_.session.LinkCheck = false;
-    RunIf(steps_.stopClocks);
+    state_.clock.TurnClock = false;
+    state_.clock.NextHandClock = false;
     state_.pump.LinkCheckTicks = 0;
     state_.chat.EmoticonShowing = false;
     state_.pump.EmoticonTicks = 0;
+    RunIf(steps_.clearDoubleClickStamp);
 }
 
 // Lets written bytes (a leave message) reach the server, but never waits for ever on a peer

@@ -15,8 +15,8 @@ inline constexpr int kStartButtonPicture = 4;
 // What a leave resets in parts of the client that keep their own windows or state; the table
 // window, the connection and the shared state are reset here. An empty step does nothing.
 struct LeaveSteps {
-    // The turn clocks and the double-click stamp.
-    std::function<void()> stopClocks;
+    // The double-click stamp of the table's own input handling.
+    std::function<void()> clearDoubleClickStamp;
     // The player-information fields of a display seat emptied and its membership level 0.
     std::function<void(int seat)> clearSeatDetail;
     // The running score table and the score sheet emptied and hidden.

@@ -170,6 +170,7 @@ TEST_F(LeaveTest, TheResetEmptiesTheTableAndKeepsWhatTheNextLoginNeeds) {
     state.table.AnNiuBlocked[kStartButton] = false;
     state.session.FirstStart = false;
     state.session.LoginPending = true;
+    state.clock.TurnClock = state.clock.NextHandClock = true;
     form.TimerKeepAlive.setInterval(1000);
     form.Sysmsg[0].addItem(QStringLiteral("old"));
     form.Sysmsg[1].addItem(QStringLiteral("news"));
@@ -203,6 +204,7 @@ TEST_F(LeaveTest, TheResetEmptiesTheTableAndKeepsWhatTheNextLoginNeeds) {
         EXPECT_TRUE(seat.UserName.isEmpty());
         EXPECT_EQ(seat.SeatMask, 0);
     }
+    EXPECT_FALSE(state.clock.TurnClock || state.clock.NextHandClock);
     EXPECT_FALSE(state.hand.GameRunning);
     EXPECT_FALSE(state.hand.SettleHold);
     EXPECT_EQ(state.hand.SeatedCount, 0);

@@ -11,6 +11,7 @@
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <set>
 
 namespace corvana::test {
@@ -194,30 +195,83 @@ TEST(HandGame, RefusesAPlayOutOfTurn) {
     EXPECT_EQ(game.Violations().size(), 1);
 }
 
+// A simple player on a loopback connection of its own, which it can open again after a drop.
+class LoopbackSeat {
+public:
+    explicit LoopbackSeat(std::vector<GamePacket>& seen) : seen_(seen) {}
+
+    bool Connect(quint16 port) {
+        socket_ = std::make_unique<QTcpSocket>();
+        inbox_.clear();
+        QObject::connect(socket_.get(), &QTcpSocket::readyRead, [this] { Read(); });
+        socket_->connectToHost(QHostAddress::LocalHost, port);
+        return socket_->waitForConnected(5000);
+    }
+
+    void Send(const GamePacket& packet) {
+        socket_->write(reinterpret_cast<const char*>(packet.data()), kPacketSize);
+    }
+
+    bool IsConnected() const { return socket_->state() == QAbstractSocket::ConnectedState; }
+
+    // What the client sends to be put back into the hand: its login retyped, with the
+    // sequence bytes of the last message that carried them and the deal's hand id.
+    GamePacket ReconnectMessage(const GamePacket& login) const {
+        GamePacket packet = login;
+        packet[kTypeByte] = MSG_RECONNECT;
+        for (auto it = seen_.rbegin(); it != seen_.rend(); ++it) {
+            const quint8 type = MessageType(*it);
+            if (type != MSG_RECONNECT_REPLY && (type < 71 || type > 99)) {
+                packet[kSeqNumByte] = (*it)[kSeqNumByte];
+                packet[kSeqNumByte + 1] = (*it)[kSeqNumByte + 1];
+                break;
+            }
+        }
+        for (const GamePacket& p : seen_)
+            if (MessageType(p) == MSG_DEAL)
+                WriteI32Le(packet, kHandIdByte, ReadI32Le(p, kHandIdByte));
+        return packet;
+    }
+
+private:
+    void Read() {
+        inbox_ += socket_->readAll();
+        while (inbox_.size() >= kPacketSize) {
+            GamePacket packet;
+            std::copy_n(inbox_.constData(), kPacketSize, reinterpret_cast<char*>(packet.data()));
+            inbox_.remove(0, kPacketSize);
+            seen_.push_back(packet);
+            for (const GamePacket& answer : player_.OnServerPacket(packet))
+                Send(answer);
+        }
+    }
+
+    std::vector<GamePacket>& seen_;
+    SimplePlayer player_{kHuman};
+    std::unique_ptr<QTcpSocket> socket_;
+    QByteArray inbox_;
+};
+
+GamePacket LoginAs(char firstLetter) {
+    GamePacket login{};
+    login[kTypeByte] = MSG_LOGIN;
+    login[16] = static_cast<quint8>(firstLetter);
+    return login;
+}
+
+size_t CountOfType(const std::vector<GamePacket>& packets, quint8 type) {
+    return static_cast<size_t>(std::count_if(
+        packets.begin(), packets.end(), [type](const auto& p) { return MessageType(p) == type; }));
+}
+
 TEST(HandServer, PlaysAHandOverLoopback) {
     HandServer server({.humanMask = kHuman, .seed = 5, .turnSeconds = 3});
     ASSERT_TRUE(server.Listen());
-    QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, server.Port());
-    ASSERT_TRUE(socket.waitForConnected(5000));
-    GamePacket login{};
-    login[kTypeByte] = MSG_LOGIN;
-    socket.write(reinterpret_cast<const char*>(login.data()), kPacketSize);
-
-    SimplePlayer client(kHuman);
-    QByteArray inbox;
     std::vector<GamePacket> seen;
-    QObject::connect(&socket, &QTcpSocket::readyRead, [&] {
-        inbox += socket.readAll();
-        while (inbox.size() >= kPacketSize) {
-            GamePacket packet;
-            std::copy_n(inbox.constData(), kPacketSize, reinterpret_cast<char*>(packet.data()));
-            inbox.remove(0, kPacketSize);
-            seen.push_back(packet);
-            for (const GamePacket& answer : client.OnServerPacket(packet))
-                socket.write(reinterpret_cast<const char*>(answer.data()), kPacketSize);
-        }
-    });
+    LoopbackSeat seat(seen);
+    ASSERT_TRUE(seat.Connect(server.Port()));
+    seat.Send(LoginAs('a'));
+
     QSignalSpy over(&server, &HandServer::HandOver);
     ASSERT_TRUE(over.wait(20000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return seen.size() == server.Sent().size(); }, 5000));
@@ -225,10 +279,45 @@ TEST(HandServer, PlaysAHandOverLoopback) {
     EXPECT_EQ(server.Game()->Violations(), QStringList());
     EXPECT_EQ(seen[0][kTypeByte], MSG_LOGIN_REPLY);
     EXPECT_EQ(seen[0][11], 3);
-    EXPECT_EQ(std::count_if(seen.begin(), seen.end(),
-                            [](const GamePacket& p) { return p[kTypeByte] == MSG_PLAYER_INFO; }),
-              4);
+    EXPECT_EQ(CountOfType(seen, MSG_PLAYER_INFO), 4);
     CheckHand(seen);
+}
+
+TEST(HandServer, TakesADroppedPlayerBackInTheMiddleOfATrick) {
+    HandServer server({.humanMask = kHuman, .seed = 5, .turnSeconds = 3, .dropAfterPlay = 2});
+    ASSERT_TRUE(server.Listen());
+    std::vector<GamePacket> seen;
+    LoopbackSeat seat(seen);
+    ASSERT_TRUE(seat.Connect(server.Port()));
+    const GamePacket login = LoginAs('a');
+    seat.Send(login);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !seat.IsConnected(); }, 5000));
+    QSignalSpy refused(&server, &HandServer::Refused);
+    QSignalSpy over(&server, &HandServer::HandOver);
+
+    // A stale hand id is refused; the right message puts the player back.
+    ASSERT_TRUE(seat.Connect(server.Port()));
+    GamePacket stale = seat.ReconnectMessage(login);
+    WriteI32Le(stale, kHandIdByte, ReadI32Le(stale, kHandIdByte) + 1);
+    seat.Send(stale);
+    ASSERT_TRUE(refused.wait(5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return CountOfType(seen, MSG_RECONNECT_REPLY) == 1; }));
+    EXPECT_EQ(seen.back()[15], 0);
+    seat.Send(seat.ReconnectMessage(login));
+
+    ASSERT_TRUE(over.wait(20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seen.size() == server.Sent().size(); }, 5000));
+    EXPECT_EQ(server.Reconnections(), 1);
+    EXPECT_EQ(refused.size(), 1);
+    EXPECT_EQ(server.Game()->Violations(), QStringList());
+    const auto accepted = std::find_if(seen.begin(), seen.end(), [](const auto& p) {
+        return MessageType(p) == MSG_RECONNECT_REPLY && p[15] == 1;
+    });
+    EXPECT_NE(accepted, seen.end());
+    std::vector<GamePacket> hand(seen.begin(), seen.end());
+    std::erase_if(hand, [](const auto& p) { return MessageType(p) == MSG_RECONNECT_REPLY; });
+    CheckHand(hand);
 }
 
 } // namespace

@@ -3,10 +3,21 @@
 #include "net/protocol/message_catalogue.h"
 #include "support/table_server/server_packets.h"
 
+#include <algorithm>
+
 namespace corvana::test {
 namespace {
 
 constexpr int kLoginAccepted = 1;
+constexpr int kReconnectAccepted = 1;
+constexpr int kReconnectRefused = 0;
+constexpr int kLoginNameByte = 16;
+constexpr int kLoginNameBytes = 16;
+
+// Messages whose sequence bytes the client keeps and sends back.
+bool CarriesSequence(quint8 type) {
+    return type != MSG_RECONNECT_REPLY && (type < 71 || type > 99);
+}
 
 GamePacket PlayerAt(quint8 ownMask, int seat) {
     static const char* const kNames[] = {"东风", "南风", "西风", "北风"};
@@ -36,11 +47,17 @@ bool HandServer::Listen(quint16 port) {
 }
 
 void HandServer::Handle(const GamePacket& packet) {
+    if (MessageType(packet) == MSG_RECONNECT) {
+        Reconnect(packet);
+        return;
+    }
     if (game_) {
         const qsizetype refusedBefore = game_->Violations().size();
         Queue(game_->OnClientPacket(packet));
         for (qsizetype i = refusedBefore; i < game_->Violations().size(); ++i)
             emit Refused(game_->Violations()[i]);
+        if (MessageType(packet) == MSG_PLAY && ++clientPlays_ == options_.dropAfterPlay)
+            DropClient();
         return;
     }
     if (MessageType(packet) != MSG_LOGIN)
@@ -57,6 +74,52 @@ void HandServer::Handle(const GamePacket& packet) {
     Queue(std::move(opening));
 }
 
+void HandServer::DropClient() {
+    dropped_ = true;
+    sendTimer_.stop();
+    link_.Close();
+}
+
+void HandServer::Reconnect(const GamePacket& packet) {
+    const QString fault = ReconnectFault(packet);
+    const GamePacket reply =
+        ServerPacket(MSG_RECONNECT_REPLY)
+            .Set("result", fault.isEmpty() ? kReconnectAccepted : kReconnectRefused);
+    link_.Write(QByteArrayView(reply.data(), kPacketSize));
+    sent_.push_back(reply);
+    if (!fault.isEmpty()) {
+        emit Refused(fault);
+        return;
+    }
+    dropped_ = false;
+    ++reconnections_;
+    if (!outbox_.empty())
+        sendTimer_.start(options_.moveDelayMs);
+}
+
+QString HandServer::ReconnectFault(const GamePacket& packet) const {
+    if (!game_)
+        return QStringLiteral("reconnect before any login");
+    const GamePacket& login = received_.front();
+    if (!std::equal(packet.begin() + kLoginNameByte,
+                    packet.begin() + kLoginNameByte + kLoginNameBytes,
+                    login.begin() + kLoginNameByte))
+        return QStringLiteral("reconnect under another name");
+    const auto lastWithSequence = std::find_if(sent_.rbegin(), sent_.rend(), [](const auto& p) {
+        return CarriesSequence(MessageType(p));
+    });
+    if (lastWithSequence != sent_.rend() &&
+        (packet[kSeqNumByte] != (*lastWithSequence)[kSeqNumByte] ||
+         packet[kSeqNumByte + 1] != (*lastWithSequence)[kSeqNumByte + 1]))
+        return QStringLiteral("reconnect with stale sequence bytes");
+    const auto deal = std::find_if(sent_.rbegin(), sent_.rend(),
+                                   [](const auto& p) { return MessageType(p) == MSG_DEAL; });
+    const qint32 handId = deal == sent_.rend() ? 0 : ReadI32Le(*deal, kHandIdByte);
+    if (ReadI32Le(packet, kHandIdByte) != handId)
+        return QStringLiteral("reconnect into another hand");
+    return {};
+}
+
 void HandServer::Queue(std::vector<GamePacket> packets) {
     const bool idle = outbox_.empty();
     outbox_.insert(outbox_.end(), packets.begin(), packets.end());
@@ -65,7 +128,7 @@ void HandServer::Queue(std::vector<GamePacket> packets) {
 }
 
 void HandServer::SendNext() {
-    if (outbox_.empty())
+    if (outbox_.empty() || dropped_)
         return;
     const GamePacket packet = outbox_.front();
     outbox_.pop_front();

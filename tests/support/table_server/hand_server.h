@@ -17,6 +17,9 @@ struct HandServerOptions {
     quint32 seed = 1;
     int turnSeconds = 15; // sent in the login reply
     int moveDelayMs = 0;  // pause before each message, so a person can follow the computer seats
+    // Above 0: the connection drops right after the client's play with this number, before
+    // the server answers it (DropClient).
+    int dropAfterPlay = 0;
 };
 
 // A game server on the loopback interface that plays one hand with the client that connects:
@@ -31,6 +34,12 @@ public:
     bool Listen(quint16 port = 0);
     quint16 Port() const { return link_.Port(); }
 
+    // Drops the client's connection, as a network failure would. What the server still has to
+    // say waits until the client is back with a reconnect message the server accepts: its
+    // sequence bytes those of the last message that carried them, its hand id the deal's.
+    void DropClient();
+    int Reconnections() const { return reconnections_; }
+
     // Set once the login arrived.
     const HandGame* Game() const { return game_ ? &*game_ : nullptr; }
     const std::vector<GamePacket>& Received() const { return received_; }
@@ -44,6 +53,9 @@ signals:
 
 private:
     void Handle(const GamePacket& packet);
+    void Reconnect(const GamePacket& packet);
+    // Why a reconnect message cannot be accepted; empty when it can.
+    QString ReconnectFault(const GamePacket& packet) const;
     void Queue(std::vector<GamePacket> packets);
     void SendNext();
 
@@ -54,6 +66,9 @@ private:
     QTimer sendTimer_;
     std::vector<GamePacket> received_;
     std::vector<GamePacket> sent_;
+    bool dropped_ = false;
+    int clientPlays_ = 0;
+    int reconnections_ = 0;
 };
 
 } // namespace corvana::test
