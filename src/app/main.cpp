@@ -3,6 +3,7 @@
 #include "app/qt_message_boxes.h"
 #include "cards/hand/hand_events.h"
 #include "cards/hand/table_context.h"
+#include "cards/hand/table_reset.h"
 #include "controls/sound/qt_sound_backend.h"
 #include "controls/sound/sound_player.h"
 #include "net/game_connection.h"
@@ -42,11 +43,15 @@ void WirePumpSteps(PumpSteps& steps, MainForm& form, const ClientState& state) {
     steps.minimiseMainWindow = [&form] { form.showMinimized(); };
 }
 
-// The watchdog's local leave and the reconnection after a lost connection. The notice window
-// that tells the player the reconnection gave up comes with the table's side windows.
+// The watchdog's local leave and the reconnection after a lost connection.
 void WireLeaveAndReconnection(Pump& pump, Dispatcher& dispatcher, TableLeave& leave,
-                              Reconnection& reconnection) {
-    pump.Steps().leaveTableLocally = [&leave] { leave.ResetSession(); };
+                              Reconnection& reconnection, TableContext& table) {
+    pump.Steps().leaveTableLocally = [&leave, &table] {
+        leave.ResetSession();
+        ResetGameData(table);
+        ClearTableView(table);
+    };
+    reconnection.showNotice = [&table](const QString& text) { table.otherExit.ShowNotice(text); };
     pump.Steps().loadReconnection = [&reconnection] { reconnection.LoadController(); };
     dispatcher.Route(MessageHandler::ReconnectReply, [&reconnection](const GamePacket& Msg) {
         reconnection.OnReconnectReply(Msg);
@@ -72,7 +77,6 @@ int main(int argc, char** argv) {
     TableLeave leave(*state, connection, form);
     LobbyRequests lobbyRequests(*state, connection, proxy, lobby, form, leave);
     Reconnection reconnection(*state, connection, proxy, lobby, form, boxes);
-    WireLeaveAndReconnection(pump, dispatcher, leave, reconnection);
     QtSoundBackend soundBackend;
     SoundPlayer sound(soundBackend);
     FormEvents events(form, *state, lobby, sound);
@@ -80,6 +84,7 @@ int main(int argc, char** argv) {
     TableContext table{*state, form, otherExit, lobby, sound};
     RouteTableMessages(dispatcher, table, connection);
     ConnectHandEvents(table);
+    WireLeaveAndReconnection(pump, dispatcher, leave, reconnection, table);
     SingleInstance instance;
     std::mt19937 random;
 

@@ -3,6 +3,7 @@
 #include "controls/pictures/picture_resources.h"
 #include "net/game_connection.h"
 #include "net/protocol/message_catalogue.h"
+#include "net/protocol/player_detail.h"
 #include "platform/waits.h"
 #include "state/client_state.h"
 #include "table/main_form.h"
@@ -141,8 +142,7 @@ void TableLeave::ClearSeats() {
     for (int seat = 0; seat < kSeatCount; ++seat) {
         state_.seats[seat].UserName.clear();
         state_.seats[seat].SeatMask = 0;
-        if (steps_.clearSeatDetail)
-            steps_.clearSeatDetail(seat);
+        ClearLeftPlayer(state_.seating.Detail[seat]);
         state_.table.VipTicks[seat] = 0;
         state_.table.VipPhase[seat] = 0;
     }

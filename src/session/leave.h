@@ -17,8 +17,6 @@ inline constexpr int kStartButtonPicture = 4;
 struct LeaveSteps {
     // The double-click stamp of the table's own input handling.
     std::function<void()> clearDoubleClickStamp;
-    // The player-information fields of a display seat emptied and its membership level 0.
-    std::function<void(int seat)> clearSeatDetail;
     // The running score table and the score sheet emptied and hidden.
     std::function<void()> clearScoreWindows;
     std::function<void()> clearChatHistory;

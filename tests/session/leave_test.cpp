@@ -159,6 +159,10 @@ TEST_F(LeaveTest, TheResetEmptiesTheTableAndKeepsWhatTheNextLoginNeeds) {
     SendMsg(state.net, queued, u"alice");
     state.seats[2].UserName = QStringLiteral("bob");
     state.seats[2].SeatMask = 1;
+    state.seating.Detail[2].username = QStringLiteral("Bobby");
+    state.seating.Detail[2].Coins = 100;
+    state.seating.Detail[2].vip = 3;
+    state.seating.Detail[2].uid = QStringLiteral("bob");
     state.hand.GameRunning = true;
     state.hand.SettleHold = true;
     state.hand.SeatedCount = 4;
@@ -204,6 +208,10 @@ TEST_F(LeaveTest, TheResetEmptiesTheTableAndKeepsWhatTheNextLoginNeeds) {
         EXPECT_TRUE(seat.UserName.isEmpty());
         EXPECT_EQ(seat.SeatMask, 0);
     }
+    EXPECT_TRUE(state.seating.Detail[2].username.isEmpty());
+    EXPECT_EQ(state.seating.Detail[2].Coins, 0);
+    EXPECT_EQ(state.seating.Detail[2].vip, 0);
+    EXPECT_EQ(state.seating.Detail[2].uid, QStringLiteral("bob")); // filled from byte 168 on
     EXPECT_FALSE(state.clock.TurnClock || state.clock.NextHandClock);
     EXPECT_FALSE(state.hand.GameRunning);
     EXPECT_FALSE(state.hand.SettleHold);
