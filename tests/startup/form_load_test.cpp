@@ -229,6 +229,26 @@ TEST_F(StartupTest, ALongLocationOnASmallScreenIsShownSmaller) {
     EXPECT_EQ(form.Location.font().pointSizeF(), 8);
 }
 
+TEST_F(StartupTest, RestoringTheWindowAfterAwayModeEndsItAndMinimisesTheLobby) {
+    ASSERT_TRUE(lobbies.Open(kDefaultTitle));
+    Start(Fields());
+    const int minimised = lobbies.Logged(QStringLiteral("minimize"));
+    state.clock.AwayMode = true;
+    state.clock.AwayRestore = true;
+    state.clock.TurnSeconds = 0;
+    state.clock.timeoutnum = 3;
+    form.showMinimized();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(state.clock.AwayMode); // minimising keeps away mode
+    form.showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(state.clock.AwayMode);
+    EXPECT_FALSE(state.clock.AwayRestore);
+    EXPECT_EQ(state.clock.TurnSeconds, 10);
+    EXPECT_EQ(state.clock.timeoutnum, 0);
+    EXPECT_GT(lobbies.Logged(QStringLiteral("minimize")), minimised);
+}
+
 using StartupDeathTest = StartupTest;
 
 TEST_F(StartupDeathTest, ASecondCopyIsRefusedWithItsBox) {
@@ -258,6 +278,10 @@ TEST_F(StartupDeathTest, AMalformedCommandLineEndsWithoutABoxAndNeverShowsTheTok
 
 TEST_F(StartupDeathTest, ALobbyGoneWhenTheWindowComesUpEndsTheProgram) {
     EXPECT_EXIT(Start(Fields()), testing::ExitedWithCode(0), "");
+}
+
+TEST_F(StartupDeathTest, ClosingTheWindowEndsTheProgram) {
+    EXPECT_EXIT(form.close(), testing::ExitedWithCode(0), "");
 }
 
 } // namespace
