@@ -153,18 +153,16 @@ QByteArray CutToWholeCharacters(const QByteArray& bytes, qsizetype limit) {
 
 } // namespace
 
-void classIniFile::WriteIniKey(const QString& strSection, const QString& strKey,
-                               const QString& strValue) {
-    if (!IsSafeSectionName(strSection) || !IsSafeKeyName(strKey))
-        return;
-    IniLines ini = IniLines::Load(path_);
+namespace {
+
+void PutKey(IniLines& ini, const QString& section, const QString& key, const QString& value) {
     auto& lines = ini.lines();
-    const QByteArray entry = ToGbk(strKey) + '=' + ToGbk(WithoutLineBreaks(strValue));
-    const qsizetype header = ini.FindSection(strSection);
+    const QByteArray entry = ToGbk(key) + '=' + ToGbk(WithoutLineBreaks(value));
+    const qsizetype header = ini.FindSection(section);
     if (header < 0) {
-        lines.append('[' + ToGbk(strSection) + ']');
+        lines.append('[' + ToGbk(section) + ']');
         lines.append(entry);
-    } else if (const qsizetype keyLine = ini.FindKey(header, strKey); keyLine >= 0) {
+    } else if (const qsizetype keyLine = ini.FindKey(header, key); keyLine >= 0) {
         lines[keyLine] = entry;
     } else {
         qsizetype insertAt = ini.SectionEnd(header);
@@ -172,7 +170,28 @@ void classIniFile::WriteIniKey(const QString& strSection, const QString& strKey,
             --insertAt;
         lines.insert(insertAt, entry);
     }
-    ini.Save(path_);
+}
+
+} // namespace
+
+void classIniFile::WriteIniKey(const QString& strSection, const QString& strKey,
+                               const QString& strValue) {
+    WriteIniKeys(strSection, {{strKey, strValue}});
+}
+
+void classIniFile::WriteIniKeys(const QString& strSection, const QList<IniEntry>& entries) {
+    if (!IsSafeSectionName(strSection))
+        return;
+    IniLines ini = IniLines::Load(path_);
+    bool changed = false;
+    for (const auto& [key, value] : entries) {
+        if (IsSafeKeyName(key)) {
+            PutKey(ini, strSection, key, value);
+            changed = true;
+        }
+    }
+    if (changed)
+        ini.Save(path_);
 }
 
 QString classIniFile::GetIniKey(const QString& strSection, const QString& strKey) const {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <utility>
 
 namespace corvana {
 
@@ -17,6 +19,10 @@ public:
     // section or key (line breaks, "]" in a section, "=" or a leading "[" in a key) is refused.
     void WriteIniKey(const QString& strSection, const QString& strKey, const QString& strValue);
 
+    // Writes several keys of one section in order, as one replacement of the file: the same
+    // result as writing them one by one, for the cost of one write.
+    using IniEntry = std::pair<QString, QString>;
+    void WriteIniKeys(const QString& strSection, const QList<IniEntry>& entries);
     // At most 1023 GBK bytes of the value come back, trimmed of surrounding spaces.
     QString GetIniKey(const QString& strSection, const QString& strKey) const;
 

@@ -105,6 +105,19 @@ TEST_F(IniFileTest, WriteReplacesAndAppendsInPlace) {
         QByteArray("; kept\r\n[a]\r\nX=10\r\ny=2\r\nw=4\r\n\r\n[b]\r\nz=3\r\n[c]\r\nv=5\r\n"));
 }
 
+TEST_F(IniFileTest, WritingSeveralKeysEqualsWritingThemOneByOne) {
+    const QByteArray start("; kept\n[a]\nx=1\n\n[b]\nz=3\n");
+    WriteRaw(start);
+    ini_.WriteIniKey("b", "y", "2");
+    ini_.WriteIniKey("b", "Z", "4");
+    ini_.WriteIniKey("b", "y", "5");
+    const QByteArray oneByOne = ReadRaw();
+    WriteRaw(start);
+    ini_.WriteIniKeys("b", {{"y", "2"}, {"Z", "4"}, {"k=v", "refused"}, {"y", "5"}});
+    EXPECT_EQ(ReadRaw(), oneByOne);
+    EXPECT_EQ(oneByOne, QByteArray("; kept\r\n[a]\r\nx=1\r\n\r\n[b]\r\nZ=4\r\ny=5\r\n"));
+}
+
 TEST_F(IniFileTest, DeletesKeysAndSections) {
     WriteRaw("[a]\r\nx=1\r\ny=2\r\n[b]\r\nz=3\r\n");
     ini_.DelIniKey("a", "x");
@@ -126,6 +139,7 @@ TEST_F(IniFileTest, UnsafeNamesAreRefused) {
                    {"s", "k=v"},      {"s", "[t]"},  {"s", ""}};
     for (const auto& names : refused)
         ini_.WriteIniKey(names.section, names.key, "v");
+    ini_.WriteIniKeys("s", {{"k=v", "v"}, {"", "v"}});
     EXPECT_FALSE(QFile::exists(path()));
 }
 
