@@ -1,0 +1,130 @@
+#include "records/records_windows.h"
+
+#include "cards/rules/text_columns.h"
+#include "chat/hero_form.h"
+#include "chat/score_form.h"
+
+namespace corvana {
+
+RecordsWindows::RecordsWindows(QWidget& mainWindow, QString historyPath, RecordsView view)
+    : main_(mainWindow), history_(std::move(historyPath)), view_(view) {}
+
+// The windows are children of the main window, which destroys them.
+RecordsWindows::~RecordsWindows() = default;
+
+ScoreForm& RecordsWindows::Score() {
+    if (!score_) {
+        score_ = new ScoreForm(&main_);
+        score_->CentreOverMain();
+        QObject::connect(score_, &SideWindow::Closing, score_, [this] {
+            score_->hide();
+            LoadHandRecord(view_.curJuNum);
+        });
+    }
+    return *score_;
+}
+
+HeroForm& RecordsWindows::Hero() {
+    if (!hero_) {
+        hero_ = new HeroForm(&main_);
+        hero_->CentreOverMain();
+        hero_->ScrollToLatest();
+        QObject::connect(hero_, &HeroForm::HandRequested, hero_,
+                         [this](int hand) { OpenHand(hand); });
+    }
+    return *hero_;
+}
+
+void RecordsWindows::ShowSettlement(const SettleSheet& sheet, int hand, const SheetNames& names,
+                                    const std::array<QPixmap, 4>& heads) {
+    ScoreForm& score = Score();
+    HeroForm& hero = Hero();
+    for (int s = 0; s < 4; ++s) {
+        const SeatSettlement& seat = sheet.seats[s];
+        score.SetLines(s, seat.sheet);
+        score.SetLines(s + 4, seat.finalLines);
+        score.SetListColour(s, seat.sheetColour);
+        score.SetNameColour(s, seat.nameColour);
+        score.ID[s].setCaption(names[s].Name);
+        score.Tou[s].setPicture(heads[s]);
+        hero.Grade[s].addItem(seat.grade);
+        if (seat.heroChanged)
+            hero.sunScore[s].setCaption(QString::number(seat.heroTotal));
+    }
+    hero.Num.addItem(PadLeft(QString::number(hand), 12));
+}
+
+void RecordsWindows::SaveHandRecord(int hand, const SheetNames& names) {
+    SheetLists lists;
+    for (int j = 0; j < kSheetLists; ++j)
+        lists[j] = Score().Lines(j);
+    history_.SaveHandRecord(hand, names, lists);
+}
+
+void RecordsWindows::LoadHandRecord(int hand) {
+    ScoreForm& score = Score();
+    SheetLists lists;
+    for (int j = 0; j < kSheetLists; ++j)
+        lists[j] = score.Lines(j);
+    const auto colours = history_.LoadHandRecord(hand, lists, view_.marks, view_.curJuNum);
+    for (int j = 0; j < kSheetLists; ++j) {
+        if (lists[j] != score.Lines(j))
+            score.SetLines(j, lists[j]);
+    }
+    if (colours) {
+        for (int s = 0; s < 4; ++s)
+            score.SetNameColour(s, (*colours)[s]);
+    }
+}
+
+void RecordsWindows::Present(QWidget& window) {
+    window.show();
+    window.raise();
+}
+
+void RecordsWindows::Toggle(SideWindow& window, const std::function<void()>& beforeShowing) {
+    if (window.isVisible()) {
+        window.hide();
+        return;
+    }
+    window.CentreOverMain();
+    if (beforeShowing)
+        beforeShowing();
+    Present(window);
+}
+
+void RecordsWindows::ToggleScore() {
+    Toggle(Score(), [this] { LoadHandRecord(view_.curJuNum); });
+}
+
+void RecordsWindows::ToggleHero() {
+    Toggle(Hero(), {});
+}
+
+void RecordsWindows::OpenHand(int hand) {
+    LoadHandRecord(hand);
+    Score().CentreOverMain();
+    Present(Score());
+}
+
+void RecordsWindows::Reset() {
+    if (score_) {
+        for (int j = 0; j < kSheetLists; ++j)
+            score_->SetLines(j, {});
+        for (int s = 0; s < 4; ++s) {
+            score_->ID[s].setCaption(QString());
+            score_->Tou[s].setPicture({});
+        }
+        score_->hide();
+    }
+    if (hero_) {
+        hero_->Clear();
+        for (int s = 0; s < 4; ++s) {
+            hero_->ID[s].setCaption(QString());
+            hero_->Tou[s].setPicture({});
+        }
+        hero_->hide();
+    }
+}
+
+} // namespace corvana

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "cards/settle/hand_record.h"
+#include "cards/settle/settle_sheet.h"
+
+#include <QPixmap>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace corvana {
+
+class HeroForm;
+class SideWindow;
+class ScoreForm;
+
+// What the records windows read of the table: the hands settled so far and the zero marks.
+struct RecordsView {
+    const qint32& curJuNum;
+    const HandMarkTable& marks;
+};
+
+// The score sheet and the records table as side windows of the main window: created on first
+// use, hidden rather than destroyed, centred over the main window when opened. The sheet of
+// any earlier hand is read back from the hand history.
+class RecordsWindows {
+public:
+    RecordsWindows(QWidget& mainWindow, QString historyPath, RecordsView view);
+    ~RecordsWindows();
+
+    ScoreForm& Score();
+    HeroForm& Hero();
+
+    // Fills the score sheet and adds row hand to the records table. heads: the seats'
+    // head pictures, a null picture for a seat that shows none.
+    void ShowSettlement(const SettleSheet& sheet, int hand, const SheetNames& names,
+                        const std::array<QPixmap, 4>& heads);
+    // Stores the sheet the score window now shows as hand number hand.
+    void SaveHandRecord(int hand, const SheetNames& names);
+    // Puts stored hand number hand into the score sheet (hand 0 does nothing).
+    void LoadHandRecord(int hand);
+
+    // The toolbar's score-sheet button: hides the sheet when shown, else opens the latest hand.
+    void ToggleScore();
+    // The toolbar's records button.
+    void ToggleHero();
+    // A double click in the records table: the stored hand, centred and in front.
+    void OpenHand(int hand);
+    // Leaving the table: both windows emptied and hidden.
+    void Reset();
+
+private:
+    static void Present(QWidget& window);
+    static void Toggle(SideWindow& window, const std::function<void()>& beforeShowing);
+
+    QWidget& main_;
+    HandHistory history_;
+    RecordsView view_;
+    QPointer<ScoreForm> score_;
+    QPointer<HeroForm> hero_;
+};
+
+} // namespace corvana
