@@ -11,8 +11,11 @@
 #include "net/pump.h"
 #include "net/socks5_connector.h"
 #include "net/table_routes.h"
+#include "platform/clock.h"
 #include "platform/lobby_link.h"
 #include "platform/single_instance.h"
+#include "records/records_windows.h"
+#include "records/settle_message.h"
 #include "session/leave.h"
 #include "session/lobby_requests.h"
 #include "session/reconnection.h"
@@ -85,18 +88,20 @@ int main(int argc, char** argv) {
     RouteTableMessages(dispatcher, table, connection);
     ConnectHandEvents(table);
     WireLeaveAndReconnection(pump, dispatcher, leave, reconnection, table);
+    const AppPaths paths = AppPaths::Detect();
+    RecordsWindows records(form, paths.dataFile(QStringLiteral("info.qx")),
+                           {state->hand.CurJuNum, state->table.HandMarks});
+    leave.Steps().clearScoreWindows = [&records] { records.Reset(); };
+    SteadyClock clock;
+    SettleContext settle{table, records, clock};
+    dispatcher.Route(MessageHandler::Settle,
+                     [&settle](const GamePacket& Msg) { SettleFrame(settle, Msg); });
     SingleInstance instance;
     std::mt19937 random;
 
-    StartupServices services{instance,
-                             boxes,
-                             lobby,
-                             sound,
-                             connection,
-                             proxy,
-                             random,
-                             AppPaths::Detect(),
-                             QGuiApplication::primaryScreen()->size()};
+    StartupServices services{instance, boxes,      lobby,
+                             sound,    connection, proxy,
+                             random,   paths,      QGuiApplication::primaryScreen()->size()};
     // The lobby hands the fields over as one line; the shell may have cut it at blanks.
     Form_Load(form, *state, services, StartupSteps{}, app.arguments().mid(1).join(u' '));
     return app.exec();

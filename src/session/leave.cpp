@@ -84,6 +84,7 @@ void TableLeave::ResetSession() {
     state_.net.sendRing.SendWritePos = 0;
     state_.hand.SeatedCount = 0;
     state_.hand.CurJuNum = 0;
+    state_.settle.ResetForTable();
     state_.shop.g_start_buy_flg = false;
     state_.shop.g_can_buy_flg = false;
     state_.shop.g_buy_smoke_num = 0;

@@ -9,6 +9,7 @@
 #include "state/hand_table_state.h"
 #include "state/seating_state.h"
 #include "state/session_state.h"
+#include "state/settle_state.h"
 #include "state/table_state.h"
 
 namespace corvana {
@@ -24,6 +25,7 @@ struct ClientState {
     SeatingState seating;
     HandTableState view;
     HandState hand;
+    SettleState settle;
     ClockState clock;
     ChatState chat;
     SoundResources sounds;

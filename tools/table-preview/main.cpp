@@ -4,6 +4,8 @@
 // the client's handlers on a seating, a deal and a calling turn instead of the sample hand.
 #include "controls/pictures/image_res_tables.h"
 #include "dealt_table.h"
+#include "records/records_windows.h"
+#include "sample_settlement.h"
 #include "sample_table.h"
 #include "state/client_state.h"
 #include "table/main_form.h"
@@ -16,6 +18,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <random>
@@ -29,8 +32,10 @@ int main(int argc, char** argv) {
     const QCommandLineOption screenOption("screen", "Lay out for a screen of WxH pixels.", "WxH");
     const QCommandLineOption shotOption("shot", "Save a screenshot to FILE and quit.", "FILE");
     const QCommandLineOption dealOption("deal", "Seat, deal and open the calling.");
+    const QCommandLineOption scoreOption("score", "Show the score sheet of a settled sample hand.");
     options.addOption(screenOption);
     options.addOption(dealOption);
+    options.addOption(scoreOption);
     options.addOption(shotOption);
     options.process(app);
 
@@ -60,6 +65,11 @@ int main(int argc, char** argv) {
         PlayDealAndCallingTurn(client, form);
     else
         FillSampleTable(form, state, pictures);
+    QTemporaryDir historyDir;
+    RecordsWindows records(form, historyDir.filePath(QStringLiteral("info.qx")),
+                           {client.hand.CurJuNum, state.HandMarks});
+    if (options.isSet(scoreOption))
+        ShowSampleSettlement(records);
 
     if (options.isSet(shotOption)) {
         const QString file = options.value(shotOption);

@@ -89,6 +89,7 @@ void StartHandState(TableContext& ctx) {
     state.hand.GameRunning = true;
     state.shop.g_start_buy_flg = true;
     state.hand.SettleHold = false;
+    state.settle.ResetForHand();
     state.hand.HandDealt = true;
     state.shuffle.ShuffleDeferred = false;
     const Qt::WindowStates windowState = ctx.form.windowState();

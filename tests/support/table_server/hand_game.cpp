@@ -3,6 +3,7 @@
 #include "cards/rules/hint.h"
 #include "net/protocol/message_catalogue.h"
 #include "support/table_server/server_packets.h"
+#include "support/table_server/settlement_records.h"
 
 #include <algorithm>
 #include <bit>
@@ -138,8 +139,13 @@ void HandGame::ComputerMove(std::vector<GamePacket>& out) {
 void HandGame::Call(int seat, int choice, CardCode card, std::vector<GamePacket>& out) {
     ServerPacket result(MSG_CALL_RESULT);
     result.Set("seat", Mask(seat)).Set("choice", choice);
-    if (choice == kChoiceCall)
+    if (choice == kChoiceCall) {
         result.Set("face", CardFace(card)).Set("suit", CardSuit(card));
+        caller_ = seat;
+        partner_ = HolderOf(card, seat);
+    } else if (choice == kChoiceRoar && roar_ < 0) {
+        roar_ = seat;
+    }
     out.push_back(result);
     if (++callsMade_ < 4) {
         OpenCallTurn(out);
@@ -212,6 +218,18 @@ void HandGame::Pass(int seat, std::vector<GamePacket>& out) {
     turn_ = leader;
 }
 
+// The seat holding the other copy of the called card; the caller when he holds both.
+int HandGame::HolderOf(CardCode card, int caller) const {
+    for (int seat = 0; seat < 4; ++seat) {
+        for (CardCode held : hands_[seat]) {
+            if (held != card && CardFace(held) == CardFace(card) &&
+                CardSuit(held) == CardSuit(card))
+                return seat;
+        }
+    }
+    return caller;
+}
+
 void HandGame::Settle(std::vector<GamePacket>& out) {
     phase_ = Phase::Over;
     turn_ = -1;
@@ -219,17 +237,18 @@ void HandGame::Settle(std::vector<GamePacket>& out) {
         if (HasCards(seat))
             finishOrder_.push_back(seat);
     }
-    for (int place = 0; place < 4; ++place) {
-        const int seat = finishOrder_[place];
-        ServerPacket settle(MSG_SETTLE);
-        settle.Set("seat", Mask(seat))
-            .Set("place", place + 1)
-            .Set("cardsLeft", static_cast<qint64>(hands_[seat].size()))
-            .Set("cardPoints", pointsWon_[seat]);
-        for (size_t i = 0; i < hands_[seat].size(); ++i)
-            settle.Set("card", static_cast<int>(i), hands_[seat][i]);
-        out.push_back(settle);
+    HandResult result;
+    std::copy_n(finishOrder_.begin(), 4, result.finishOrder.begin());
+    for (int seat = 0; seat < 4; ++seat) {
+        result.cardPoints[seat] = static_cast<quint16>(pointsWon_[seat]);
+        result.cardsLeft[seat] = hands_[seat];
     }
+    result.caller = caller_;
+    result.partner = partner_;
+    result.roar = roar_;
+    const auto records = SettlementRecords(ScoreHand(result));
+    for (int seat : finishOrder_)
+        out.push_back(records[seat]);
 }
 
 GamePacket HandGame::PlayedPacket(int actor, int next, int kind, const std::vector<CardCode>& cards,

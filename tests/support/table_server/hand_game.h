@@ -56,6 +56,7 @@ private:
     void Pass(int seat, std::vector<GamePacket>& out);
     void OpenTrick(int leader, std::vector<GamePacket>& out);
     void Settle(std::vector<GamePacket>& out);
+    int HolderOf(CardCode card, int caller) const;
 
     GamePacket PlayedPacket(int actor, int next, int kind, const std::vector<CardCode>& cards,
                             PaiType type, int points, int winner = -1);
@@ -74,6 +75,9 @@ private:
     Phase phase_ = Phase::Idle;
     std::array<std::vector<CardCode>, 4> hands_;
     int banker_ = 0;
+    int caller_ = -1;  // the banker once he has called a card
+    int partner_ = -1; // the holder of the called card
+    int roar_ = -1;
     int callsMade_ = 0;
     int turn_ = -1;
     quint8 token_ = 0;

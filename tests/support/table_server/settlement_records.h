@@ -40,4 +40,25 @@ struct HandOutcome {
 // The four settlement messages, in seat order.
 std::array<GamePacket, 4> SettlementRecords(const HandOutcome& outcome);
 
+// What the table server knows when a hand ends; seats are server indexes 0 to 3.
+struct HandResult {
+    qint64 roomBase = 1;
+    std::array<int, 4> finishOrder{0, 1, 2, 3}; // seats from first to last place
+    std::array<quint16, 4> cardPoints{};        // points won in tricks
+    std::array<std::vector<CardCode>, 4> cardsLeft;
+    std::array<quint8, 4> levels{};
+    int caller = -1; // -1: nobody called
+    int partner = -1;
+    int roar = -1; // the seat that played alone, -1 none
+};
+
+// The table server's own scoring. One side is the roaring seat, or the caller and the holder
+// of the called card (one seat when the caller held it), or else the first seat out and the
+// seat across. A pair wins with more points than the other pair (ties go to the side holding
+// first place); a lone seat wins by going out first. The stake is the room base times 4 for a
+// roar, 3 for a hidden call, doubled when the pair took both top or both bottom places and
+// doubled again when one side took all 200 points. Each loser pays the stake, the winners
+// share it less a 5% fee.
+HandOutcome ScoreHand(const HandResult& result);
+
 } // namespace corvana::test

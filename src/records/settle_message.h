@@ -1,0 +1,26 @@
+#pragma once
+
+#include "net/protocol/game_packet.h"
+
+namespace corvana {
+
+class MonotonicClock;
+class RecordsWindows;
+struct TableContext;
+
+// What the settlement works on besides the table.
+struct SettleContext {
+    TableContext& table;
+    RecordsWindows& records;
+    const MonotonicClock& clock;
+};
+
+// The dispatcher's branch for a settlement message: stops the clocks and hides the turn
+// buttons, holds player-left messages back, keeps the record, and at the fourth record shows
+// the sheet, stores the hand and starts the between-hands countdown.
+void SettleFrame(SettleContext& ctx, const GamePacket& Msg);
+
+// Keeps one record; at the fourth builds and shows the sheet.
+void MsgDecode_9(SettleContext& ctx, const GamePacket& Msg);
+
+} // namespace corvana
