@@ -172,4 +172,20 @@ QPixmap ShuffleArt(QSize size) {
     return Plaque(size, QColor(20, 30, 60, 220));
 }
 
+QPixmap IllegalPlayNoticeArt(QSize size, const QRect& closeMark) {
+    QPixmap art(size);
+    art.fill(QColor(90, 20, 16));
+    QPainter painter(&art);
+    PaintPlaque(painter, size, QColor(150, 36, 28));
+    PaintCentredText(painter, art.rect().adjusted(0, closeMark.height() / 2, 0, 0),
+                     QStringLiteral("出牌非法"), 16, QColor(255, 236, 160));
+    painter.setPen(QPen(kGold, 2));
+    const QRect cross = QRect(0, 0, 9, 9);
+    const QPoint centre = closeMark.center();
+    const QRect mark = cross.translated(centre - cross.center());
+    painter.drawLine(mark.topLeft(), mark.bottomRight());
+    painter.drawLine(mark.topRight(), mark.bottomLeft());
+    return art;
+}
+
 } // namespace corvana

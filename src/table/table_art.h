@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QRect>
 #include <QSize>
 
 namespace corvana {
@@ -31,5 +32,7 @@ QPixmap CallHintPanelArt(QSize size);
 QPixmap CallHintTextArt(QSize size);
 // The backdrop of the seat-shuffle text.
 QPixmap ShuffleArt(QSize size);
+// The illegal-play notice: its words, and a close mark in the closeMark rectangle.
+QPixmap IllegalPlayNoticeArt(QSize size, const QRect& closeMark);
 
 } // namespace corvana
