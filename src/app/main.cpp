@@ -1,9 +1,11 @@
 // The composition root: builds the shared state, the window and the services once, wires the
 // events to their handlers, and runs start-up.
 #include "app/qt_message_boxes.h"
+#include "cards/hand/card_input.h"
 #include "cards/hand/hand_events.h"
 #include "cards/hand/table_context.h"
 #include "cards/hand/table_reset.h"
+#include "cards/hand/turn_clock_view.h"
 #include "controls/sound/qt_sound_backend.h"
 #include "controls/sound/sound_player.h"
 #include "net/game_connection.h"
@@ -22,6 +24,7 @@
 #include "startup/form_events.h"
 #include "startup/form_load.h"
 #include "state/client_state.h"
+#include "table/chu_pai.h"
 #include "table/frm_other_exit.h"
 #include "table/main_form.h"
 #include "table/table_pictures.h"
@@ -96,6 +99,14 @@ int main(int argc, char** argv) {
     SettleContext settle{table, records, clock};
     dispatcher.Route(MessageHandler::Settle,
                      [&settle](const GamePacket& Msg) { SettleFrame(settle, Msg); });
+    ChuPai chuPai(&form);
+    table.chuPai = &chuPai;
+    WireCardInput(table);
+    pump.Steps().callingClock = [&table, &clock] { CallingClockTick(table, clock.NowMs()); };
+    pump.Steps().playClock = [&table] { PlayClockTick(table); };
+    pump.Steps().betweenHandsClock = [&table, &clock] {
+        BetweenHandsClockTick(table, clock.NowMs());
+    };
     SingleInstance instance;
     std::mt19937 random;
 

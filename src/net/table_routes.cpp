@@ -2,6 +2,7 @@
 
 #include "cards/hand/calling.h"
 #include "cards/hand/deal.h"
+#include "cards/hand/played.h"
 #include "net/login_reply.h"
 #include "net/msg_decode.h"
 #include "net/player_info.h"
@@ -17,6 +18,7 @@ void RouteTableMessages(Dispatcher& dispatcher, TableContext& ctx, GameConnectio
     route(MessageHandler::Deal, DealFrame);
     route(MessageHandler::CallTurn, CallTurn);
     route(MessageHandler::CallResult, CallResult);
+    route(MessageHandler::Played, Played);
     route(MessageHandler::StartCountdown, StartCountdown);
     route(MessageHandler::LoginReply, LoginReply);
     route(MessageHandler::PlayerInfo, PlayerInfo);

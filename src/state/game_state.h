@@ -14,7 +14,12 @@ struct HandState {
     bool OwnTurn = false;
     qint16 SeatedCount = 0;
     qint32 CurJuNum = 0;
-    qint32 ownPKValue = -1;
+    qint32 ownPKValue = -1; // the last card of the last own play packet, -1 for none
+    qint16 ownPKCount = 0;  // the cards of that packet, 0 for none
+    // The play to beat: its type (0: the next play leads), its cards as face x 256 + suit.
+    qint32 LastPlayType = 0;
+    qint16 LastPlayCount = 0;
+    std::array<qint32, 27> LastPlayCards{};
 };
 
 // The turn clock and away mode.

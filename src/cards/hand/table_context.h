@@ -9,6 +9,7 @@ class MainForm;
 class frmOtherExit;
 class LobbyLink;
 class SoundPlayer;
+class ChuPai;
 
 // What the table handlers work on: the shared state, the table window, the notice window, the lobby
 // and the sound output. The composition root builds one; tests build theirs.
@@ -18,6 +19,7 @@ struct TableContext {
     frmOtherExit& otherExit;
     LobbyLink& lobby;
     SoundPlayer& sound;
+    ChuPai* chuPai = nullptr; // the illegal-play notice, when the program has one
 };
 
 LayoutScale ScaleOf(const ClientState& state);

@@ -1,5 +1,5 @@
+#include "cards/hand/turn_handover.h"
 #include "net/protocol/message_catalogue.h"
-#include "net/turn_handover.h"
 
 #include <gtest/gtest.h>
 

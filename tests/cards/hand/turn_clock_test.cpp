@@ -1,4 +1,4 @@
-#include "net/turn_clock.h"
+#include "cards/hand/turn_clock.h"
 #include "platform/clock.h"
 
 #include <gtest/gtest.h>
