@@ -101,7 +101,6 @@ int main(int argc, char** argv) {
                      [&settle](const GamePacket& Msg) { SettleFrame(settle, Msg); });
     ChuPai chuPai(&form);
     table.chuPai = &chuPai;
-    WireCardInput(table);
     pump.Steps().callingClock = [&table, &clock] { CallingClockTick(table, clock.NowMs()); };
     pump.Steps().playClock = [&table] { PlayClockTick(table); };
     pump.Steps().betweenHandsClock = [&table, &clock] {
@@ -115,5 +114,7 @@ int main(int argc, char** argv) {
                              random,   paths,      QGuiApplication::primaryScreen()->size()};
     // The lobby hands the fields over as one line; the shell may have cut it at blanks.
     Form_Load(form, *state, services, StartupSteps{}, app.arguments().mid(1).join(u' '));
+    // The layout has loaded the card and button elements by now.
+    WireCardInput(table);
     return app.exec();
 }

@@ -1,5 +1,6 @@
 #include "turn_clock_view.h"
 
+#include "cards/hand/card_input.h"
 #include "cards/hand/own_cards.h"
 #include "cards/hand/own_play_view.h"
 #include "cards/hand/table_context.h"
@@ -94,7 +95,7 @@ void PlayClockTick(TableContext& ctx) {
     if (step.enterAway)
         PutAway(ctx);
     if (step.move == AutoMove::Pass)
-        PassOwnTurn(ctx);
+        Operation_Click(ctx, 2); // as the player's press: a visible notice goes too
     else if (step.move == AutoMove::PlayLastCard)
         PlayLastCard(ctx);
     for (int i = 0; i <= 2; ++i)
