@@ -69,8 +69,8 @@ TEST(ServerPacket, EveryServerTypeCanBeBuilt) {
         const GamePacket packet = ServerPacket(info.type).Set("seat", 4);
         EXPECT_EQ(packet[3], info.type);
         EXPECT_EQ(packet[6], 4);
-        for (const FieldSpec& spec : ServerMessageFields(info.type))
-            EXPECT_LE(spec.at + spec.size * spec.count, kPacketSize) << spec.name;
+        for (const FieldSpec& desc : ServerMessageFields(info.type))
+            EXPECT_LE(desc.at + desc.size * desc.count, kPacketSize) << desc.name;
     }
 }
 

@@ -116,39 +116,39 @@ void DrawPodium(QPainter& painter, const QRectF& box) {
 
 } // namespace
 
-QImage PaintButton(const PictureSpec& spec) {
-    Canvas canvas(spec.size);
+QImage PaintButton(const PictureSpec& desc) {
+    Canvas canvas(desc.size);
     QPainter& painter = canvas.painter;
-    const QRectF box = Bounds(spec.size, 0.5);
+    const QRectF box = Bounds(desc.size, 0.5);
     const qreal radius = std::min(box.height() * 0.3, 8.0);
-    DrawBody(painter, box, ForLook(SchemePalette(spec.scheme), spec.look), radius);
-    DrawLabel(painter, box, spec.label, spec.look, spec.scheme);
+    DrawBody(painter, box, ForLook(SchemePalette(desc.scheme), desc.look), radius);
+    DrawLabel(painter, box, desc.label, desc.look, desc.scheme);
     return canvas.take();
 }
 
-QImage PaintCutoutButton(const PictureSpec& spec) {
-    Canvas canvas(spec.size, Qt::white);
+QImage PaintCutoutButton(const PictureSpec& desc) {
+    Canvas canvas(desc.size, Qt::white);
     QPainter& painter = canvas.painter;
     // No antialiasing on the outline: a blended edge would neither be cut out nor look solid.
     painter.setRenderHint(QPainter::Antialiasing, false);
-    const QRectF box = Bounds(spec.size, 1);
-    DrawBody(painter, box, ForLook(SchemePalette(spec.scheme), spec.look), box.height() / 2);
+    const QRectF box = Bounds(desc.size, 1);
+    DrawBody(painter, box, ForLook(SchemePalette(desc.scheme), desc.look), box.height() / 2);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF icon(box.left() + box.height() * 0.35, box.top() + box.height() * 0.2,
                       box.height() * 0.6, box.height() * 0.6);
-    if (spec.label == QLatin1String("trophy"))
+    if (desc.label == QLatin1String("trophy"))
         DrawTrophy(painter, icon);
-    else if (spec.label == QLatin1String("podium"))
+    else if (desc.label == QLatin1String("podium"))
         DrawPodium(painter, icon);
     return canvas.take();
 }
 
-QImage PaintGlyph(const PictureSpec& spec) {
-    Canvas canvas(spec.size);
+QImage PaintGlyph(const PictureSpec& desc) {
+    Canvas canvas(desc.size);
     QPainter& painter = canvas.painter;
-    const QRectF box = Bounds(spec.size, 0.5);
-    const bool hover = spec.look == 'h';
-    const QString& glyph = spec.label;
+    const QRectF box = Bounds(desc.size, 0.5);
+    const bool hover = desc.look == 'h';
+    const QString& glyph = desc.label;
     QColor base = glyph == QLatin1String("x") ? QColor(196, 40, 36) : QColor(52, 110, 190);
     if (glyph == QLatin1String("smile") || glyph == QLatin1String("speech"))
         base = QColor(232, 160, 40);
@@ -215,16 +215,16 @@ QImage PaintGlyph(const PictureSpec& spec) {
     return canvas.take();
 }
 
-QImage PaintPager(const PictureSpec& spec) {
-    Canvas canvas(spec.size);
+QImage PaintPager(const PictureSpec& desc) {
+    Canvas canvas(desc.size);
     QPainter& painter = canvas.painter;
-    const QRectF box = Bounds(spec.size, 0.5);
+    const QRectF box = Bounds(desc.size, 0.5);
     const QRectF halves[] = {QRectF(box.left(), box.top(), box.width() / 2, box.height()),
                              QRectF(box.center().x(), box.top(), box.width() / 2, box.height())};
     const QString labels[] = {QStringLiteral("上一页"), QStringLiteral("下一页")};
     const char zones[] = {'<', '>'};
     for (int i = 0; i < 2; ++i) {
-        const char look = spec.look == zones[i] ? 'h' : 'n';
+        const char look = desc.look == zones[i] ? 'h' : 'n';
         DrawBody(painter, halves[i].adjusted(1, 2, -1, -2),
                  ForLook(SchemePalette(Scheme::Blue), look), 8);
         DrawLabel(painter, halves[i].adjusted(4, 6, -4, -6), labels[i], look, Scheme::Blue);
@@ -232,11 +232,11 @@ QImage PaintPager(const PictureSpec& spec) {
     return canvas.take();
 }
 
-QImage PaintMatchRow(const PictureSpec& spec) {
-    Canvas canvas(spec.size);
+QImage PaintMatchRow(const PictureSpec& desc) {
+    Canvas canvas(desc.size);
     QPainter& painter = canvas.painter;
-    const QRectF box = Bounds(spec.size, 0.5);
-    const bool hover = spec.look == 'h';
+    const QRectF box = Bounds(desc.size, 0.5);
+    const bool hover = desc.look == 'h';
     QLinearGradient fill(box.topLeft(), box.bottomLeft());
     fill.setColorAt(0, hover ? QColor(255, 244, 200) : QColor(244, 238, 222));
     fill.setColorAt(1, hover ? QColor(250, 222, 150) : QColor(222, 212, 188));
@@ -249,14 +249,14 @@ QImage PaintMatchRow(const PictureSpec& spec) {
     return canvas.take();
 }
 
-QImage PaintPlaceholder(const PictureSpec& spec) {
-    Canvas canvas(spec.size, QColor(168, 172, 180));
+QImage PaintPlaceholder(const PictureSpec& desc) {
+    Canvas canvas(desc.size, QColor(168, 172, 180));
     QPainter& painter = canvas.painter;
     painter.setPen(QPen(QColor(110, 114, 124), 1, Qt::DashLine));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(QPointF(0.5, 0.5), QSizeF(spec.size) - QSizeF(1, 1)));
-    const QRectF box = Bounds(spec.size, 1);
-    const QString text = QString::number(spec.id);
+    painter.drawRect(QRectF(QPointF(0.5, 0.5), QSizeF(desc.size) - QSizeF(1, 1)));
+    const QRectF box = Bounds(desc.size, 1);
+    const QString text = QString::number(desc.id);
     DrawOutlinedText(painter, box, text, FittedFont(text, box, std::min(box.height() * 0.5, 28.0)),
                      QColor(60, 62, 70), QColor(), 0);
     return canvas.take();

@@ -6,12 +6,12 @@
 
 namespace corvana::resgen {
 
-QImage PaintButton(const PictureSpec& spec);
+QImage PaintButton(const PictureSpec& desc);
 // The shape sits on pure white, which the image button cuts out of drawing and clicks.
-QImage PaintCutoutButton(const PictureSpec& spec);
-QImage PaintGlyph(const PictureSpec& spec);
-QImage PaintPager(const PictureSpec& spec);
-QImage PaintMatchRow(const PictureSpec& spec);
-QImage PaintPlaceholder(const PictureSpec& spec);
+QImage PaintCutoutButton(const PictureSpec& desc);
+QImage PaintGlyph(const PictureSpec& desc);
+QImage PaintPager(const PictureSpec& desc);
+QImage PaintMatchRow(const PictureSpec& desc);
+QImage PaintPlaceholder(const PictureSpec& desc);
 
 } // namespace corvana::resgen

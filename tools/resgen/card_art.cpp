@@ -177,10 +177,10 @@ QImage PaintFace(const QSize& size, const CardFace& face) {
 
 } // namespace
 
-QImage PaintCard(const PictureSpec& spec) {
+QImage PaintCard(const PictureSpec& desc) {
     const CardFace face =
-        spec.art == Art::LargeCard ? LargeCardFace(spec.id) : SmallCardFace(spec.id);
-    return PaintFace(spec.size, face);
+        desc.art == Art::LargeCard ? LargeCardFace(desc.id) : SmallCardFace(desc.id);
+    return PaintFace(desc.size, face);
 }
 
 } // namespace corvana::resgen

@@ -7,6 +7,6 @@
 namespace corvana::resgen {
 
 // Playing cards at both sizes, the jokers and the back.
-QImage PaintCard(const PictureSpec& spec);
+QImage PaintCard(const PictureSpec& desc);
 
 } // namespace corvana::resgen

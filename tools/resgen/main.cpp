@@ -38,18 +38,18 @@ int main(int argc, char** argv) {
     const QDir out(QString::fromLocal8Bit(argv[1]));
     const QString listName = QString::fromLocal8Bit(argv[2]);
     QByteArray qrc = "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/corvana\">\n";
-    for (const corvana::resgen::PictureSpec& spec : corvana::resgen::AllPictures()) {
-        const QByteArray bytes = corvana::resgen::EncodePicture(spec);
+    for (const corvana::resgen::PictureSpec& desc : corvana::resgen::AllPictures()) {
+        const QByteArray bytes = corvana::resgen::EncodePicture(desc);
         const QString file =
-            QStringLiteral("%1/%2.%3").arg(spec.type).arg(spec.id).arg(Extension(spec.format));
-        if (bytes.isEmpty() || !out.mkpath(spec.type) || !Write(out.filePath(file), bytes)) {
-            std::fprintf(stderr, "resgen: could not make picture %s %d\n", qPrintable(spec.type),
-                         spec.id);
+            QStringLiteral("%1/%2.%3").arg(desc.type).arg(desc.id).arg(Extension(desc.format));
+        if (bytes.isEmpty() || !out.mkpath(desc.type) || !Write(out.filePath(file), bytes)) {
+            std::fprintf(stderr, "resgen: could not make picture %s %d\n", qPrintable(desc.type),
+                         desc.id);
             return 1;
         }
         qrc += QStringLiteral("  <file alias=\"%1/%2\">%3</file>\n")
-                   .arg(spec.type)
-                   .arg(spec.id)
+                   .arg(desc.type)
+                   .arg(desc.id)
                    .arg(file)
                    .toUtf8();
     }

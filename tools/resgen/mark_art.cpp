@@ -15,18 +15,18 @@ const QColor kMetals[] = {QColor(196, 120, 60), QColor(180, 186, 200), QColor(24
 const QColor kLevelColours[] = {QColor(176, 112, 60), QColor(170, 176, 190), QColor(236, 186, 40),
                                 QColor(60, 170, 120), QColor(60, 120, 220),  QColor(160, 70, 200)};
 
-QColor Metal(const PictureSpec& spec) {
-    const bool finish = spec.id >= 360;
-    return kMetals[finish ? 2 - spec.index : spec.index];
+QColor Metal(const PictureSpec& desc) {
+    const bool finish = desc.id >= 360;
+    return kMetals[finish ? 2 - desc.index : desc.index];
 }
 
 } // namespace
 
-QImage PaintMark(const PictureSpec& spec) {
-    Canvas canvas(spec.size);
+QImage PaintMark(const PictureSpec& desc) {
+    Canvas canvas(desc.size);
     QPainter& painter = canvas.painter;
-    const QRectF box = Bounds(spec.size, 1);
-    const QColor metal = Metal(spec);
+    const QRectF box = Bounds(desc.size, 1);
+    const QColor metal = Metal(desc);
     QLinearGradient fill(box.topLeft(), box.bottomLeft());
     fill.setColorAt(0, metal.lighter(140));
     fill.setColorAt(0.5, metal);
@@ -45,20 +45,20 @@ QImage PaintMark(const PictureSpec& spec) {
     ribbon.closeSubpath();
     painter.drawPath(ribbon);
     const QRectF textBox = box.adjusted(notch + 2, 3, -notch - 2, -3);
-    DrawOutlinedText(painter, textBox, spec.label, FittedFont(spec.label, textBox, 20), kSolidWhite,
+    DrawOutlinedText(painter, textBox, desc.label, FittedFont(desc.label, textBox, 20), kSolidWhite,
                      metal.darker(250), 1.2);
     return canvas.take();
 }
 
-QImage PaintStamp(const PictureSpec& spec) {
-    Canvas canvas(spec.size);
+QImage PaintStamp(const PictureSpec& desc) {
+    Canvas canvas(desc.size);
     QPainter& painter = canvas.painter;
     QColor ink(150, 150, 150);
-    if (spec.scheme == Scheme::Green)
+    if (desc.scheme == Scheme::Green)
         ink = QColor(30, 150, 60);
-    else if (spec.scheme == Scheme::Orange)
+    else if (desc.scheme == Scheme::Orange)
         ink = QColor(220, 100, 20);
-    const QRectF box = Bounds(spec.size);
+    const QRectF box = Bounds(desc.size);
     painter.translate(box.center());
     painter.rotate(-14);
     const QRectF ring(-box.width() * 0.44, -box.height() * 0.42, box.width() * 0.88,
@@ -72,17 +72,17 @@ QImage PaintStamp(const PictureSpec& spec) {
     painter.setPen(QPen(ink.darker(130), 1.5));
     painter.setBrush(kSolidWhite);
     painter.drawRect(band);
-    DrawOutlinedText(painter, band.adjusted(6, 3, -6, -3), spec.label,
-                     FittedFont(spec.label, band.adjusted(6, 3, -6, -3), 30), ink, QColor(), 0);
+    DrawOutlinedText(painter, band.adjusted(6, 3, -6, -3), desc.label,
+                     FittedFont(desc.label, band.adjusted(6, 3, -6, -3), 30), ink, QColor(), 0);
     return canvas.take();
 }
 
-QImage PaintBadge(const PictureSpec& spec) {
-    const int level = (spec.id - 906) / 4; // 1..6
-    const int phase = (spec.id - 906) % 4; // 0 plain, then a shine that moves across
-    Canvas canvas(spec.size);
+QImage PaintBadge(const PictureSpec& desc) {
+    const int level = (desc.id - 906) / 4; // 1..6
+    const int phase = (desc.id - 906) % 4; // 0 plain, then a shine that moves across
+    Canvas canvas(desc.size);
     QPainter& painter = canvas.painter;
-    const QRectF box = Bounds(spec.size, 1);
+    const QRectF box = Bounds(desc.size, 1);
     const QColor colour = kLevelColours[std::clamp(level, 1, 6) - 1];
     QPainterPath shield;
     shield.moveTo(box.left() + box.width() * 0.1, box.top());
@@ -118,15 +118,15 @@ QImage PaintBadge(const PictureSpec& spec) {
     return canvas.take();
 }
 
-QImage PaintHead(const PictureSpec& spec) {
-    const int head = spec.id - 240;
+QImage PaintHead(const PictureSpec& desc) {
+    const int head = desc.id - 240;
     const bool woman = head >= 10;
     const int k = head % 10;
     const QColor background = QColor::fromHsv((k * 36 + (woman ? 18 : 0)) % 360, 70, 230);
-    Canvas canvas(spec.size, background);
+    Canvas canvas(desc.size, background);
     QPainter& painter = canvas.painter;
-    const qreal w = spec.size.width();
-    const qreal h = spec.size.height();
+    const qreal w = desc.size.width();
+    const qreal h = desc.size.height();
     const QColor skin = QColor::fromHsv(26, 70 + (k % 3) * 25, 240 - (k % 4) * 18);
     const QColor hair = QColor::fromHsv((k * 47) % 60, 160, 40 + (k % 5) * 30);
     const QColor shirt = QColor::fromHsv((k * 73 + 200) % 360, 170, 190);

@@ -6,9 +6,9 @@
 
 namespace corvana::resgen {
 
-QImage PaintMark(const PictureSpec& spec);
-QImage PaintStamp(const PictureSpec& spec);
-QImage PaintBadge(const PictureSpec& spec);
-QImage PaintHead(const PictureSpec& spec);
+QImage PaintMark(const PictureSpec& desc);
+QImage PaintStamp(const PictureSpec& desc);
+QImage PaintBadge(const PictureSpec& desc);
+QImage PaintHead(const PictureSpec& desc);
 
 } // namespace corvana::resgen

@@ -52,71 +52,71 @@ QImage OnBackdrop(const QImage& image) {
 
 } // namespace
 
-QImage PaintPicture(const PictureSpec& spec) {
-    switch (spec.art) {
+QImage PaintPicture(const PictureSpec& desc) {
+    switch (desc.art) {
     case Art::LargeCard:
     case Art::SmallCard:
-        return PaintCard(spec);
+        return PaintCard(desc);
     case Art::Button:
-        return PaintButton(spec);
+        return PaintButton(desc);
     case Art::CutoutButton:
-        return PaintCutoutButton(spec);
+        return PaintCutoutButton(desc);
     case Art::Glyph:
-        return PaintGlyph(spec);
+        return PaintGlyph(desc);
     case Art::Bubble:
-        return PaintBubble(spec);
+        return PaintBubble(desc);
     case Art::Head:
-        return PaintHead(spec);
+        return PaintHead(desc);
     case Art::CardStack:
-        return PaintCardStack(spec);
+        return PaintCardStack(desc);
     case Art::SeatHand:
-        return PaintSeatHand(spec);
+        return PaintSeatHand(desc);
     case Art::Mark:
-        return PaintMark(spec);
+        return PaintMark(desc);
     case Art::Stamp:
-        return PaintStamp(spec);
+        return PaintStamp(desc);
     case Art::Badge:
-        return PaintBadge(spec);
+        return PaintBadge(desc);
     case Art::PrizeItem:
-        return PaintPrizeItem(spec);
+        return PaintPrizeItem(desc);
     case Art::MembershipPanel:
-        return PaintMembershipPanel(spec);
+        return PaintMembershipPanel(desc);
     case Art::MatchRow:
-        return PaintMatchRow(spec);
+        return PaintMatchRow(desc);
     case Art::Pager:
-        return PaintPager(spec);
+        return PaintPager(desc);
     case Art::StakeItem:
-        return PaintStakeItem(spec);
+        return PaintStakeItem(desc);
     case Art::TableIcon:
-        return PaintTableIcon(spec);
+        return PaintTableIcon(desc);
     case Art::PrizeDigits:
     case Art::JadeDigits:
-        return PaintDigitSheet(spec);
+        return PaintDigitSheet(desc);
     case Art::PrizeBanner:
-        return PaintPrizeBanner(spec);
+        return PaintPrizeBanner(desc);
     case Art::JadeFinish:
-        return PaintJadeFinish(spec);
+        return PaintJadeFinish(desc);
     case Art::JadeFrame:
-        return PaintJadeFrame(spec);
+        return PaintJadeFrame(desc);
     case Art::Emoticon: // animated: see EncodePicture
     case Art::Placeholder:
         break;
     }
-    return PaintPlaceholder(spec);
+    return PaintPlaceholder(desc);
 }
 
-QByteArray EncodePicture(const PictureSpec& spec) {
-    switch (spec.format) {
+QByteArray EncodePicture(const PictureSpec& desc) {
+    switch (desc.format) {
     case PictureFormat::AnimatedGif: {
-        const std::optional<GifPlan> plan = PlanEmoticon(spec.id - 667);
+        const std::optional<GifPlan> plan = PlanEmoticon(desc.id - 667);
         return plan ? WriteGif(plan->options, plan->frames) : QByteArray();
     }
     case PictureFormat::Gif:
-        return EncodeStillGif(PaintPicture(spec));
+        return EncodeStillGif(PaintPicture(desc));
     case PictureFormat::Jpeg:
-        return Save(OnBackdrop(PaintPicture(spec)), "JPG");
+        return Save(OnBackdrop(PaintPicture(desc)), "JPG");
     case PictureFormat::Png:
-        return Save(PaintPicture(spec).convertToFormat(QImage::Format_ARGB32), "PNG");
+        return Save(PaintPicture(desc).convertToFormat(QImage::Format_ARGB32), "PNG");
     }
     return {};
 }

@@ -8,9 +8,9 @@
 namespace corvana::resgen {
 
 // The picture of a still id or sprite sheet, at its size.
-QImage PaintPicture(const PictureSpec& spec);
+QImage PaintPicture(const PictureSpec& desc);
 
 // The file bytes in the picture's format; empty when it cannot be encoded.
-QByteArray EncodePicture(const PictureSpec& spec);
+QByteArray EncodePicture(const PictureSpec& desc);
 
 } // namespace corvana::resgen

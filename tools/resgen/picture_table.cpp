@@ -196,18 +196,18 @@ QList<PictureSpec> AllPictures() {
         const auto looks = static_cast<int>(qstrlen(row.looks));
         for (int id = row.first; id <= row.last; ++id) {
             const int index = id - row.first;
-            PictureSpec spec;
-            spec.id = id;
-            spec.type = row.format == Png ? QStringLiteral("APNG") : QStringLiteral("GIF");
-            spec.size = QSize(row.width, row.height);
-            spec.format = row.format;
-            spec.art = row.art;
-            spec.label = labels.value(index / looks);
-            spec.look = row.looks[index % looks];
-            spec.scheme = row.scheme;
-            spec.param = row.param;
-            spec.index = index;
-            pictures.append(spec);
+            PictureSpec desc;
+            desc.id = id;
+            desc.type = row.format == Png ? QStringLiteral("APNG") : QStringLiteral("GIF");
+            desc.size = QSize(row.width, row.height);
+            desc.format = row.format;
+            desc.art = row.art;
+            desc.label = labels.value(index / looks);
+            desc.look = row.looks[index % looks];
+            desc.scheme = row.scheme;
+            desc.param = row.param;
+            desc.index = index;
+            pictures.append(desc);
         }
     }
     return pictures;

@@ -26,15 +26,15 @@ void DrawSparkle(QPainter& painter, const QPointF& at, qreal size, const QColor&
 
 } // namespace
 
-QImage PaintDigitSheet(const PictureSpec& spec) {
-    const bool jade = spec.art == Art::JadeDigits;
-    Canvas canvas(spec.size);
+QImage PaintDigitSheet(const PictureSpec& desc) {
+    const bool jade = desc.art == Art::JadeDigits;
+    Canvas canvas(desc.size);
     QPainter& painter = canvas.painter;
-    const qreal cellHeight = spec.size.height() / 10.0;
+    const qreal cellHeight = desc.size.height() / 10.0;
     const QColor fill = jade ? QColor(150, 250, 190) : QColor(255, 218, 60);
     const QColor outline = jade ? QColor(10, 70, 40) : QColor(130, 50, 0);
     for (int digit = 0; digit < 10; ++digit) {
-        const QRectF cell(0, digit * cellHeight, spec.size.width(), cellHeight);
+        const QRectF cell(0, digit * cellHeight, desc.size.width(), cellHeight);
         const QRectF textBox = cell.adjusted(cell.width() * 0.12, cell.height() * 0.1,
                                              -cell.width() * 0.12, -cell.height() * 0.1);
         const QString text = QString::number(digit);
@@ -44,13 +44,13 @@ QImage PaintDigitSheet(const PictureSpec& spec) {
     return canvas.take();
 }
 
-QImage PaintPrizeBanner(const PictureSpec& spec) {
-    Canvas canvas(spec.size);
+QImage PaintPrizeBanner(const PictureSpec& desc) {
+    Canvas canvas(desc.size);
     QPainter& painter = canvas.painter;
-    const qreal cellHeight = spec.size.height() / 3.0;
+    const qreal cellHeight = desc.size.height() / 3.0;
     const QString text = QStringLiteral("恭喜您获得奖金！");
     for (int frame = 0; frame < 3; ++frame) {
-        const QRectF cell(0, frame * cellHeight, spec.size.width(), cellHeight);
+        const QRectF cell(0, frame * cellHeight, desc.size.width(), cellHeight);
         const QRectF ribbon = cell.adjusted(30, 18, -30, -18);
         QLinearGradient fill(ribbon.topLeft(), ribbon.bottomLeft());
         fill.setColorAt(0, QColor(236, 60, 40));
@@ -82,11 +82,11 @@ QImage PaintPrizeBanner(const PictureSpec& spec) {
     return canvas.take();
 }
 
-QImage PaintJadeFinish(const PictureSpec& spec) {
-    Canvas canvas(spec.size);
+QImage PaintJadeFinish(const PictureSpec& desc) {
+    Canvas canvas(desc.size);
     QPainter& painter = canvas.painter;
     const int columns = 4;
-    const qreal cell = spec.size.width() / static_cast<qreal>(columns);
+    const qreal cell = desc.size.width() / static_cast<qreal>(columns);
     const int frames = columns * columns;
     const QString text = QStringLiteral("任务完成");
     for (int frame = 0; frame < frames; ++frame) {
@@ -131,10 +131,10 @@ QImage PaintJadeFinish(const PictureSpec& spec) {
     return canvas.take();
 }
 
-QImage PaintJadeFrame(const PictureSpec& spec) {
-    Canvas canvas(spec.size);
+QImage PaintJadeFrame(const PictureSpec& desc) {
+    Canvas canvas(desc.size);
     QPainter& painter = canvas.painter;
-    const QRectF box = Bounds(spec.size, 3);
+    const QRectF box = Bounds(desc.size, 3);
     painter.setPen(QPen(kJade.darker(160), 6));
     painter.setBrush(QColor(10, 40, 30, 150));
     painter.drawRoundedRect(box, 18, 18);

@@ -7,9 +7,9 @@
 namespace corvana::resgen {
 
 // Sprite sheets: plain pictures with alpha, divided into a grid of equal cells read row by row.
-QImage PaintDigitSheet(const PictureSpec& spec); // ten cells, one digit each
-QImage PaintPrizeBanner(const PictureSpec& spec);
-QImage PaintJadeFinish(const PictureSpec& spec);
-QImage PaintJadeFrame(const PictureSpec& spec);
+QImage PaintDigitSheet(const PictureSpec& desc); // ten cells, one digit each
+QImage PaintPrizeBanner(const PictureSpec& desc);
+QImage PaintJadeFinish(const PictureSpec& desc);
+QImage PaintJadeFrame(const PictureSpec& desc);
 
 } // namespace corvana::resgen

@@ -97,12 +97,12 @@ void DrawPhone(QPainter& painter, const QRectF& box, int grade) {
 
 } // namespace
 
-QImage PaintPrizeItem(const PictureSpec& spec) {
-    const PrizeLook& prize = kPrizes[spec.index % 20];
-    const int grade = spec.index % 4;
-    Canvas canvas(spec.size, QColor(250, 244, 228));
+QImage PaintPrizeItem(const PictureSpec& desc) {
+    const PrizeLook& prize = kPrizes[desc.index % 20];
+    const int grade = desc.index % 4;
+    Canvas canvas(desc.size, QColor(250, 244, 228));
     QPainter& painter = canvas.painter;
-    const QRectF box = Bounds(spec.size);
+    const QRectF box = Bounds(desc.size);
     painter.setPen(QPen(QColor(200, 170, 110), 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(box.adjusted(1, 1, -1, -1), 8, 8);
@@ -131,11 +131,11 @@ QImage PaintPrizeItem(const PictureSpec& spec) {
     return canvas.take();
 }
 
-QImage PaintMembershipPanel(const PictureSpec& spec) {
-    const int level = spec.index + 1;
-    Canvas canvas(spec.size);
+QImage PaintMembershipPanel(const PictureSpec& desc) {
+    const int level = desc.index + 1;
+    Canvas canvas(desc.size);
     QPainter& painter = canvas.painter;
-    const QRectF box = Bounds(spec.size);
+    const QRectF box = Bounds(desc.size);
     const QColor tone = QColor::fromHsv((200 + level * 50) % 360, 150, 140);
     QLinearGradient fill(box.topLeft(), box.bottomLeft());
     fill.setColorAt(0, tone.lighter(125));

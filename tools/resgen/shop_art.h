@@ -6,7 +6,7 @@
 
 namespace corvana::resgen {
 
-QImage PaintPrizeItem(const PictureSpec& spec);
-QImage PaintMembershipPanel(const PictureSpec& spec);
+QImage PaintPrizeItem(const PictureSpec& desc);
+QImage PaintMembershipPanel(const PictureSpec& desc);
 
 } // namespace corvana::resgen

@@ -73,12 +73,12 @@ void DrawFan(QPainter& painter, const QPointF& pivot, qreal baseAngle, int count
 
 } // namespace
 
-QImage PaintBubble(const PictureSpec& spec) {
-    Canvas canvas(spec.size);
+QImage PaintBubble(const PictureSpec& desc) {
+    Canvas canvas(desc.size);
     QPainter& painter = canvas.painter;
-    const QRectF area = Bounds(spec.size);
-    const bool bomb = spec.label.contains(QStringLiteral("炸"));
-    const QPainterPath outline = BubbleOutline(area, spec.param, bomb);
+    const QRectF area = Bounds(desc.size);
+    const bool bomb = desc.label.contains(QStringLiteral("炸"));
+    const QPainterPath outline = BubbleOutline(area, desc.param, bomb);
     painter.setPen(QPen(bomb ? QColor(150, 20, 10) : QColor(90, 70, 40), 2));
     painter.setBrush(bomb ? QColor(255, 216, 70) : QColor(255, 250, 226));
     painter.drawPath(outline);
@@ -86,27 +86,27 @@ QImage PaintBubble(const PictureSpec& spec) {
     QColor word(40, 80, 160);
     if (bomb)
         word = QColor(200, 20, 16);
-    else if (spec.label == QStringLiteral("吼"))
+    else if (desc.label == QStringLiteral("吼"))
         word = QColor(222, 80, 20);
     const QRectF body = outline.boundingRect();
     QRectF textBox = body.adjusted(body.width() * 0.22, body.height() * 0.2, -body.width() * 0.22,
                                    -body.height() * 0.2);
-    if (spec.param == kLeftSeat)
+    if (desc.param == kLeftSeat)
         textBox.translate(body.width() * 0.06, -body.height() * 0.03);
-    else if (spec.param == kTopSeat)
+    else if (desc.param == kTopSeat)
         textBox.translate(0, body.height() * 0.06);
     else
         textBox.translate(-body.width() * 0.06, -body.height() * 0.03);
-    DrawOutlinedText(painter, textBox, spec.label, FittedFont(spec.label, textBox, 60), word,
+    DrawOutlinedText(painter, textBox, desc.label, FittedFont(desc.label, textBox, 60), word,
                      kSolidWhite, 2);
     return canvas.take();
 }
 
-QImage PaintCardStack(const PictureSpec& spec) {
-    Canvas canvas(spec.size);
+QImage PaintCardStack(const PictureSpec& desc) {
+    Canvas canvas(desc.size);
     QPainter& painter = canvas.painter;
-    const int depth = spec.param;
-    const QSizeF card(spec.size.width() - depth, spec.size.height() - depth);
+    const int depth = desc.param;
+    const QSizeF card(desc.size.width() - depth, desc.size.height() - depth);
     for (int offset = depth; offset >= 0; offset -= 2)
         DrawCardBack(painter, QRectF(QPointF(offset, offset), card));
     return canvas.take();
@@ -123,26 +123,26 @@ int SeatHandCount(int id) {
     return step + 1;
 }
 
-QImage PaintSeatHand(const PictureSpec& spec) {
-    Canvas canvas(spec.size);
+QImage PaintSeatHand(const PictureSpec& desc) {
+    Canvas canvas(desc.size);
     QPainter& painter = canvas.painter;
     const QSizeF card(54, 74);
-    const qreal w = spec.size.width();
-    const qreal h = spec.size.height();
-    const int count = SeatHandCount(spec.id);
-    if (spec.id < 410)
+    const qreal w = desc.size.width();
+    const qreal h = desc.size.height();
+    const int count = SeatHandCount(desc.id);
+    if (desc.id < 410)
         DrawFan(painter, QPointF(14, h / 2), -90, count, card);
-    else if (spec.id < 420)
+    else if (desc.id < 420)
         DrawFan(painter, QPointF(w - 14, h / 2), 90, count, card);
     else
         DrawFan(painter, QPointF(w / 2, 12), 0, count, card);
     return canvas.take();
 }
 
-QImage PaintTableIcon(const PictureSpec& spec) {
-    Canvas canvas(spec.size, QColor(238, 230, 210));
+QImage PaintTableIcon(const PictureSpec& desc) {
+    Canvas canvas(desc.size, QColor(238, 230, 210));
     QPainter& painter = canvas.painter;
-    const QRectF box = Bounds(spec.size);
+    const QRectF box = Bounds(desc.size);
     const QPointF c = box.center();
     painter.setPen(QPen(QColor(80, 50, 30), 1));
     painter.setBrush(QColor(150, 100, 60));
@@ -160,11 +160,11 @@ QImage PaintTableIcon(const PictureSpec& spec) {
     return canvas.take();
 }
 
-QImage PaintStakeItem(const PictureSpec& spec) {
-    Canvas canvas(spec.size);
+QImage PaintStakeItem(const PictureSpec& desc) {
+    Canvas canvas(desc.size);
     QPainter& painter = canvas.painter;
-    const QRectF box = Bounds(spec.size);
-    if (spec.look == 'h') {
+    const QRectF box = Bounds(desc.size);
+    if (desc.look == 'h') {
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(255, 230, 120, 200));
         painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);

@@ -6,11 +6,11 @@
 
 namespace corvana::resgen {
 
-QImage PaintBubble(const PictureSpec& spec);
-QImage PaintCardStack(const PictureSpec& spec);
-QImage PaintSeatHand(const PictureSpec& spec);
-QImage PaintTableIcon(const PictureSpec& spec);
-QImage PaintStakeItem(const PictureSpec& spec);
+QImage PaintBubble(const PictureSpec& desc);
+QImage PaintCardStack(const PictureSpec& desc);
+QImage PaintSeatHand(const PictureSpec& desc);
+QImage PaintTableIcon(const PictureSpec& desc);
+QImage PaintStakeItem(const PictureSpec& desc);
 
 // How many cards a seat's face-down fan shows.
 int SeatHandCount(int id);

@@ -63,10 +63,10 @@ TEST(PacketFuzz, EveryServerTypeThroughItsFieldReaders) {
             continue;
         for (int n = 0; n < kPacketsPerType; ++n) {
             const GamePacket packet = RandomPacket(random, info.type);
-            for (const FieldSpec& spec : test::ServerMessageFields(info.type)) {
-                for (int i = 0; i < spec.count; ++i)
+            for (const FieldSpec& desc : test::ServerMessageFields(info.type)) {
+                for (int i = 0; i < desc.count; ++i)
                     sink += static_cast<quint64>(
-                        ReadField(packet, spec.kind, spec.at + i * spec.size, spec.size));
+                        ReadField(packet, desc.kind, desc.at + i * desc.size, desc.size));
             }
         }
     }

@@ -128,9 +128,9 @@ constexpr std::array kReconnectReply{
 };
 
 std::span<const FieldSpec> Find(std::span<const FieldSpec> fields, std::string_view name) {
-    for (const FieldSpec& spec : fields) {
-        if (name == spec.name)
-            return {&spec, 1};
+    for (const FieldSpec& desc : fields) {
+        if (name == desc.name)
+            return {&desc, 1};
     }
     return {};
 }
@@ -200,13 +200,13 @@ ServerPacket::ServerPacket(quint8 type) : type_(type) {
 }
 
 ServerPacket& ServerPacket::Set(std::string_view field, int index, qint64 value) {
-    const FieldSpec* spec = FindField(type_, field);
-    if (!spec || IsTextField(spec->kind))
+    const FieldSpec* desc = FindField(type_, field);
+    if (!desc || IsTextField(desc->kind))
         Refuse(type_, field, "no such number field");
-    if (index < 0 || index >= spec->count)
+    if (index < 0 || index >= desc->count)
         Refuse(type_, field, "index outside the field");
-    const int at = spec->at + index * spec->size;
-    switch (spec->kind) {
+    const int at = desc->at + index * desc->size;
+    switch (desc->kind) {
     case U8:
         WriteU8(packet_, at, static_cast<quint8>(value));
         break;
@@ -232,18 +232,18 @@ ServerPacket& ServerPacket::Set(std::string_view field, int index, qint64 value)
 }
 
 ServerPacket& ServerPacket::Set(std::string_view field, const QString& text) {
-    const FieldSpec* spec = FindField(type_, field);
-    if (!spec || !IsTextField(spec->kind))
+    const FieldSpec* desc = FindField(type_, field);
+    if (!desc || !IsTextField(desc->kind))
         Refuse(type_, field, "no such text field");
-    const int last = spec->at + spec->size - 1;
-    std::fill(packet_.begin() + spec->at, packet_.begin() + last + 1, quint8{0});
+    const int last = desc->at + desc->size - 1;
+    std::fill(packet_.begin() + desc->at, packet_.begin() + last + 1, quint8{0});
     bool fits = true;
-    if (spec->kind == SingleByteText)
-        fits = WriteSingleByteText(packet_, spec->at, text, last).has_value();
-    else if (spec->kind == DoubleByteText)
-        fits = WriteDoubleByteText(packet_, spec->at, text, last).has_value();
+    if (desc->kind == SingleByteText)
+        fits = WriteSingleByteText(packet_, desc->at, text, last).has_value();
+    else if (desc->kind == DoubleByteText)
+        fits = WriteDoubleByteText(packet_, desc->at, text, last).has_value();
     else
-        fits = WriteGbkText(packet_, spec->at, text, last) == spec->at + GbkLength(text);
+        fits = WriteGbkText(packet_, desc->at, text, last) == desc->at + GbkLength(text);
     if (!fits)
         Refuse(type_, field, "text does not fit");
     return *this;

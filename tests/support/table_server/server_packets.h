@@ -54,7 +54,7 @@ private:
     GamePacket packet_{};
 };
 
-// The spec of field in type, or nullptr.
+// The desc of field in type, or nullptr.
 const FieldSpec* FindField(quint8 type, std::string_view field);
 
 bool IsTextField(FieldKind kind);

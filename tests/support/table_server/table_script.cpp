@@ -56,8 +56,8 @@ void SetField(ServerPacket& packet, quint8 type, const QString& word) {
     const auto match = indexed.match(name);
     const QString field = match.hasMatch() ? match.captured(1) : name;
     const int index = match.hasMatch() ? match.captured(2).toInt() : 0;
-    const FieldSpec* spec = FindField(type, field.toStdString());
-    if (spec && IsTextField(spec->kind))
+    const FieldSpec* desc = FindField(type, field.toStdString());
+    if (desc && IsTextField(desc->kind))
         packet.Set(field.toStdString(), value);
     else
         packet.Set(field.toStdString(), index, Number(value));

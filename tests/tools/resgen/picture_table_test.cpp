@@ -9,8 +9,8 @@ namespace {
 
 TEST(PictureTable, EveryNumberAppearsOnceWithinItsType) {
     QSet<QString> seen;
-    for (const PictureSpec& spec : AllPictures()) {
-        const QString key = spec.type + QString::number(spec.id);
+    for (const PictureSpec& desc : AllPictures()) {
+        const QString key = desc.type + QString::number(desc.id);
         EXPECT_FALSE(seen.contains(key)) << key.toStdString();
         seen.insert(key);
     }
@@ -20,21 +20,21 @@ TEST(PictureTable, EveryNumberAppearsOnceWithinItsType) {
 // Pure white is a hole in the image buttons: their solid parts must never be pure white, and
 // every other picture avoids it too, so no picture shown there grows holes.
 TEST(PictureTable, PureWhiteOnlyWhereTheImageButtonsCutOut) {
-    for (const PictureSpec& spec : AllPictures()) {
-        if (spec.format == PictureFormat::AnimatedGif)
+    for (const PictureSpec& desc : AllPictures()) {
+        if (desc.format == PictureFormat::AnimatedGif)
             continue;
-        const QImage image = PaintPicture(spec).convertToFormat(QImage::Format_ARGB32);
-        ASSERT_EQ(image.size(), spec.size) << spec.id;
+        const QImage image = PaintPicture(desc).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(image.size(), desc.size) << desc.id;
         int white = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
                 white += image.pixel(x, y) == qRgb(255, 255, 255) ? 1 : 0;
-        if (spec.art == Art::CutoutButton) {
-            EXPECT_EQ(image.pixel(0, 0), qRgb(255, 255, 255)) << spec.id;
+        if (desc.art == Art::CutoutButton) {
+            EXPECT_EQ(image.pixel(0, 0), qRgb(255, 255, 255)) << desc.id;
             EXPECT_NE(image.pixel(image.width() / 2, image.height() / 2), qRgb(255, 255, 255))
-                << spec.id;
+                << desc.id;
         } else {
-            EXPECT_EQ(white, 0) << spec.id;
+            EXPECT_EQ(white, 0) << desc.id;
         }
     }
 }
