@@ -1,7 +1,7 @@
 #include "table/title_bar.h"
 
-#include "table/main_form.h"
 #include "state/table_state.h"
+#include "table/main_form.h"
 
 namespace corvana {
 

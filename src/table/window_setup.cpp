@@ -2,10 +2,10 @@
 
 #include "controls/kit/vb_units.h"
 #include "controls/kit/z_order.h"
+#include "state/table_state.h"
 #include "table/design_font.h"
 #include "table/form_skin.h"
 #include "table/main_form.h"
-#include "state/table_state.h"
 #include "table/window_layout.h"
 
 namespace corvana {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "controls/pictures/image_res_tables.h"
+#include "state/table_state.h"
 #include "support/qt_printers.h"
 #include "table/main_form.h"
 #include "table/seat_layout.h"
 #include "table/table_layout.h"
-#include "state/table_state.h"
 #include "table/window_layout.h"
 #include "table/window_setup.h"
 
