@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace corvana::test {
+
+// The program as the lobby starts it, in a folder of its own: a copy of the program beside the
+// shared sound folder (so the hand history it keeps beside itself lands in the run's folder),
+// a game folder, a private runtime folder for the lobby link, the table server in its playing
+// mode and the test lobby that starts the client.
+class ClientRun {
+public:
+    ClientRun();
+    ~ClientRun();
+
+    // Starts the table server with these options and the lobby with a command line naming it
+    // (through the SOCKS5 proxy at proxyPort when that is not 0). Returns why it could not.
+    QString Start(const QStringList& serverOptions, quint16 proxyPort = 0);
+    // Waits for the table server to end by itself.
+    bool WaitForServer(int ms);
+    int ServerExitCode() const;
+    QByteArray ServerOutput();
+    // Stops the lobby and the client it started, and returns what they printed.
+    QByteArray StopLobby();
+    QString DataFile(const QString& name) const;
+
+private:
+    QTemporaryDir dir_;
+    QProcess server_;
+    QProcess lobby_;
+    QByteArray serverOutput_;
+};
+
+} // namespace corvana::test
