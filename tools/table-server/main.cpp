@@ -3,8 +3,8 @@
 // "listening PORT", then each failure, and exits 0 when the script succeeded. With --login it
 // accepts the client's login instead, prints "logged in" and stays up with the client. With
 // --play it plays one hand with the client against three computer seats, prints each packet of
-// the client that breaks the rules, then "hand over" and the number of such packets, and exits
-// 0 when there were none.
+// the client that breaks the rules and each accepted reconnection after a drop, then
+// "hand over" and the number of such packets, and exits 0 when there were none.
 #include "support/table_server/hand_server.h"
 #include "support/table_server/login_script.h"
 #include "support/table_server/table_server.h"
@@ -28,6 +28,7 @@ int PlayHand(QCoreApplication& app, const QCommandLineParser& parser, quint16 po
         .seed = parser.value(QStringLiteral("seed")).toUInt(),
         .turnSeconds = parser.value(QStringLiteral("turn-seconds")).toInt(),
         .moveDelayMs = parser.value(QStringLiteral("delay")).toInt(),
+        .dropAfterPlay = parser.value(QStringLiteral("drop-after-play")).toInt(),
     });
     if (!server.Listen(port)) {
         std::fprintf(stderr, "cannot listen\n");
@@ -37,6 +38,10 @@ int PlayHand(QCoreApplication& app, const QCommandLineParser& parser, quint16 po
     std::fflush(stdout);
     QObject::connect(&server, &corvana::test::HandServer::Refused, [](const QString& why) {
         std::printf("refused: %s\n", qPrintable(why));
+        std::fflush(stdout);
+    });
+    QObject::connect(&server, &corvana::test::HandServer::Reconnected, [] {
+        std::printf("reconnected\n");
         std::fflush(stdout);
     });
     QObject::connect(&server, &corvana::test::HandServer::HandOver, [&] {
@@ -72,6 +77,10 @@ int main(int argc, char** argv) {
     parser.addOption({QStringLiteral("delay"),
                       QStringLiteral("Milliseconds before each message in --play."),
                       QStringLiteral("ms"), QStringLiteral("600")});
+    parser.addOption({QStringLiteral("drop-after-play"),
+                      QStringLiteral("In --play, drop the connection right after the client's "
+                                     "play with this number (0: never)."),
+                      QStringLiteral("number"), QStringLiteral("0")});
     parser.addPositionalArgument(QStringLiteral("script"), QStringLiteral("Script file."));
     parser.process(app);
     const bool login = parser.isSet(QStringLiteral("login"));

@@ -93,6 +93,7 @@ void HandServer::Reconnect(const GamePacket& packet) {
     }
     dropped_ = false;
     ++reconnections_;
+    emit Reconnected();
     if (!outbox_.empty())
         sendTimer_.start(options_.moveDelayMs);
 }

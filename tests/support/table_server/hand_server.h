@@ -50,6 +50,8 @@ signals:
     void HandOver();
     // A packet of the client broke the rules and was ignored.
     void Refused(const QString& why);
+    // The client came back after a drop and the hand goes on.
+    void Reconnected();
 
 private:
     void Handle(const GamePacket& packet);
