@@ -80,8 +80,9 @@ TEST_P(SeatedTable, ADepartureEmptiesOnlyItsSeat) {
     EXPECT_EQ(table.state.hand.SeatedCount, 3);
     EXPECT_TRUE(table.form.Sysmsg[0].item(0)->text().startsWith(nickname + "退出了游戏 "));
     for (const test::SeatedPlayer& other : players) {
-        if (SeatOf(other) != seat)
+        if (SeatOf(other) != seat) {
             EXPECT_EQ(table.state.seats[SeatOf(other)].UserName, other.account);
+        }
     }
     // The login reply armed the waiting state: the between-hands countdown starts, once.
     EXPECT_TRUE(table.state.clock.NextHandClock);
@@ -161,8 +162,9 @@ TEST_P(CoinShortageStatus, NamesTheLeavingPlayersAndRemovesTheOwnSeat) {
     table.Receive(ServerPacket(MSG_TABLE_STATUS).Set("kind", 3).Set("stayMask", c.stayMask));
 
     EXPECT_EQ(table.form.Sysmsg[0].count(), c.ownLeaves ? 0 : 1);
-    if (!c.ownLeaves)
+    if (!c.ownLeaves) {
         EXPECT_EQ(table.form.Sysmsg[0].item(0)->text(), QString::fromUtf8(c.ticker));
+    }
     EXPECT_EQ(table.otherExit.isVisible(), c.ownLeaves);
     EXPECT_EQ(table.state.session.LoggedIn, !c.ownLeaves);
     EXPECT_EQ(table.form.Nid[1].Caption().isEmpty(), c.ownLeaves);

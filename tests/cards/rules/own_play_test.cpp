@@ -40,8 +40,9 @@ TEST_P(JudgeOwnPlayTest, DecidesAndOrders) {
     const std::vector<CardCode> last = Cards(c.last);
     const OwnPlay play = JudgeOwnPlay(Hand(c.raised), c.lastType, last);
     EXPECT_EQ(play.type, c.expected);
-    if (c.expected != pai::kNone)
+    if (c.expected != pai::kNone) {
         EXPECT_EQ(Names(play.cards), c.order);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, JudgeOwnPlayTest, testing::ValuesIn(kJudgeCases),

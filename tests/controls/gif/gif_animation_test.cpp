@@ -69,7 +69,7 @@ TEST(LoadGif, InterlacedRowsComeBackInPictureOrder) {
     // every 4th from 2, every 2nd from 1.
     QImage stored = IndexedImage(7, 19, Greys(256));
     int n = 0;
-    for (const auto [start, step] : {std::pair{0, 8}, {4, 8}, {2, 4}, {1, 2}}) {
+    for (const auto& [start, step] : {std::pair{0, 8}, {4, 8}, {2, 4}, {1, 2}}) {
         for (int row = start; row < 19; row += step)
             std::memcpy(stored.scanLine(n++), picture.constScanLine(row), 7);
     }
