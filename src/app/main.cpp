@@ -16,6 +16,7 @@
 #include "platform/clock.h"
 #include "platform/lobby_link.h"
 #include "platform/single_instance.h"
+#include "records/ready_sequence.h"
 #include "records/records_windows.h"
 #include "records/settle_message.h"
 #include "session/leave.h"
@@ -103,9 +104,12 @@ int main(int argc, char** argv) {
     table.chuPai = &chuPai;
     pump.Steps().callingClock = [&table, &clock] { CallingClockTick(table, clock.NowMs()); };
     pump.Steps().playClock = [&table] { PlayClockTick(table); };
-    pump.Steps().betweenHandsClock = [&table, &clock] {
-        BetweenHandsClockTick(table, clock.NowMs());
+    const NextHandSteps nextHand{[&records] { records.HideWindows(); },
+                                 [&settle] { StopJadeNum(settle); }};
+    pump.Steps().betweenHandsClock = [&table, &clock, nextHand] {
+        BetweenHandsClockTick(table, clock.NowMs(), nextHand);
     };
+    pump.Steps().SendReadyAfterPrize = [&settle] { SendReadyAfterPrize(settle); };
     SingleInstance instance;
     std::mt19937 random;
 

@@ -1,5 +1,6 @@
 #include "table_status.h"
 
+#include "cards/hand/shuffle_display.h"
 #include "cards/hand/table_context.h"
 #include "net/coin_shortage.h"
 #include "net/game_connection.h"
@@ -36,25 +37,6 @@ void PlaceShuffleDisplay(TableContext& ctx) {
                           form.ImgShuffle.Width(), 2 * form.ImgShuffle.Height());
 }
 
-void ShowShuffleNow(TableContext& ctx) {
-    MainForm& form = ctx.form;
-    ShuffleState& shuffle = ctx.state.shuffle;
-    form.ImgShuffle.show();
-    ZOrder(form.ImgShuffle);
-    form.LblShuffle.show();
-    ZOrder(form.LblShuffle);
-    form.TimerShuffle.setInterval(300);
-    form.TimerShuffle.setEnabled(true);
-    form.LblShuffle.setCaption(shuffle.ShuffleText[0]);
-    shuffle.ShuffleShown = true;
-    shuffle.ShuffleStep = 0;
-    // The advert pane itself is not built yet; only a web address would be shown in it.
-    if (!ctx.state.seating.AdUrl.isEmpty()) {
-        form.WebBrowser2.raise();
-        form.WebBrowser2.show();
-    }
-}
-
 void SeatChangeStatus(TableContext& ctx, const GamePacket& Msg) {
     ClientState& state = ctx.state;
     if (!state.seating.WaitStatePending)
@@ -65,7 +47,7 @@ void SeatChangeStatus(TableContext& ctx, const GamePacket& Msg) {
         state.shuffle.ShuffleDeferred = true;
     PlaceShuffleDisplay(ctx);
     if (ReadU8(Msg, kNowByte) == 1)
-        ShowShuffleNow(ctx);
+        ShowShuffleDisplay(ctx);
     ctx.form.lblBeishu.hide();
     ctx.form.lblDifen.hide();
 }

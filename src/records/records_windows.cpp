@@ -103,8 +103,19 @@ void RecordsWindows::ToggleHero() {
 
 void RecordsWindows::OpenHand(int hand) {
     LoadHandRecord(hand);
+    ShowScore();
+}
+
+void RecordsWindows::ShowScore() {
     Score().CentreOverMain();
     Present(Score());
+}
+
+void RecordsWindows::HideWindows() {
+    if (score_)
+        score_->hide();
+    if (hero_)
+        hero_->hide();
 }
 
 void RecordsWindows::Reset() {

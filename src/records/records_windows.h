@@ -48,6 +48,10 @@ public:
     void ToggleHero();
     // A double click in the records table: the stored hand, centred and in front.
     void OpenHand(int hand);
+    // The score sheet as it stands, centred over the main window and in front.
+    void ShowScore();
+    // Both windows out of sight, their contents kept.
+    void HideWindows();
     // Leaving the table: both windows emptied and hidden.
     void Reset();
 

@@ -8,10 +8,6 @@ struct ClientState;
 class GameConnection;
 class MainForm;
 
-// The toolbar's start button and the entry of the toolbar pictures it shows when it may act.
-inline constexpr int kStartButton = 2;
-inline constexpr int kStartButtonPicture = 4;
-
 // What a leave resets in parts of the client that keep their own windows or state; the table
 // window, the connection and the shared state are reset here. An empty step does nothing.
 struct LeaveSteps {

@@ -51,6 +51,7 @@ struct ShopState {
     bool JadeShown = false;
     bool ScoreDue = false;
     bool ReadyDue = false;
+    qint64 ReadyTime = 0; // monotonic milliseconds: start of the ready sequence's current wait
     bool g_can_buy_flg = false;
     qint32 g_buy_smoke_num = 0;
     bool g_start_buy_flg = false;

@@ -5,6 +5,12 @@
 
 namespace corvana {
 
+// The toolbar's start button; the entries of the toolbar pictures it shows when it may act
+// again after a leave, and its normal ("continue") look.
+inline constexpr int kStartButton = 2;
+inline constexpr int kStartButtonPicture = 4;
+inline constexpr int kStartNormalPicture = 6;
+
 // The values the table layout puts to their start values. The hand, the clock, the prize bar
 // and the input handlers read and change them later.
 struct TableState {

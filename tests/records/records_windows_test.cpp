@@ -144,6 +144,25 @@ TEST_F(RecordsWindowsTest, LeavingEmptiesAndHidesBoth) {
     EXPECT_EQ(windows_.Score().ID[0].Caption(), QString());
 }
 
+TEST_F(RecordsWindowsTest, ShowingTheSheetCentresItAndHidingKeepsBothFilled) {
+    windows_.HideWindows();
+    EXPECT_TRUE(main_.findChildren<ScoreForm*>().isEmpty()) << "hiding created a window";
+    Settle(5);
+    main_.move(300, 200);
+    windows_.ShowScore();
+    windows_.ToggleHero();
+    ScoreForm& score = windows_.Score();
+    EXPECT_TRUE(score.isVisible());
+    const QRect outer = main_.frameGeometry();
+    EXPECT_EQ(score.pos(), QPoint((outer.width() - score.width()) / 2 + outer.left(),
+                                  (outer.height() - score.height()) / 2 + outer.top()));
+    windows_.HideWindows();
+    EXPECT_FALSE(score.isVisible());
+    EXPECT_FALSE(windows_.Hero().isVisible());
+    EXPECT_EQ(score.Lines(5), (QStringList{"", "最终分: -5金币"}));
+    EXPECT_EQ(windows_.Hero().Num.count(), 1);
+}
+
 struct DragCase {
     const char* name;
     bool score;

@@ -5,7 +5,7 @@
 #include "platform/ini_file.h"
 #include "records/records_windows.h"
 #include "records/settle_message.h"
-#include "support/table_fixture.h"
+#include "records/settle_table.h"
 #include "support/table_server/seating_script.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ namespace {
 
 // The table window with the settlement routed by the real dispatcher, its history in a
 // temporary folder.
-class SettleMessageTest : public testing::Test {
+class SettleMessageTest : public testing::Test, protected SettleTable {
 protected:
     SettleMessageTest() {
         table.dispatcher.Route(MessageHandler::Settle,
@@ -45,14 +45,6 @@ protected:
         ini.setINIFileName(dir.filePath("info.qx"));
         return ini.GetIniKey(QStringLiteral("juNum:%1").arg(hand), key);
     }
-
-    TableFixture table{kLargeTableScreen};
-    QTemporaryDir dir;
-    ManualClock clock;
-    RecordsWindows records{table.form,
-                           dir.filePath("info.qx"),
-                           {table.state.hand.CurJuNum, table.state.table.HandMarks}};
-    SettleContext settle{table.ctx, records, clock};
 };
 
 TEST_F(SettleMessageTest, OneToThreeRecordsShowNothingAndHoldPlayerLeftMessages) {

@@ -1,4 +1,5 @@
 #include "cards/rules/hint.h"
+#include "net/protocol/hand_packets.h"
 #include "net/protocol/message_catalogue.h"
 #include "support/table_server/hand_game.h"
 #include "support/table_server/hand_server.h"
@@ -47,10 +48,12 @@ std::set<int> CheckHand(const std::vector<GamePacket>& sent) {
             played[actor] += packet[17];
             lastActor = packet[kSeatMaskByte];
         }
-        if (kind == played_kind::kClosedWinnerOut)
+        if (kind == played_kind::kClosedWinnerOut) {
             EXPECT_EQ(packet[120], lastActor);
-        if (kind == played_kind::kClosedWinnerNext && packet[17] == 0 && packet[116] > 0)
+        }
+        if (kind == played_kind::kClosedWinnerNext && packet[17] == 0 && packet[116] > 0) {
             EXPECT_EQ(packet[11], lastActor);
+        }
     }
     EXPECT_EQ(settlements, 4);
     EXPECT_EQ(played, (std::array{27, 27, 27, 27}));
@@ -91,6 +94,70 @@ TEST(HandGame, PlaysWholeHandsWithoutRefusingARightfulClient) {
     }
     EXPECT_EQ(kinds, (std::set{played_kind::kGoesOn, played_kind::kClosedWinnerNext,
                                played_kind::kClosedWinnerOut, played_kind::kClosedActorWins}));
+}
+
+TEST(HandGame, DealsAFreshHandOnlyOnceTheClientIsReady) {
+    HandGame game(kHuman, 4);
+    SimplePlayer player(kHuman);
+    const auto notSeen = [](const GamePacket&) { return false; };
+    const std::vector<GamePacket> first = RunGame(game, player, notSeen);
+    EXPECT_TRUE(game.ClientReady()) << "the player answered the fourth settlement";
+    const std::vector<GamePacket> second = RunGame(game, player, notSeen);
+    EXPECT_EQ(game.HandsDealt(), 2);
+    EXPECT_EQ(game.Violations(), QStringList());
+    CheckHand(second);
+    ASSERT_EQ(MessageType(first.front()), MSG_DEAL);
+    ASSERT_EQ(MessageType(second.front()), MSG_DEAL);
+    EXPECT_NE(ReadI32Le(first.front(), kHandIdByte), ReadI32Le(second.front(), kHandIdByte));
+    EXPECT_FALSE(std::equal(first.front().begin() + 16, first.front().begin() + 124,
+                            second.front().begin() + 16))
+        << "the same cards dealt again";
+}
+
+struct ReadyFault {
+    const char* name;
+    bool handOver;
+    void (*spoil)(GamePacket& ready);
+};
+
+const ReadyFault kReadyFaults[] = {
+    {"before_the_end", false, [](GamePacket&) {}},
+    {"other_seat", true, [](GamePacket& ready) { ready[kSeatMaskByte] = 1; }},
+    {"not_ready", true, [](GamePacket& ready) { ready[15] = 2; }},
+    {"stray_byte", true, [](GamePacket& ready) { ready[100] = 1; }},
+};
+
+class HandGameReadyFault : public testing::TestWithParam<ReadyFault> {};
+
+TEST_P(HandGameReadyFault, IsRefusedAndDealsNothing) {
+    HandGame game(kHuman, 4);
+    if (GetParam().handOver) {
+        SimplePlayer player(kHuman);
+        // stops before the player sees a settlement, so its own ready message stays unsent
+        RunGame(game, player, [](const GamePacket& p) { return MessageType(p) == MSG_SETTLE; });
+        ASSERT_TRUE(game.IsOver());
+        ASSERT_EQ(game.Violations().size(), 0);
+    } else {
+        game.Start();
+    }
+    GamePacket ready = BuildReadyPacket(kHuman);
+    GetParam().spoil(ready);
+    EXPECT_TRUE(game.OnClientPacket(ready).empty());
+    EXPECT_EQ(game.Violations().size(), 1) << game.Violations().join(u'\n').toStdString();
+    EXPECT_FALSE(game.ClientReady());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HandGameReadyFault, testing::ValuesIn(kReadyFaults),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HandGame, RefusesASecondReadyMessage) {
+    HandGame game(kHuman, 4);
+    SimplePlayer player(kHuman);
+    RunGame(game, player, [](const GamePacket&) { return false; });
+    ASSERT_TRUE(game.ClientReady());
+    game.OnClientPacket(BuildReadyPacket(kHuman));
+    EXPECT_EQ(game.Violations(), QStringList{"a second ready message for the same hand"});
+    EXPECT_TRUE(game.ClientReady());
 }
 
 GamePacket PlayPacket(quint8 token, int action, std::vector<CardCode> cards, int type) {
@@ -264,15 +331,20 @@ size_t CountOfType(const std::vector<GamePacket>& packets, quint8 type) {
         packets.begin(), packets.end(), [type](const auto& p) { return MessageType(p) == type; }));
 }
 
-TEST(HandServer, PlaysAHandOverLoopback) {
-    HandServer server({.humanMask = kHuman, .seed = 5, .turnSeconds = 3});
+// Starts the server and logs the seat in.
+void LogIn(HandServer& server, LoopbackSeat& seat) {
     ASSERT_TRUE(server.Listen());
-    std::vector<GamePacket> seen;
-    LoopbackSeat seat(seen);
     ASSERT_TRUE(seat.Connect(server.Port()));
     seat.Send(LoginAs('a'));
+}
 
+TEST(HandServer, PlaysAHandOverLoopback) {
+    HandServer server({.humanMask = kHuman, .seed = 5, .turnSeconds = 3});
+    std::vector<GamePacket> seen;
+    LoopbackSeat seat(seen);
     QSignalSpy over(&server, &HandServer::HandOver);
+    ASSERT_NO_FATAL_FAILURE(LogIn(server, seat));
+
     ASSERT_TRUE(over.wait(20000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return seen.size() == server.Sent().size(); }, 5000));
     ASSERT_NE(server.Game(), nullptr);
@@ -281,6 +353,32 @@ TEST(HandServer, PlaysAHandOverLoopback) {
     EXPECT_EQ(seen[0][11], 3);
     EXPECT_EQ(CountOfType(seen, MSG_PLAYER_INFO), 4);
     CheckHand(seen);
+}
+
+TEST(HandServer, DealsTheNextHandsOnTheReadyMessageUpToItsCount) {
+    HandServer server({.humanMask = kHuman, .seed = 5, .turnSeconds = 3, .hands = 2});
+    std::vector<GamePacket> seen;
+    LoopbackSeat seat(seen);
+    QSignalSpy over(&server, &HandServer::HandOver);
+    ASSERT_NO_FATAL_FAILURE(LogIn(server, seat));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return over.size() == 2; }, 40000));
+    EXPECT_EQ(over[0][0].toInt(), 1);
+    EXPECT_EQ(over[1][0].toInt(), 2);
+    // The ready message after the last hand deals nothing more.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return server.Received().size() > 0 &&
+                   MessageType(server.Received().back()) == MSG_SEAT_STATUS;
+        },
+        5000));
+    QTest::qWait(100);
+    EXPECT_EQ(server.Game()->HandsDealt(), 2);
+    EXPECT_EQ(server.Game()->Violations(), QStringList());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seen.size() == server.Sent().size(); }, 5000));
+    EXPECT_EQ(CountOfType(seen, MSG_DEAL), 2);
+    const auto secondDeal = std::find_if(seen.rbegin(), seen.rend(),
+                                         [](const auto& p) { return MessageType(p) == MSG_DEAL; });
+    CheckHand({secondDeal.base() - 1, seen.end()});
 }
 
 TEST(HandServer, TakesADroppedPlayerBackInTheMiddleOfATrick) {

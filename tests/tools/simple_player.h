@@ -2,6 +2,7 @@
 
 #include "cards/rules/hint.h"
 #include "net/protocol/game_packet.h"
+#include "net/protocol/hand_packets.h"
 #include "net/protocol/message_catalogue.h"
 
 #include <algorithm>
@@ -10,7 +11,8 @@
 namespace corvana::test {
 
 // Plays one seat from the server's messages alone: calls with its first card as banker, leads
-// its first card, follows with the hint search but passes every third time it follows.
+// its first card, follows with the hint search but passes every third time it follows, and is
+// ready for the next hand as soon as the fourth settlement message is in.
 class SimplePlayer {
 public:
     explicit SimplePlayer(quint8 mask) : mask_(mask) {}
@@ -18,9 +20,13 @@ public:
     std::vector<GamePacket> OnServerPacket(const GamePacket& packet) {
         switch (MessageType(packet)) {
         case MSG_DEAL:
+            *this = SimplePlayer(mask_);
             for (int i = 0; i < 27; ++i)
                 hand_.push_back(ReadI32Le(packet, 16 + 4 * i));
             return {};
+        case MSG_SETTLE:
+            return ++settlements_ == 4 ? std::vector{BuildReadyPacket(mask_)}
+                                       : std::vector<GamePacket>{};
         case MSG_CALL_TURN:
             return packet[kSeatMaskByte] == mask_ ? std::vector{Call(packet[11] == 1)}
                                                   : std::vector<GamePacket>{};
@@ -91,6 +97,7 @@ private:
     PaiType lastType_ = 0;
     std::vector<CardCode> lastCards_;
     int follows_ = 0;
+    int settlements_ = 0;
     quint8 mask_;
 };
 

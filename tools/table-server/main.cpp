@@ -2,9 +2,11 @@
 // (see support/table_server/table_script.h) with the client that connects. Prints
 // "listening PORT", then each failure, and exits 0 when the script succeeded. With --login it
 // accepts the client's login instead, prints "logged in" and stays up with the client. With
-// --play it plays one hand with the client against three computer seats, prints each packet of
-// the client that breaks the rules and each accepted reconnection after a drop, then
-// "hand over" and the number of such packets, and exits 0 when there were none.
+// --play it plays hands with the client against three computer seats, each after the client's
+// ready message, and prints each packet of the client that breaks the rules, each accepted
+// reconnection after a drop and "hand N over" after each hand; after the last of --hands hands
+// (0: no end) it prints "hand over" and the number of such packets, and exits 0 when there
+// were none.
 #include "support/table_server/hand_server.h"
 #include "support/table_server/login_script.h"
 #include "support/table_server/table_server.h"
@@ -23,11 +25,18 @@ int PlayHand(QCoreApplication& app, const QCommandLineParser& parser, quint16 po
         std::fprintf(stderr, "--seat takes 1, 2, 4 or 8\n");
         return 2;
     }
+    bool handsOk = false;
+    const int hands = parser.value(QStringLiteral("hands")).toInt(&handsOk);
+    if (!handsOk || hands < 0) {
+        std::fprintf(stderr, "--hands takes a number, 0 for no end\n");
+        return 2;
+    }
     corvana::test::HandServer server({
         .humanMask = static_cast<quint8>(mask),
         .seed = parser.value(QStringLiteral("seed")).toUInt(),
         .turnSeconds = parser.value(QStringLiteral("turn-seconds")).toInt(),
         .moveDelayMs = parser.value(QStringLiteral("delay")).toInt(),
+        .hands = hands,
         .dropAfterPlay = parser.value(QStringLiteral("drop-after-play")).toInt(),
     });
     if (!server.Listen(port)) {
@@ -44,11 +53,14 @@ int PlayHand(QCoreApplication& app, const QCommandLineParser& parser, quint16 po
         std::printf("reconnected\n");
         std::fflush(stdout);
     });
-    QObject::connect(&server, &corvana::test::HandServer::HandOver, [&] {
-        const qsizetype refused = server.Game()->Violations().size();
-        std::printf("hand over, %lld refused\n", static_cast<long long>(refused));
+    QObject::connect(&server, &corvana::test::HandServer::HandOver, [&](int hand) {
+        std::printf("hand %d over\n", hand);
+        if (hand == hands) {
+            const qsizetype refused = server.Game()->Violations().size();
+            std::printf("hand over, %lld refused\n", static_cast<long long>(refused));
+            app.exit(refused == 0 ? 0 : 1);
+        }
         std::fflush(stdout);
-        app.exit(refused == 0 ? 0 : 1);
     });
     return app.exec();
 }
@@ -65,7 +77,10 @@ int main(int argc, char** argv) {
     parser.addOption({QStringLiteral("login"),
                       QStringLiteral("Accept the client's login and stay up (no script).")});
     parser.addOption(
-        {QStringLiteral("play"), QStringLiteral("Play one hand with the client (no script).")});
+        {QStringLiteral("play"), QStringLiteral("Play hands with the client (no script).")});
+    parser.addOption({QStringLiteral("hands"),
+                      QStringLiteral("Hands to play in --play before ending (0: no end)."),
+                      QStringLiteral("count"), QStringLiteral("1")});
     parser.addOption({QStringLiteral("seat"),
                       QStringLiteral("The client's seat mask in --play (1, 2, 4 or 8)."),
                       QStringLiteral("mask"), QStringLiteral("1")});

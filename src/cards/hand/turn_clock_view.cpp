@@ -3,7 +3,9 @@
 #include "cards/hand/card_input.h"
 #include "cards/hand/own_cards.h"
 #include "cards/hand/own_play_view.h"
+#include "cards/hand/shuffle_display.h"
 #include "cards/hand/table_context.h"
+#include "cards/hand/table_reset.h"
 #include "cards/hand/turn_clock.h"
 #include "controls/sound/sound_player.h"
 #include "net/protocol/hand_packets.h"
@@ -12,6 +14,7 @@
 #include "state/client_state.h"
 #include "table/chu_pai.h"
 #include "table/main_form.h"
+#include "table/table_pictures.h"
 
 #include <QPalette>
 
@@ -29,6 +32,11 @@ void ShowFace(TableContext& ctx, const ClockFace& face) {
         ctx.sound.PlayWave(ctx.state.sounds.SoundFile[6], false);
         ctx.sound.SetWaveVolume(3000);
     }
+}
+
+void RunIf(const std::function<void()>& step) {
+    if (step)
+        step();
 }
 
 void HideClock(MainForm& form) {
@@ -105,13 +113,30 @@ void PlayClockTick(TableContext& ctx) {
     EndTimedOutTurn(state.clock);
 }
 
-void BetweenHandsClockTick(TableContext& ctx, qint64 nowMs) {
+void BetweenHandsClockTick(TableContext& ctx, qint64 nowMs, const NextHandSteps& steps) {
     ClientState& state = ctx.state;
+    MainForm& form = ctx.form;
     const NextHandClockStep step =
         StepNextHandClock(state.clock, nowMs, state.session.SessionReady);
     ShowFace(ctx, step.face);
-    if (step.timeUp)
-        HideClock(ctx.form);
+    if (!step.timeUp)
+        return;
+    HideClock(form);
+    RunIf(steps.hideRecordsWindows);
+    if (!state.session.TablePrepared) {
+        if (form.AnNiu.Exists(kStartButton))
+            LoadGifEntry(form.AnNiu[kStartButton], state.pictures.AnNiuPicId[kStartNormalPicture]);
+        state.table.AnNiuBlocked[kStartButton] = true;
+        ClearTableView(ctx);
+        ResetGameDataFull(ctx);
+        state.session.TablePrepared = true;
+    }
+    RunIf(steps.StopJadeNum);
+    ShuffleState& shuffle = state.shuffle;
+    if (shuffle.ShuffleWanted && shuffle.ShuffleDeferred) {
+        ShowShuffleDisplay(ctx);
+        shuffle.ShuffleWanted = false;
+    }
 }
 
 } // namespace corvana

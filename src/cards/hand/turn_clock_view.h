@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtGlobal>
+#include <functional>
 
 namespace corvana {
 
@@ -10,11 +11,19 @@ class KitLabel;
 // The clock's seconds in green, or red in the last seconds.
 void ShowClockSeconds(KitLabel& Number, int seconds, bool red);
 
+// What the end of the between-hands clock asks of the windows and sequences beside the table.
+struct NextHandSteps {
+    std::function<void()> hideRecordsWindows; // the records table and the score sheet
+    std::function<void()> StopJadeNum;        // settles the after-hand display, arms "ready"
+};
+
 // The pump's three clock steps on the table window: the calling clock calls or passes for the
 // player at zero, the play clock passes or plays the last card and, after the time-out limit,
-// puts the client in away mode; the between-hands clock hides itself at zero.
+// puts the client in away mode; the between-hands clock at zero does what the start button
+// would: it prepares the table unless that is done, arms the ready message and shows a
+// seat shuffle that waited for the hand's end.
 void CallingClockTick(TableContext& ctx, qint64 nowMs);
 void PlayClockTick(TableContext& ctx);
-void BetweenHandsClockTick(TableContext& ctx, qint64 nowMs);
+void BetweenHandsClockTick(TableContext& ctx, qint64 nowMs, const NextHandSteps& steps);
 
 } // namespace corvana

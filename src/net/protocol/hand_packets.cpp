@@ -9,6 +9,7 @@ namespace {
 constexpr int kFirstCardByte = 16;
 constexpr int kChoiceByte = 11;
 constexpr int kCalledCardByte = 12;
+constexpr int kReadyByte = 15;
 
 // A little-endian signed 32-bit field whose top byte the server must keep below 128.
 qint32 ReadNonNegativeI32Le(const GamePacket& Msg, int at, const char* what) {
@@ -36,6 +37,14 @@ GamePacket BuildCallPacket(quint8 ownSeatMask, CallChoice choice, qint32 called)
     packet[kChoiceByte] = static_cast<quint8>(choice);
     if (choice == CallChoice::Call)
         WriteI32Be(packet, kCalledCardByte, called);
+    return packet;
+}
+
+GamePacket BuildReadyPacket(quint8 ownSeatMask) {
+    GamePacket packet{};
+    packet[kTypeByte] = MSG_SEAT_STATUS;
+    packet[kSeatMaskByte] = ownSeatMask;
+    packet[kReadyByte] = 1;
     return packet;
 }
 

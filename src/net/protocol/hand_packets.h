@@ -28,4 +28,7 @@ enum class CallChoice : quint8 {
 // called card's code big-endian in bytes 12 to 15 (0 otherwise).
 GamePacket BuildCallPacket(quint8 ownSeatMask, CallChoice choice, qint32 called = 0);
 
+// The seat's "ready for the next hand" to the server: type 16, the own seat mask, byte 15 = 1.
+GamePacket BuildReadyPacket(quint8 ownSeatMask);
+
 } // namespace corvana

@@ -59,5 +59,13 @@ INSTANTIATE_TEST_SUITE_P(
                     CallCase{"pass", CallChoice::Pass, 0x2A070C04, {0, 0, 0, 0, 0}}),
     [](const auto& info) { return std::string(info.param.label); });
 
+TEST(ReadyPacket, CarriesTheSeatAndTheReadyFlagOnly) {
+    GamePacket expected{};
+    expected[3] = 16;
+    expected[6] = 8;
+    expected[15] = 1;
+    EXPECT_EQ(BuildReadyPacket(8), expected);
+}
+
 } // namespace
 } // namespace corvana

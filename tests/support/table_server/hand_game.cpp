@@ -71,6 +71,10 @@ HandGame::HandGame(quint8 humanMask, quint32 seed)
 }
 
 std::vector<GamePacket> HandGame::Start() {
+    if (phase_ != Phase::Idle && phase_ != Phase::Ready)
+        throw std::logic_error("a hand is dealt only at the start or once the client is ready");
+    ClearHand();
+    ++handsDealt_;
     std::vector<CardCode> deck = DoubleDeck();
     std::shuffle(deck.begin(), deck.end(), random_);
     for (int seat = 0; seat < 4; ++seat)
@@ -88,6 +92,23 @@ std::vector<GamePacket> HandGame::Start() {
     OpenCallTurn(out);
     Advance(out);
     return out;
+}
+
+// Everything one hand leaves behind; the turn token keeps counting across hands.
+void HandGame::ClearHand() {
+    banker_ = 0;
+    caller_ = -1;
+    partner_ = -1;
+    roar_ = -1;
+    callsMade_ = 0;
+    turn_ = -1;
+    lastType_ = pai::kNone;
+    lastCards_.clear();
+    lastPlayer_ = -1;
+    passes_ = 0;
+    trickPoints_ = 0;
+    pointsWon_ = {};
+    finishOrder_.clear();
 }
 
 void HandGame::OpenCallTurn(std::vector<GamePacket>& out) {
@@ -274,6 +295,10 @@ GamePacket HandGame::PlayedPacket(int actor, int next, int kind, const std::vect
 std::vector<GamePacket> HandGame::OnClientPacket(const GamePacket& packet) {
     std::vector<GamePacket> out;
     const quint8 type = MessageType(packet);
+    if (type == MSG_SEAT_STATUS) {
+        Ready(packet);
+        return out;
+    }
     if (type != MSG_CALL && type != MSG_PLAY)
         return out;
     if (turn_ != human_ || packet[kSeatMaskByte] != humanMask_) {
@@ -309,6 +334,33 @@ std::vector<GamePacket> HandGame::OnClientPacket(const GamePacket& packet) {
         Play(human_, std::move(cards), playType, out);
     Advance(out);
     return out;
+}
+
+void HandGame::Ready(const GamePacket& packet) {
+    constexpr int kReadyByte = 15;
+    if (phase_ == Phase::Ready) {
+        Refuse(QStringLiteral("a second ready message for the same hand"));
+        return;
+    }
+    if (phase_ != Phase::Over) {
+        Refuse(QStringLiteral("a ready message before the hand is over"));
+        return;
+    }
+    if (packet[kSeatMaskByte] != humanMask_) {
+        Refuse(QStringLiteral("a ready message for seat mask %1").arg(packet[kSeatMaskByte]));
+        return;
+    }
+    if (packet[kReadyByte] != 1) {
+        Refuse(QStringLiteral("a seat status %1, not ready").arg(packet[kReadyByte]));
+        return;
+    }
+    for (int at = 0; at < kSeqNumByte; ++at) {
+        if (at != kTypeByte && at != kSeatMaskByte && at != kReadyByte && packet[at] != 0) {
+            Refuse(QStringLiteral("a ready message with byte %1 set").arg(at));
+            return;
+        }
+    }
+    phase_ = Phase::Ready;
 }
 
 bool HandGame::CheckCall(const GamePacket& packet, int* choice, CardCode* card) {

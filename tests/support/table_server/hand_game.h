@@ -28,25 +28,32 @@ int CardPoints(CardCode code);
 // search and lead with all cards of their lowest face. Every packet the client sends is judged
 // against the rules; a packet that breaks them is refused and described in Violations().
 //
+// After the settlement the client says it is ready for the next hand (type 16, its seat,
+// byte 15 = 1), once; Start() then deals the next hand from the same generator, a fresh shuffle
+// with a new hand id.
+//
 // Seats are server indexes 0 to 3, mask 1 << index.
 class HandGame {
 public:
     HandGame(quint8 humanMask, quint32 seed);
 
     // The deal for the human seat, the calling round and whatever the computer seats do until
-    // the human seat has to decide.
+    // the human seat has to decide. Deals the first hand, or the next once the client is ready.
     std::vector<GamePacket> Start();
     // The answer to one packet of the client.
     std::vector<GamePacket> OnClientPacket(const GamePacket& packet);
 
-    bool IsOver() const { return phase_ == Phase::Over; }
+    bool IsOver() const { return phase_ == Phase::Over || phase_ == Phase::Ready; }
+    // The hand is over and the client has said it is ready for the next.
+    bool ClientReady() const { return phase_ == Phase::Ready; }
+    int HandsDealt() const { return handsDealt_; }
     const QStringList& Violations() const { return violations_; }
     const std::array<std::vector<CardCode>, 4>& Hands() const { return hands_; }
     // The seat whose decision the game waits for, or -1.
     int Turn() const { return turn_; }
 
 private:
-    enum class Phase { Idle, Calling, Playing, Over };
+    enum class Phase { Idle, Calling, Playing, Over, Ready };
 
     void Advance(std::vector<GamePacket>& out);
     void OpenCallTurn(std::vector<GamePacket>& out);
@@ -60,6 +67,8 @@ private:
 
     GamePacket PlayedPacket(int actor, int next, int kind, const std::vector<CardCode>& cards,
                             PaiType type, int points, int winner = -1);
+    void ClearHand();
+    void Ready(const GamePacket& packet);
     bool CheckCall(const GamePacket& packet, int* choice, CardCode* card);
     bool CheckPlay(const GamePacket& packet, std::vector<CardCode>* cards, PaiType* type);
     void Refuse(const QString& why);
@@ -88,6 +97,7 @@ private:
     int trickPoints_ = 0;
     std::array<int, 4> pointsWon_{};
     std::vector<int> finishOrder_;
+    int handsDealt_ = 0;
     QStringList violations_;
 };
 

@@ -56,6 +56,8 @@ void HandServer::Handle(const GamePacket& packet) {
         Queue(game_->OnClientPacket(packet));
         for (qsizetype i = refusedBefore; i < game_->Violations().size(); ++i)
             emit Refused(game_->Violations()[i]);
+        if (game_->ClientReady() && (options_.hands == 0 || game_->HandsDealt() < options_.hands))
+            Queue(game_->Start());
         if (MessageType(packet) == MSG_PLAY && ++clientPlays_ == options_.dropAfterPlay)
             DropClient();
         return;
@@ -138,7 +140,7 @@ void HandServer::SendNext() {
     if (!outbox_.empty())
         sendTimer_.start(options_.moveDelayMs);
     else if (game_ && game_->IsOver())
-        emit HandOver();
+        emit HandOver(game_->HandsDealt());
 }
 
 } // namespace corvana::test

@@ -17,14 +17,17 @@ struct HandServerOptions {
     quint32 seed = 1;
     int turnSeconds = 15; // sent in the login reply
     int moveDelayMs = 0;  // pause before each message, so a person can follow the computer seats
+    // How many hands are dealt, each after the client's ready message; 0: no end.
+    int hands = 1;
     // Above 0: the connection drops right after the client's play with this number, before
     // the server answers it (DropClient).
     int dropAfterPlay = 0;
 };
 
-// A game server on the loopback interface that plays one hand with the client that connects:
+// A game server on the loopback interface that plays hands with the client that connects:
 // it accepts the login, seats the client and three computer players, and then lets a HandGame
-// deal, call and play, judging every packet the client sends.
+// deal, call and play, judging every packet the client sends. The next hand is dealt when the
+// client says it is ready, until the hands of the options are played.
 class HandServer : public QObject {
     Q_OBJECT
 
@@ -46,8 +49,8 @@ public:
     const std::vector<GamePacket>& Sent() const { return sent_; }
 
 signals:
-    // The last settlement message has gone out.
-    void HandOver();
+    // The last settlement message of hand number hand (from 1) has gone out.
+    void HandOver(int hand);
     // A packet of the client broke the rules and was ignored.
     void Refused(const QString& why);
     // The client came back after a drop and the hand goes on.
