@@ -1,6 +1,8 @@
 // The composition root: builds the shared state, the window and the services once, wires the
 // events to their handlers, and runs start-up.
 #include "app/qt_message_boxes.h"
+#include "cards/hand/away_mode.h"
+#include "cards/hand/button_hover.h"
 #include "cards/hand/card_input.h"
 #include "cards/hand/hand_events.h"
 #include "cards/hand/table_context.h"
@@ -96,6 +98,9 @@ int main(int argc, char** argv) {
     RecordsWindows records(form, paths.dataFile(QStringLiteral("info.qx")),
                            {state->hand.CurJuNum, state->table.HandMarks});
     leave.Steps().clearScoreWindows = [&records] { records.Reset(); };
+    table.sideWindows.Register(SideWindowId::Score,
+                               [&records] { return records.ScoreIfCreated(); });
+    table.sideWindows.Register(SideWindowId::Hero, [&records] { return records.HeroIfCreated(); });
     SteadyClock clock;
     SettleContext settle{table, records, clock};
     dispatcher.Route(MessageHandler::Settle,
@@ -120,5 +125,7 @@ int main(int argc, char** argv) {
     Form_Load(form, *state, services, StartupSteps{}, app.arguments().mid(1).join(u' '));
     // The layout has loaded the card and button elements by now.
     WireCardInput(table);
+    WireButtonHover(table);
+    WireBossKeys(table);
     return app.exec();
 }

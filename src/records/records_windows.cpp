@@ -35,6 +35,14 @@ HeroForm& RecordsWindows::Hero() {
     return *hero_;
 }
 
+QWidget* RecordsWindows::ScoreIfCreated() const {
+    return score_.data();
+}
+
+QWidget* RecordsWindows::HeroIfCreated() const {
+    return hero_.data();
+}
+
 void RecordsWindows::ShowSettlement(const SettleSheet& sheet, int hand, const SheetNames& names,
                                     const std::array<QPixmap, 4>& heads) {
     ScoreForm& score = Score();

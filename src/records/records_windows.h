@@ -32,6 +32,9 @@ public:
 
     ScoreForm& Score();
     HeroForm& Hero();
+    // The windows as far as they have been created, null before their first use.
+    QWidget* ScoreIfCreated() const;
+    QWidget* HeroIfCreated() const;
 
     // Fills the score sheet and adds row hand to the records table. heads: the seats'
     // head pictures, a null picture for a seat that shows none.

@@ -17,6 +17,7 @@ struct TableState {
     static constexpr int kSeats = 4;
     static constexpr int kToolbarButtons = 9;
     static constexpr int kActionButtons = 6;
+    static constexpr int kCallingButtons = 3;
     static constexpr int kRecordedHands = 201;
 
     // Both are 1.0, or both 0.78125 on screens below 1024 by 768.
@@ -33,6 +34,7 @@ struct TableState {
     std::array<bool, kToolbarButtons> AnNiuBlocked{};
     std::array<bool, kToolbarButtons> AnNiuHover{};
     std::array<bool, kActionButtons> OperationHover{};
+    std::array<bool, kCallingButtons> Img3Hover{};
     bool BossKeyDown = false;
 
     // Seat marks per finished hand, written by the settlement and read by the hand history.

@@ -143,6 +143,8 @@ MainForm::MainForm(TimerDriver* timers)
     Pic1.setFont(DesignFont(9));
     Pic1.setBackColor(kTableBackColour);
     Pic1.setPicture(TableFeltArt({1024, 768}));
+    // A click gives the table the keyboard (and takes it from the chat box).
+    Pic1.setFocusPolicy(Qt::ClickFocus);
     Pic2.Place({0, 0, 800, 600});
     Pic2.setPicture(TableFeltArt({800, 600}));
     pic3.Place({0, 0, 1024, 768});

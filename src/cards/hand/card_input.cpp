@@ -68,6 +68,25 @@ void ShowPreviousTrick(TableContext& ctx) {
     ctx.form.Timerformer.setEnabled(true);
 }
 
+// The previous trick makes way for the current one. withOwn: the own current cards come back
+// too; while the own action buttons are shown they stay hidden.
+void RestoreCurrentTrick(TableContext& ctx, bool withOwn) {
+    HandTableState& view = ctx.state.view;
+    for (int s = 0; s < kSeatCount; ++s) {
+        const auto& previous = view.PrevTableCards[static_cast<size_t>(s)];
+        for (int j = 0; j < std::clamp<int>(previous[kTableCount], 0, kTableCount); ++j)
+            CardPicture(ctx, s, previous[static_cast<size_t>(j)]).hide();
+        if (s == 0 && !withOwn)
+            continue;
+        const auto& current = view.TableCards[static_cast<size_t>(s)];
+        for (int j = 0; j < std::clamp<int>(current[kTableCount], 0, kTableCount); ++j) {
+            ImageControl& card = CardPicture(ctx, s, current[static_cast<size_t>(j)]);
+            card.show();
+            ZOrder(card);
+        }
+    }
+}
+
 } // namespace
 
 void cardImage0_MouseDown(TableContext& ctx, int index, qint16 button) {
@@ -84,6 +103,9 @@ void cardImage0_MouseDown(TableContext& ctx, int index, qint16 button) {
 }
 
 void Pic1_MouseDown(TableContext& ctx, qint16 button) {
+    using enum SideWindowId;
+    constexpr PutAwayStep kClosedByTheTable[] = {{huifu}, {Talk}, {Score}, {Hero}};
+    ctx.sideWindows.PutAway(kClosedByTheTable);
     if (button != kRightButton || !MayPlayNow(ctx.state))
         return;
     ctx.state.clock.timeoutnum = 0;
@@ -140,34 +162,18 @@ void Operation_Click(TableContext& ctx, int index) {
     }
 }
 
-void Operation_MouseMove(TableContext& ctx, int index) {
-    auto& hover = ctx.state.table.OperationHover;
-    ImageControl& button = ctx.form.Operation[index];
-    if (index < 0 || index >= static_cast<int>(hover.size()) || button.Tag() == u"3" ||
-        hover[static_cast<size_t>(index)])
-        return;
-    hover[static_cast<size_t>(index)] = true;
-    const int entry = index < 3 ? 3 * index + 1 : 2 * index + 4;
-    LoadGifEntry(button, ctx.state.pictures.OperationPicId[static_cast<size_t>(entry)]);
+void Timerformer_Timer(TableContext& ctx) {
+    ctx.form.Timerformer.setEnabled(false);
+    RestoreCurrentTrick(ctx, !ctx.form.Operation[kPlay].isVisible());
+    ctx.state.view.PrevRoundShown = true;
 }
 
-void Timerformer_Timer(TableContext& ctx) {
-    HandTableState& view = ctx.state.view;
-    ctx.form.Timerformer.setEnabled(false);
-    for (int s = 0; s < kSeatCount; ++s) {
-        const auto& previous = view.PrevTableCards[static_cast<size_t>(s)];
-        for (int j = 0; j < std::clamp<int>(previous[kTableCount], 0, kTableCount); ++j)
-            CardPicture(ctx, s, previous[static_cast<size_t>(j)]).hide();
-        if (s == 0 && ctx.form.Operation[kPlay].isVisible())
-            continue;
-        const auto& current = view.TableCards[static_cast<size_t>(s)];
-        for (int j = 0; j < std::clamp<int>(current[kTableCount], 0, kTableCount); ++j) {
-            ImageControl& card = CardPicture(ctx, s, current[static_cast<size_t>(j)]);
-            card.show();
-            ZOrder(card);
-        }
+void EndPreviousTrickView(TableContext& ctx) {
+    if (ctx.form.Timerformer.Enabled()) {
+        ctx.form.Timerformer.setEnabled(false);
+        RestoreCurrentTrick(ctx, true);
     }
-    view.PrevRoundShown = true;
+    ctx.state.view.PrevRoundShown = true;
 }
 
 void WireCardInput(TableContext& ctx) {
@@ -188,9 +194,6 @@ void WireCardInput(TableContext& ctx) {
             continue;
         QObject::connect(&form.Operation[i].Mouse(), &MouseEvents::Click, &form,
                          [&ctx, i] { Operation_Click(ctx, i); });
-        QObject::connect(
-            &form.Operation[i].Mouse(), &MouseEvents::MouseMove, &form,
-            [&ctx, i](qint16, qint16, double, double) { Operation_MouseMove(ctx, i); });
     }
     QObject::connect(&form.Timerformer, &VbTimer::Timer, &form, [&ctx] { Timerformer_Timer(ctx); });
 }

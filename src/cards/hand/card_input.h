@@ -12,9 +12,10 @@ struct TableContext;
 void cardImage0_MouseDown(TableContext& ctx, int index, qint16 button);
 void Pic1_MouseDown(TableContext& ctx, qint16 button);
 void Operation_Click(TableContext& ctx, int index);
-// Hover pictures; a hint button showing its disabled look keeps it.
-void Operation_MouseMove(TableContext& ctx, int index);
 void Timerformer_Timer(TableContext& ctx);
+// Ends a previous-trick view that is on show, as its timer does, but with the own current
+// cards back too.
+void EndPreviousTrickView(TableContext& ctx);
 
 // Connects the table window's card pictures, surface, buttons and timer to the above.
 void WireCardInput(TableContext& ctx);

@@ -1,5 +1,6 @@
 #include "played.h"
 
+#include "cards/hand/card_input.h"
 #include "cards/hand/hand_view.h"
 #include "cards/hand/own_cards.h"
 #include "cards/hand/own_play_view.h"
@@ -78,21 +79,6 @@ void ClearPreviousTurn(TableContext& ctx) {
     state.pump.TurnClockTicks = 0;
     state.view.MayAct = false;
     state.hand.OwnTurn = false;
-}
-
-void EndPreviousTrickView(TableContext& ctx) {
-    ctx.form.Timerformer.setEnabled(false);
-    HandTableState& view = ctx.state.view;
-    for (int s = 0; s < kSeatCount; ++s) {
-        HideRow(ctx, s, view.PrevTableCards[static_cast<size_t>(s)], false);
-        const TableRow& current = view.TableCards[static_cast<size_t>(s)];
-        for (int k = 0; k < std::clamp<int>(current[kTableCount], 0, kTableCount); ++k) {
-            ImageControl& card = CardPicture(ctx, s, current[static_cast<size_t>(k)]);
-            card.show();
-            ZOrder(card);
-        }
-    }
-    view.PrevRoundShown = true;
 }
 
 void ShowOwnButtons(TableContext& ctx, OwnButtons buttons) {

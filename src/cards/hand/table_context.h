@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/hand/table_places.h"
+#include "table/side_windows.h"
 
 namespace corvana {
 
@@ -19,7 +20,8 @@ struct TableContext {
     frmOtherExit& otherExit;
     LobbyLink& lobby;
     SoundPlayer& sound;
-    ChuPai* chuPai = nullptr; // the illegal-play notice, when the program has one
+    ChuPai* chuPai = nullptr;         // the illegal-play notice, when the program has one
+    SideWindowRegistry sideWindows{}; // the side windows the program has, by name
 };
 
 LayoutScale ScaleOf(const ClientState& state);

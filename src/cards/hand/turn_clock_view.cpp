@@ -1,5 +1,6 @@
 #include "turn_clock_view.h"
 
+#include "cards/hand/away_mode.h"
 #include "cards/hand/card_input.h"
 #include "cards/hand/own_cards.h"
 #include "cards/hand/own_play_view.h"
@@ -10,9 +11,7 @@
 #include "controls/sound/sound_player.h"
 #include "net/protocol/hand_packets.h"
 #include "net/protocol/send_msg.h"
-#include "platform/lobby_link.h"
 #include "state/client_state.h"
-#include "table/chu_pai.h"
 #include "table/main_form.h"
 #include "table/table_pictures.h"
 
@@ -42,13 +41,6 @@ void RunIf(const std::function<void()>& step) {
 void HideClock(MainForm& form) {
     form.Time_Img.hide();
     form.Number.hide();
-}
-
-void PutAway(TableContext& ctx) {
-    if (ctx.chuPai)
-        ctx.chuPai->hide();
-    ctx.form.showMinimized();
-    ctx.lobby.MinimizeLobby();
 }
 
 // The own leading turn run out: the hand's last card is played.
@@ -101,7 +93,7 @@ void PlayClockTick(TableContext& ctx) {
         return;
     state.hand.OwnTurn = true;
     if (step.enterAway)
-        PutAway(ctx);
+        PutTableAway(ctx);
     if (step.move == AutoMove::Pass)
         Operation_Click(ctx, 2); // as the player's press: a visible notice goes too
     else if (step.move == AutoMove::PlayLastCard)

@@ -25,6 +25,10 @@ bool MouseEvents::eventFilter(QObject* watched, QEvent* event) {
     }
     const auto& mouse = static_cast<const QMouseEvent&>(*event);
     const QPointF at = mouse.position();
+    // Each control has its own mouse events: what a child of it left untaken and Qt passed up
+    // is not the container's, so a click on a card is no click on the table under it.
+    if (control_.childAt(at.toPoint()))
+        return false;
     const qint16 shift = VbShift(mouse.modifiers());
     switch (event->type()) {
     case QEvent::MouseButtonPress:

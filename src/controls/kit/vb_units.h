@@ -48,4 +48,18 @@ inline qint16 VbShift(Qt::KeyboardModifiers modifiers) {
                   (modifiers & Qt::AltModifier ? 4 : 0));
 }
 
+// Key codes of the key events: letters 65..90 and digits 48..57 as their capitals and digits,
+// F1..F12 112..123, Esc 27, Alt 18; 0 for a key without a code here.
+inline qint16 VbKeyCode(int qtKey) {
+    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
+        return qint16(qtKey);
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12)
+        return qint16(112 + (qtKey - Qt::Key_F1));
+    if (qtKey == Qt::Key_Escape)
+        return 27;
+    if (qtKey == Qt::Key_Alt)
+        return 18;
+    return 0;
+}
+
 } // namespace corvana

@@ -3,6 +3,7 @@
 #include "cards/hand/own_play_view.h"
 #include "cards/rules/pai_type.h"
 #include "net/protocol/message_catalogue.h"
+#include "support/pointer.h"
 #include "support/table_fixture.h"
 #include "support/table_server/seating_script.h"
 #include "table/chu_pai.h"
@@ -151,6 +152,68 @@ TEST_F(PlayView, APassWhileFollowingGoesOutAndLowersTheCards) {
     EXPECT_EQ(pass[7], 5) << "the turn token goes back";
     EXPECT_TRUE(RaisedOwnCards(table.state).empty());
     EXPECT_FALSE(table.form.Operation[0].isVisible());
+}
+
+// A right click on a card hands the raised cards to the play and nothing else: the table
+// under the card does not also take the click (which would pass or reset the count).
+TEST_F(PlayView, ARightClickOnACardIsNoRightClickOnTheTable) {
+    WireCardInput(table.ctx);
+    table.Receive(Played(kTopMask, kOwnMask, 0, {MakeCardCode(15, kSpades, 90)}));
+    ASSERT_TRUE(table.form.Operation[2].isVisible());
+    table.state.clock.timeoutnum = 1;
+    ImageControl& card = table.form.cardImage0[Ind(4)];
+    test::ClickAt(table.form.Pic1, test::CentreOf(table.form.Pic1, card), Qt::RightButton);
+    EXPECT_EQ(Queued(), 0) << "no raised card, so nothing to play, and no pass either";
+    EXPECT_EQ(table.state.clock.timeoutnum, 1);
+    EXPECT_TRUE(table.state.hand.OwnTurn);
+
+    test::ClickAt(table.form.Pic1, {300, 250}, Qt::RightButton);
+    ASSERT_EQ(Queued(), 1) << "the bare table passes";
+    EXPECT_EQ(TakePacket(table.state.net.sendRing)[15], 1);
+    EXPECT_EQ(table.state.clock.timeoutnum, 0);
+}
+
+// A seat's cards leave the table when it passes (kind 0) and when its pass closes the trick
+// (kind 1), and stay gone through the next play message.
+class CardsOffTheTable : public PlayView, public testing::WithParamInterface<quint8> {};
+
+TEST_P(CardsOffTheTable, StayOffAtTheNextMessage) {
+    constexpr quint8 kRight = 4;
+    constexpr quint8 kLeft = 1;
+    table.Receive(Played(kTopMask, kRight, 0, {MakeCardCode(12, kSpades, 40)}));
+    ImageControl& queen = table.form.cardImage2[table.state.view.TableCards[2][0]];
+    table.Receive(Played(kRight, kLeft, 0, {MakeCardCode(13, kSpades, 41)}));
+    table.Receive(Played(kLeft, kOwnMask, 0, {}));
+    table.Receive(Played(kOwnMask, kTopMask, 0, {}));
+    ASSERT_TRUE(queen.isVisible()) << "the passes of others leave it";
+    table.Receive(Played(kTopMask, kRight, GetParam(), {}));
+    ASSERT_FALSE(queen.isVisible());
+    table.Receive(Played(kRight, kLeft, 0, {MakeCardCode(3, kHearts, 50)}));
+    EXPECT_FALSE(queen.isVisible());
+    EXPECT_TRUE(table.state.view.PrevRoundShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(PassAndClose, CardsOffTheTable, testing::Values(quint8{0}, quint8{1}));
+
+// A play message ends a previous-trick view that is on show: the current trick comes back.
+TEST_F(PlayView, APlayMessageEndsThePreviousTrickView) {
+    table.state.hand.GameRunning = true;
+    table.Receive(Played(kTopMask, 4, 0, {MakeCardCode(12, kSpades, 40)}));
+    table.Receive(Played(4, 1, 0, {MakeCardCode(13, kSpades, 41)}));
+    table.Receive(Played(1, kOwnMask, 0, {}));
+    table.Receive(Played(kOwnMask, kTopMask, 0, {}));
+    table.Receive(Played(kTopMask, 4, 0, {MakeCardCode(14, kSpades, 42)}));
+    ImageControl& previous = table.form.cardImage2[table.state.view.PrevTableCards[2][0]];
+    ImageControl& current = table.form.cardImage2[table.state.view.TableCards[2][0]];
+    ASSERT_NE(&previous, &current);
+    Operation_Click(table.ctx, 4);
+    ASSERT_TRUE(previous.isVisible());
+    ASSERT_FALSE(current.isVisible());
+    table.Receive(Played(4, 1, 0, {}));
+    EXPECT_FALSE(table.form.Timerformer.Enabled());
+    EXPECT_FALSE(previous.isVisible());
+    EXPECT_TRUE(current.isVisible());
+    EXPECT_TRUE(table.state.view.PrevRoundShown);
 }
 
 } // namespace

@@ -1,0 +1,38 @@
+#include "table/side_windows.h"
+
+namespace corvana {
+
+void SideWindowRegistry::Register(SideWindowId id, Finder find) {
+    finders_[static_cast<size_t>(id)] = std::move(find);
+}
+
+QWidget* SideWindowRegistry::Find(SideWindowId id) const {
+    const Finder& find = finders_[static_cast<size_t>(id)];
+    return find ? find() : nullptr;
+}
+
+void SideWindowRegistry::Hide(SideWindowId id) const {
+    QWidget* window = Find(id);
+    if (window && window->isVisible())
+        window->hide();
+}
+
+// The window may be the one whose event is being handled, so it goes once that has returned.
+void SideWindowRegistry::Unload(SideWindowId id) const {
+    QWidget* window = Find(id);
+    if (!window)
+        return;
+    window->hide();
+    window->deleteLater();
+}
+
+void SideWindowRegistry::PutAway(std::span<const PutAwayStep> steps) const {
+    for (const PutAwayStep& step : steps) {
+        if (step.unload)
+            Unload(step.window);
+        else
+            Hide(step.window);
+    }
+}
+
+} // namespace corvana

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <span>
+
+namespace corvana {
+
+// The side windows of the table that the table's handlers put out of sight.
+enum class SideWindowId {
+    Information,
+    Talk,
+    VosSet,
+    frmExit,
+    Hero,
+    Score,
+    huifu,
+    rule,
+    frmBiaoqing,
+    exchangeFrm,
+    FrmGoods,
+    FrmVip,
+};
+inline constexpr int kSideWindowIds = static_cast<int>(SideWindowId::FrmVip) + 1;
+
+// One step of putting windows away: hiding keeps the window, unloading destroys it.
+struct PutAwayStep {
+    SideWindowId window;
+    bool unload = false;
+};
+
+// Where the table's handlers find the side windows. A window's owner registers how to reach
+// it without creating it (null while it does not exist); a window nobody registered is one the
+// program does not have and is passed over. Unloading destroys the window, so an owner that
+// lets its window be unloaded holds it in a QPointer and creates it anew on its next use.
+class SideWindowRegistry {
+public:
+    using Finder = std::function<QWidget*()>;
+
+    void Register(SideWindowId id, Finder find);
+    // Hides the window when it exists and is shown.
+    void Hide(SideWindowId id) const;
+    // Destroys the window when it exists.
+    void Unload(SideWindowId id) const;
+    // The steps in their order.
+    void PutAway(std::span<const PutAwayStep> steps) const;
+
+private:
+    QWidget* Find(SideWindowId id) const;
+
+    std::array<Finder, kSideWindowIds> finders_;
+};
+
+} // namespace corvana
