@@ -16,6 +16,7 @@ constexpr qint16 kF1 = 112;
 
 using enum SideWindowId;
 
+// What each way of going away does with the side windows, in order; {window, true} unloads.
 constexpr PutAwayStep kClockAway[] = {{Information, true}, {Talk}, {VosSet, true},
                                       {frmExit, true},     {Hero}, {Score}};
 constexpr PutAwayStep kSurfaceBossKey[] = {
