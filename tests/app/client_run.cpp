@@ -88,9 +88,14 @@ QByteArray ClientRun::ServerOutput() {
 }
 
 QByteArray ClientRun::StopLobby() {
+    // Killing the lobby would leave the client it started running on its own: told to quit, it
+    // ends the client with it.
     if (lobby_.state() != QProcess::NotRunning) {
-        lobby_.kill();
-        lobby_.waitForFinished();
+        lobby_.write("quit\n");
+        if (!lobby_.waitForFinished(10000)) {
+            lobby_.kill();
+            lobby_.waitForFinished();
+        }
     }
     return lobby_.readAll();
 }
