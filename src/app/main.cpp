@@ -1,6 +1,7 @@
 // The composition root: builds the shared state, the window and the services once, wires the
 // events to their handlers, and runs start-up.
 #include "app/qt_message_boxes.h"
+#include "app/records_wiring.h"
 #include "cards/hand/away_mode.h"
 #include "cards/hand/button_hover.h"
 #include "cards/hand/card_input.h"
@@ -19,6 +20,7 @@
 #include "platform/lobby_link.h"
 #include "platform/single_instance.h"
 #include "records/ready_sequence.h"
+#include "records/records_buttons.h"
 #include "records/records_windows.h"
 #include "records/settle_message.h"
 #include "session/leave.h"
@@ -97,12 +99,12 @@ int main(int argc, char** argv) {
     const AppPaths paths = AppPaths::Detect();
     RecordsWindows records(form, paths.dataFile(QStringLiteral("info.qx")),
                            {state->hand.CurJuNum, state->table.HandMarks});
-    leave.Steps().clearScoreWindows = [&records] { records.Reset(); };
     table.sideWindows.Register(SideWindowId::Score,
                                [&records] { return records.ScoreIfCreated(); });
     table.sideWindows.Register(SideWindowId::Hero, [&records] { return records.HeroIfCreated(); });
     SteadyClock clock;
     SettleContext settle{table, records, clock};
+    WireRecords(settle, pump, leave, paths);
     dispatcher.Route(MessageHandler::Settle,
                      [&settle](const GamePacket& Msg) { SettleFrame(settle, Msg); });
     ChuPai chuPai(&form);
@@ -127,5 +129,6 @@ int main(int argc, char** argv) {
     WireCardInput(table);
     WireButtonHover(table);
     WireBossKeys(table);
+    ConnectRecordsButtons(form, records);
     return app.exec();
 }

@@ -35,7 +35,7 @@ void ShowNameAndMoney(TableContext& ctx, int seat, int head) {
     LoadTablePicture(ctx.state.pictures.HeadPicId[head], form.Tou[seat]);
     form.Nid[seat].setCaption(QStringLiteral("[") + detail.NamePrefix + QStringLiteral("] ") +
                               detail.username);
-    form.Cash[seat].setCaption(QString::number(detail.Coins, 'f', 0) + QStringLiteral("金币"));
+    form.Cash[seat].setCaption(QString::number(detail.Coins) + QStringLiteral("金币"));
     form.Level[seat].setCaption(detail.SeatTitle);
     ZOrder(form.Nid[seat]);
     ZOrder(form.Cash[seat]);

@@ -14,7 +14,7 @@ constexpr int kTopVip = 6;
 
 } // namespace
 
-int ReadyPicIndexOf(double coins) {
+int ReadyPicIndexOf(quint64 coins) {
     if (coins < 20000)
         return 0;
     return coins < 60000 ? 1 : 2;

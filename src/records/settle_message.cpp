@@ -7,22 +7,21 @@
 #include "platform/clock.h"
 #include "platform/lobby_link.h"
 #include "records/records_windows.h"
+#include "shop/user_chip.h"
 #include "state/client_state.h"
 #include "table/main_form.h"
 #include "table/table_pictures.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace corvana {
 namespace {
 
-// Coins arrive as whole numbers kept in a double; the sheet computes in 64 bits.
-qint64 CoinsOf(double coins) {
-    if (!(coins > 0))
-        return 0;
-    if (coins >= 9.2e18)
-        return std::numeric_limits<qint64>::max();
-    return static_cast<qint64>(coins);
+// The sheet counts signed; coins beyond its range are held at its top.
+qint64 CoinsOf(quint64 coins) {
+    constexpr auto kTop = static_cast<quint64>(std::numeric_limits<qint64>::max());
+    return static_cast<qint64>(std::min(coins, kTop));
 }
 
 SheetNames NamesOf(const ClientState& state) {
@@ -53,7 +52,7 @@ void BookSeats(ClientState& state, MainForm& form, const SettleSheet& sheet) {
     for (int s = 0; s < kSeatCount; ++s) {
         const SeatSettlement& seat = sheet.seats[s];
         PlayerDetail& detail = state.seating.Detail[s];
-        detail.Coins = static_cast<double>(seat.coins);
+        detail.Coins = static_cast<quint64>(seat.coins); // never below 0
         (seat.won ? detail.WinCount : detail.LoseCount) += 1;
         state.settle.HeroTotals[s] = seat.heroTotal;
         if (seat.zeroMark && state.hand.CurJuNum < 200)
@@ -193,6 +192,7 @@ void SettleFrame(SettleContext& ctx, const GamePacket& Msg) {
     MsgDecode_9(ctx, Msg);
     if (state.match.G_MatchType >= 2)
         form.TimerKeepAlive.setEnabled(true);
+    SendSettlementOrders(state);
     if (state.table.BossKeyDown) {
         form.showNormal();
         ctx.table.lobby.RestoreLobby();

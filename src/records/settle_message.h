@@ -17,7 +17,8 @@ struct SettleContext {
 
 // The dispatcher's branch for a settlement message: stops the clocks and hides the turn
 // buttons, holds player-left messages back, keeps the record, and at the fourth record shows
-// the sheet, stores the hand and starts the between-hands countdown.
+// the sheet, stores the hand and starts the between-hands countdown. After every record it
+// sends the order placed during the hand and declares the stake again.
 void SettleFrame(SettleContext& ctx, const GamePacket& Msg);
 
 // Keeps one record; at the fourth builds and shows the sheet.

@@ -3,14 +3,12 @@
 #include "cards/hand/calling.h"
 #include "net/protocol/login_packet.h"
 #include "net/protocol/message_catalogue.h"
-#include "net/pump.h"
 #include "support/signal_waiter.h"
 #include "support/table_fixture.h"
 #include "support/table_server/login_script.h"
 #include "support/table_server/seating_script.h"
 #include "support/table_server/table_server.h"
 
-#include <QHostAddress>
 #include <gtest/gtest.h>
 
 namespace corvana {
@@ -34,14 +32,9 @@ TEST(TableSession, ASeatedClientIsDealtAndAnswersItsCallingTurn) {
     ASSERT_TRUE(server.Listen());
 
     test::TableFixture table{test::kLargeTableScreen};
-    table.state.net.TunnelReady = true;
     table.state.net.LoginPacket = *BuildLoginPacket(u"east01", u"token");
     table.state.session.ReloginArmed = true;
-    Pump pump(table.state, table.connection, table.lobby, table.dispatcher, table.form.TimerBong,
-              table.form.TimerKeepAlive);
-    table.form.TimerBong.setInterval(Pump::kTickMs);
-    table.form.TimerBong.setEnabled(true);
-    table.connection.Socket().connectToHost(QHostAddress::LocalHost, server.Port());
+    const auto pump = table.ConnectPumped(server.Port());
 
     ASSERT_TRUE(WaitUntil([&] { return table.state.view.CallPhase; }, 15000))
         << server.Failures().join(u'\n').toStdString();

@@ -1,12 +1,16 @@
 #include "cards/settle/settle_fixture.h"
 #include "chat/hero_form.h"
 #include "chat/score_form.h"
+#include "net/protocol/message_catalogue.h"
 #include "platform/clock.h"
 #include "platform/ini_file.h"
 #include "records/records_windows.h"
 #include "records/settle_message.h"
 #include "records/settle_table.h"
+#include "shop/goods_requests.h"
+#include "support/signal_waiter.h"
 #include "support/table_server/seating_script.h"
+#include "support/table_server/table_server.h"
 
 #include <gtest/gtest.h>
 
@@ -75,8 +79,8 @@ TEST_F(SettleMessageTest, TwoHandsFillTheWindowsBookTheCoinsAndStoreTheHistory) 
     EXPECT_FALSE(table.state.hand.GameRunning);
     EXPECT_EQ(table.form.Sysmsg[1].item(0)->text(), QStringLiteral("游戏将在15秒内开始"));
     // Seats 0 and 2 won 10 each (less the fee), seats 1 and 3 paid 10 each.
-    EXPECT_EQ(table.state.seating.Detail[0].Coins, 1010); // a 5% fee of 10 rounds to 0
-    EXPECT_EQ(table.state.seating.Detail[1].Coins, 990);
+    EXPECT_EQ(table.state.seating.Detail[0].Coins, 1010u); // a 5% fee of 10 rounds to 0
+    EXPECT_EQ(table.state.seating.Detail[1].Coins, 990u);
     EXPECT_EQ(table.state.seating.Detail[1].LoseCount, 1);
     EXPECT_EQ(table.form.Cash[1].Caption(), QStringLiteral("990金币"));
     EXPECT_EQ(records.Score().Lines(0).first(), QStringLiteral("   初始：1000"));
@@ -92,10 +96,59 @@ TEST_F(SettleMessageTest, TwoHandsFillTheWindowsBookTheCoinsAndStoreTheHistory) 
     EXPECT_EQ(records.Hero().Grade[1].item(1)->text(), "10");
     EXPECT_EQ(records.Hero().sunScore[1].Caption(), "0");
     EXPECT_EQ(table.state.settle.HeroTotals[1], 0);
-    EXPECT_EQ(table.state.seating.Detail[1].Coins, 1000);
+    EXPECT_EQ(table.state.seating.Detail[1].Coins, 1000u);
     EXPECT_EQ(table.state.seating.Detail[1].WinCount, 1);
     EXPECT_EQ(History(2, "count( 5 )"), "2");
     EXPECT_EQ(History(1, "count( 5 )"), "2");
+}
+
+TEST_F(SettleMessageTest, CoinsBeyondWhatADoubleHoldsAreBookedExactly) {
+    constexpr quint64 kCoins = (quint64{1} << 53) + 1;
+    for (int s = 0; s < 4; ++s)
+        table.state.seating.Detail[s].Coins = kCoins;
+    for (const GamePacket& record : Records(0, 100))
+        table.Receive(record);
+    EXPECT_EQ(table.state.seating.Detail[0].Coins, kCoins + 10);
+    EXPECT_EQ(table.state.seating.Detail[1].Coins, kCoins - 10);
+    EXPECT_EQ(table.form.Cash[1].Caption(), QStringLiteral("9007199254740983金币"));
+    EXPECT_EQ(records.Score().Lines(1).first(), QStringLiteral("   初始：9007199254740993"));
+}
+
+TEST_F(SettleMessageTest, EachRecordSendsThePendingOrderAndTheStakeToTheServer) {
+    // (kind, count) of the purchase messages expected, goods id 3 each.
+    const std::pair<quint8, quint8> purchases[] = {{2, 250}, {3, 6}, {3, 6}, {3, 6}, {3, 6}};
+    TableScript script;
+    for (const GamePacket& record : Records(0, 100))
+        script.push_back(SendStep{record});
+    for (const auto& [kind, count] : purchases) {
+        GamePacket expected{};
+        expected[kTypeByte] = MSG_BUY_GOODS;
+        expected[16] = kind;
+        expected[17] = kCigarettes;
+        expected[21] = count;
+        script.push_back(ExpectPacket(expected));
+    }
+    TableServer server(std::move(script));
+    ASSERT_TRUE(server.Listen());
+
+    ShopState& shop = table.state.shop;
+    shop.UserStakeFile = dir.filePath("userinfo.ini");
+    classIniFile stakes;
+    stakes.setINIFileName(shop.UserStakeFile);
+    stakes.WriteIniKeys(QStringLiteral("user"),
+                        {{QStringLiteral("num"), QStringLiteral("1")},
+                         {QStringLiteral("username1"), QStringLiteral("东风")},
+                         {QStringLiteral("chip1"), QStringLiteral("6")}});
+    table.state.seats[0].UserName = QStringLiteral("东风");
+    shop.MyGoods = {{kCigarettes, 30}};
+    shop.g_can_buy_flg = true;
+    shop.g_buy_smoke_num = 250;
+
+    const auto pump = table.ConnectPumped(server.Port());
+    ASSERT_TRUE(WaitUntil([&] { return server.IsFinished(); }, 10000));
+    EXPECT_TRUE(server.Succeeded()) << server.Failures().join(u'\n').toStdString();
+    EXPECT_EQ(table.state.hand.CurJuNum, 1);
+    EXPECT_FALSE(shop.g_can_buy_flg);
 }
 
 TEST_F(SettleMessageTest, AwayModeCountsDownFromOneWithoutShowingTheSheet) {

@@ -209,7 +209,7 @@ TEST_F(LeaveTest, TheResetEmptiesTheTableAndKeepsWhatTheNextLoginNeeds) {
         EXPECT_EQ(seat.SeatMask, 0);
     }
     EXPECT_TRUE(state.seating.Detail[2].username.isEmpty());
-    EXPECT_EQ(state.seating.Detail[2].Coins, 0);
+    EXPECT_EQ(state.seating.Detail[2].Coins, 0u);
     EXPECT_EQ(state.seating.Detail[2].vip, 0);
     EXPECT_EQ(state.seating.Detail[2].uid, QStringLiteral("bob")); // filled from byte 168 on
     EXPECT_FALSE(state.clock.TurnClock || state.clock.NextHandClock);

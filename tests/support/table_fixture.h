@@ -6,6 +6,7 @@
 #include "controls/sound/sound_player.h"
 #include "net/game_connection.h"
 #include "net/msg_decode.h"
+#include "net/pump.h"
 #include "net/table_routes.h"
 #include "platform/lobby_link.h"
 #include "platform/silent_sound_backend.h"
@@ -18,8 +19,10 @@
 #include "table/window_layout.h"
 #include "table/window_setup.h"
 
+#include <QHostAddress>
 #include <QTemporaryDir>
 #include <QTime>
+#include <memory>
 #include <random>
 
 namespace corvana::test {
@@ -42,6 +45,17 @@ struct TableFixture {
     }
 
     void Receive(const GamePacket& packet) { dispatcher.MsgDecode(packet); }
+
+    // Runs the pump on the window's timer and connects directly to a server on loopback.
+    std::unique_ptr<Pump> ConnectPumped(quint16 port) {
+        state.net.TunnelReady = true;
+        auto pump = std::make_unique<Pump>(state, connection, lobby, dispatcher, form.TimerBong,
+                                           form.TimerKeepAlive);
+        form.TimerBong.setInterval(Pump::kTickMs);
+        form.TimerBong.setEnabled(true);
+        connection.Socket().connectToHost(QHostAddress::LocalHost, port);
+        return pump;
+    }
 
     double ScaleX() const { return state.table.LayoutScaleX; }
     double ScaleY() const { return state.table.LayoutScaleY; }

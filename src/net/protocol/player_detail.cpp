@@ -22,7 +22,7 @@ void DecodeUserInfo(PlayerDetail& detail, const GamePacket& Msg) {
     detail.LevelName = ReadDoubleByteText(Msg, 72, 79);
     detail.Points = ReadAmount(Msg, 80);
     detail.MemberLevel = ReadAmount(Msg, 88);
-    detail.Coins = ReadAmount(Msg, 96);
+    detail.Coins = ReadU64Le(Msg, 96);
     detail.ExtraAmount = ReadAmount(Msg, 104);
     detail.SeatTitle = ReadDoubleByteText(Msg, 112, 127);
     detail.ExtraValue1 = ReadAmount(Msg, 128);
@@ -61,7 +61,8 @@ void ClearLeftPlayer(PlayerDetail& detail) {
     detail.LevelName.clear();
     detail.SeatTitle.clear();
     detail.Sex = 0;
-    detail.Points = detail.MemberLevel = detail.Coins = detail.ExtraAmount = 0;
+    detail.Points = detail.MemberLevel = detail.ExtraAmount = 0;
+    detail.Coins = 0;
     detail.ExtraValue1 = detail.ExtraValue2 = detail.RoomValue = 0;
     detail.CardStat1 = detail.CardStat2 = detail.WinCount = detail.LoseCount = 0;
     detail.vip = 0;

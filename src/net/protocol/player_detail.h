@@ -8,8 +8,8 @@
 
 namespace corvana {
 
-// What the server tells about one player at the table. Amounts arrive as unsigned 64-bit
-// numbers and are kept as doubles (exact up to 2^53), as every reader computes with them.
+// What the server tells about one player at the table. The 64-bit values other than the coins
+// are kept as doubles (exact up to 2^53) and only shown or stored; money is counted exactly.
 struct PlayerDetail {
     QString username; // the nickname shown at the table
     QString FaceId;   // head code: "m" or "w" and a number 1 to 10
@@ -17,7 +17,7 @@ struct PlayerDetail {
     QString LevelName;
     double Points = 0;
     double MemberLevel = 0;
-    double Coins = 0;
+    quint64 Coins = 0;
     double ExtraAmount = 0;
     QString SeatTitle;
     double ExtraValue1 = 0;

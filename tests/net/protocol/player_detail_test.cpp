@@ -18,7 +18,7 @@ TEST(DecodeUserInfo, ReadsEveryFieldInItsEncoding) {
                                   .Set("levelName", QStringLiteral("大师"))
                                   .Set("points", 1234567)
                                   .Set("memberLevel", 3)
-                                  .Set("coins", 9007199254740992LL)
+                                  .Set("coins", 9007199254740993LL)
                                   .Set("extraAmount", 5)
                                   .Set("seatTitle", QStringLiteral("无敌将军"))
                                   .Set("extraValue1", 6)
@@ -44,7 +44,7 @@ TEST(DecodeUserInfo, ReadsEveryFieldInItsEncoding) {
     EXPECT_EQ(detail.LevelName, QStringLiteral("大师"));
     EXPECT_EQ(detail.Points, 1234567.0);
     EXPECT_EQ(detail.MemberLevel, 3.0);
-    EXPECT_EQ(detail.Coins, 9007199254740992.0);
+    EXPECT_EQ(detail.Coins, 9007199254740993u); // beyond what a double holds exactly
     EXPECT_EQ(detail.ExtraAmount, 5.0);
     EXPECT_EQ(detail.SeatTitle, QStringLiteral("无敌将军"));
     EXPECT_EQ(detail.ExtraValue1, 6.0);
@@ -102,7 +102,7 @@ TEST(ClearLeftPlayer, EmptiesThePlayerButKeepsTheAccountAndPrefix) {
     ClearLeftPlayer(detail);
     EXPECT_TRUE(detail.username.isEmpty());
     EXPECT_TRUE(detail.FaceId.isEmpty());
-    EXPECT_EQ(detail.Coins, 0.0);
+    EXPECT_EQ(detail.Coins, 0u);
     EXPECT_EQ(detail.WinCount, 0);
     EXPECT_EQ(detail.vip, 0);
     EXPECT_EQ(detail.uid, QStringLiteral("acct"));

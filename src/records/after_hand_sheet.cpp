@@ -1,0 +1,22 @@
+#include "records/after_hand_sheet.h"
+
+#include "cards/hand/table_context.h"
+#include "platform/clock.h"
+#include "records/records_windows.h"
+#include "records/settle_message.h"
+#include "state/client_state.h"
+
+namespace corvana {
+
+void ShowScoreAfterPrize(SettleContext& ctx) {
+    const ClientState& state = ctx.table.state;
+    ShopState& shop = ctx.table.state.shop;
+    if (!shop.ScoreDue || ctx.clock.NowMs() - state.settle.ScoreDueTime <= kScoreShowDelayMs)
+        return;
+    if (shop.ReadyDue)
+        return;
+    ctx.records.ShowScore();
+    shop.ScoreDue = false;
+}
+
+} // namespace corvana

@@ -1,0 +1,59 @@
+#include "shop/goods_requests.h"
+#include "support/signal_waiter.h"
+#include "support/table_fixture.h"
+#include "support/table_server/table_server.h"
+
+#include <gtest/gtest.h>
+
+namespace corvana {
+namespace {
+
+using test::WaitUntil;
+
+// A packet of zeros with the given bytes.
+GamePacket Bytes(std::initializer_list<std::pair<int, quint8>> bytes) {
+    GamePacket packet{};
+    for (const auto& [at, value] : bytes)
+        packet[static_cast<size_t>(at)] = value;
+    return packet;
+}
+
+TEST(GoodsRequests, PurchaseMessagesLeaveWithKindGoodsIdAndCountLittleEndian) {
+    test::TableServer server({
+        test::ExpectPacket(Bytes({{3, 93}, {16, 2}, {17, 3}, {21, 250}})),
+        test::ExpectPacket(Bytes({{3, 93}, {16, 3}, {17, 3}, {21, 44}, {22, 1}})),
+        test::ExpectPacket(Bytes({{3, 93},
+                                  {16, 2},
+                                  {17, 0x78},
+                                  {18, 0x56},
+                                  {19, 0x34},
+                                  {20, 0x12},
+                                  {21, 0xff},
+                                  {22, 0xff},
+                                  {23, 0xff},
+                                  {24, 0x7f}})),
+    });
+    ASSERT_TRUE(server.Listen());
+    test::TableFixture table{test::kLargeTableScreen};
+    table.state.seats[0].SeatMask = 4; // must not reach the purchase message
+    const auto pump = table.ConnectPumped(server.Port());
+    ASSERT_TRUE(WaitUntil([&] { return table.connection.IsConnected(); }));
+
+    NetState& net = table.state.net;
+    Send93(net, BuyKind::BuyNow, kCigarettes, 250);
+    Send93(net, BuyKind::SetStake, kCigarettes, 300);
+    Send93(net, BuyKind::BuyNow, 0x12345678, 0x7fffffff);
+    ASSERT_TRUE(WaitUntil([&] { return server.IsFinished(); }));
+    EXPECT_TRUE(server.Succeeded()) << server.Failures().join(u'\n').toStdString();
+}
+
+TEST(GoodsRequests, OwnedCountIsTheFirstEntryOfTheGoodsOrNone) {
+    const std::vector<OwnedGoods> owned{{5, 9}, {3, 12}, {3, 40}};
+    EXPECT_EQ(GetMyGoodsNum(owned, 3), 12);
+    EXPECT_EQ(GetMyGoodsNum(owned, 5), 9);
+    EXPECT_EQ(GetMyGoodsNum(owned, 4), 0);
+    EXPECT_EQ(GetMyGoodsNum({}, 3), 0);
+}
+
+} // namespace
+} // namespace corvana
