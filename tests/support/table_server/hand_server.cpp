@@ -24,7 +24,7 @@ GamePacket PlayerAt(quint8 ownMask, int seat) {
     return ServerPacket(MSG_PLAYER_INFO)
         .Set("ownMask", ownMask)
         .Set("username", QString::fromUtf8(kNames[seat]))
-        .Set("levelName", QStringLiteral("新手"))
+        .Set("namePrefix", QStringLiteral("新手"))
         .Set("uid", QStringLiteral("seat%1").arg(seat + 1))
         .Set("coins", 100000)
         .Set("ready", 1)
