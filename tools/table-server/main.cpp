@@ -5,8 +5,8 @@
 // --play it plays hands with the client against three computer seats, each after the client's
 // ready message, and prints each packet of the client that breaks the rules, each accepted
 // reconnection after a drop and "hand N over" after each hand; after the last of --hands hands
-// (0: no end) it prints "hand over" and the number of such packets, and exits 0 when there
-// were none.
+// (0: no end) it waits for the client's ready message (30 s at most), prints "hand over" and
+// the number of such packets, and exits 0 when there were none.
 #include "support/table_server/hand_server.h"
 #include "support/table_server/login_script.h"
 #include "support/table_server/table_server.h"
@@ -14,10 +14,13 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QTimer>
 #include <cstdio>
 #include <optional>
 
 namespace {
+
+constexpr int kLastReadyWaitMs = 30000;
 
 int PlayHand(QCoreApplication& app, const QCommandLineParser& parser, quint16 port) {
     const uint mask = parser.value(QStringLiteral("seat")).toUInt();
@@ -53,14 +56,29 @@ int PlayHand(QCoreApplication& app, const QCommandLineParser& parser, quint16 po
         std::printf("reconnected\n");
         std::fflush(stdout);
     });
+    // After the last hand the server stays until the client says it is ready for another, so
+    // the client reads the whole settlement before the connection goes; a client that never
+    // says so is given up on after a while.
+    QTimer lastReady;
+    lastReady.setSingleShot(true);
+    const auto finish = [&] {
+        const qsizetype refused = server.Game()->Violations().size();
+        std::printf("hand over, %lld refused\n", static_cast<long long>(refused));
+        std::fflush(stdout);
+        app.exit(refused == 0 ? 0 : 1);
+    };
+    QObject::connect(&lastReady, &QTimer::timeout, finish);
     QObject::connect(&server, &corvana::test::HandServer::HandOver, [&](int hand) {
         std::printf("hand %d over\n", hand);
-        if (hand == hands) {
-            const qsizetype refused = server.Game()->Violations().size();
-            std::printf("hand over, %lld refused\n", static_cast<long long>(refused));
-            app.exit(refused == 0 ? 0 : 1);
-        }
         std::fflush(stdout);
+        if (hand == hands)
+            lastReady.start(kLastReadyWaitMs);
+    });
+    QObject::connect(&server, &corvana::test::HandServer::ClientReady, [&] {
+        if (lastReady.isActive()) {
+            lastReady.stop();
+            finish();
+        }
     });
     return app.exec();
 }

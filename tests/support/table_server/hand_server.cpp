@@ -57,8 +57,11 @@ void HandServer::Handle(const GamePacket& packet) {
         Queue(game_->OnClientPacket(packet));
         for (qsizetype i = refusedBefore; i < game_->Violations().size(); ++i)
             emit Refused(game_->Violations()[i]);
-        if (game_->ClientReady() && (options_.hands == 0 || game_->HandsDealt() < options_.hands))
-            Queue(game_->Start());
+        if (game_->ClientReady()) {
+            emit ClientReady();
+            if (options_.hands == 0 || game_->HandsDealt() < options_.hands)
+                Queue(game_->Start());
+        }
         if (MessageType(packet) == MSG_PLAY && ++clientPlays_ == options_.dropAfterPlay)
             DropClient();
         return;

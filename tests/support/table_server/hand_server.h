@@ -55,6 +55,8 @@ signals:
     void Refused(const QString& why);
     // The client came back after a drop and the hand goes on.
     void Reconnected();
+    // The client said it is ready for the next hand: it has read the whole settlement.
+    void ClientReady();
 
 private:
     void Handle(const GamePacket& packet);
