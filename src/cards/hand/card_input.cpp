@@ -21,7 +21,6 @@ constexpr int kPass = 2;
 constexpr int kSort = 3;
 constexpr int kPrevious = 4;
 constexpr int kLowerAll = 5;
-constexpr int kTableCount = 27;
 constexpr qint16 kLeftButton = 1;
 constexpr qint16 kRightButton = 2;
 
@@ -52,10 +51,10 @@ void ShowPreviousTrick(TableContext& ctx) {
     view.PrevRoundShown = false;
     for (int s = 0; s < kSeatCount; ++s) {
         const auto& current = view.TableCards[static_cast<size_t>(s)];
-        for (int j = 0; j < std::clamp<int>(current[kTableCount], 0, kTableCount); ++j)
+        for (int j = 0; j < TableRowCount(current); ++j)
             CardPicture(ctx, s, current[static_cast<size_t>(j)]).hide();
         const auto& previous = view.PrevTableCards[static_cast<size_t>(s)];
-        for (int j = 0; j < std::clamp<int>(previous[kTableCount], 0, kTableCount); ++j) {
+        for (int j = 0; j < TableRowCount(previous); ++j) {
             ImageControl& card = CardPicture(ctx, s, previous[static_cast<size_t>(j)]);
             card.show();
             ZOrder(card);
@@ -74,12 +73,12 @@ void RestoreCurrentTrick(TableContext& ctx, bool withOwn) {
     HandTableState& view = ctx.state.view;
     for (int s = 0; s < kSeatCount; ++s) {
         const auto& previous = view.PrevTableCards[static_cast<size_t>(s)];
-        for (int j = 0; j < std::clamp<int>(previous[kTableCount], 0, kTableCount); ++j)
+        for (int j = 0; j < TableRowCount(previous); ++j)
             CardPicture(ctx, s, previous[static_cast<size_t>(j)]).hide();
         if (s == 0 && !withOwn)
             continue;
         const auto& current = view.TableCards[static_cast<size_t>(s)];
-        for (int j = 0; j < std::clamp<int>(current[kTableCount], 0, kTableCount); ++j) {
+        for (int j = 0; j < TableRowCount(current); ++j) {
             ImageControl& card = CardPicture(ctx, s, current[static_cast<size_t>(j)]);
             card.show();
             ZOrder(card);

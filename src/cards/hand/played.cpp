@@ -21,10 +21,7 @@
 namespace corvana {
 namespace {
 
-constexpr int kTableCount = 27;
 constexpr int kTrickWonPauseMs = 1000;
-
-using TableRow = std::array<qint16, 28>;
 
 bool ValidIndex(int index) {
     return index >= 0 && index < kTableCount;
@@ -32,7 +29,7 @@ bool ValidIndex(int index) {
 
 // Hides the pictures of a row; the recorded indexes are checked, so a bad one ends the handling.
 void HideRow(TableContext& ctx, int seat, const TableRow& row, bool onlyValid) {
-    const int count = std::clamp<int>(row[kTableCount], 0, kTableCount);
+    const int count = TableRowCount(row);
     for (int k = 0; k < count; ++k) {
         if (!onlyValid || ValidIndex(row[static_cast<size_t>(k)]))
             CardPicture(ctx, seat, row[static_cast<size_t>(k)]).hide();
@@ -46,7 +43,7 @@ void KeepAsPrevious(TableContext& ctx, int seat) {
     const TableRow& current = view.TableCards[static_cast<size_t>(seat)];
     HideRow(ctx, seat, previous, true);
     previous[kTableCount] = current[kTableCount];
-    const int count = std::clamp<int>(current[kTableCount], 0, kTableCount);
+    const int count = TableRowCount(current);
     for (int k = 0; k < count; ++k) {
         const qint16 index = current[static_cast<size_t>(k)];
         if (ValidIndex(index)) {
