@@ -1,8 +1,8 @@
 #include "app/records_wiring.h"
 
-#include "cards/hand/table_context.h"
 #include "net/pump.h"
 #include "platform/app_paths.h"
+#include "play/table_context.h"
 #include "records/after_hand_sheet.h"
 #include "records/records_windows.h"
 #include "records/settle_message.h"

@@ -1,8 +1,8 @@
 #include "game_connection.h"
 
-#include "net/protocol/login_packet.h"
 #include "platform/lobby_link.h"
 #include "platform/program_end.h"
+#include "protocol/login_packet.h"
 
 namespace corvana {
 

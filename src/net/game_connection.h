@@ -1,7 +1,7 @@
 #pragma once
 
-#include "net/protocol/game_packet.h"
-#include "net/protocol/net_state.h"
+#include "protocol/game_packet.h"
+#include "protocol/net_state.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

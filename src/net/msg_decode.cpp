@@ -1,8 +1,8 @@
 #include "msg_decode.h"
 
-#include "net/protocol/net_state.h"
 #include "platform/handler_fault.h"
 #include "platform/lobby_link.h"
+#include "protocol/net_state.h"
 
 #include <QtDebug>
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "net/protocol/game_packet.h"
-#include "net/protocol/message_catalogue.h"
+#include "protocol/game_packet.h"
+#include "protocol/message_catalogue.h"
 
 #include <array>
 #include <functional>

@@ -3,10 +3,10 @@
 #include "controls/kit/vb_timer.h"
 #include "net/game_connection.h"
 #include "net/msg_decode.h"
-#include "net/protocol/message_catalogue.h"
-#include "net/protocol/send_msg.h"
 #include "platform/lobby_link.h"
 #include "platform/program_end.h"
+#include "protocol/message_catalogue.h"
+#include "protocol/send_msg.h"
 #include "state/client_state.h"
 
 #include <QtDebug>

@@ -1,7 +1,7 @@
 #include "records/after_hand_sheet.h"
 
-#include "cards/hand/table_context.h"
 #include "platform/clock.h"
+#include "play/table_context.h"
 #include "records/records_windows.h"
 #include "records/settle_message.h"
 #include "state/client_state.h"

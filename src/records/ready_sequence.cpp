@@ -1,9 +1,9 @@
 #include "records/ready_sequence.h"
 
-#include "cards/hand/table_context.h"
-#include "net/protocol/hand_packets.h"
-#include "net/protocol/send_msg.h"
 #include "platform/clock.h"
+#include "play/table_context.h"
+#include "protocol/hand_packets.h"
+#include "protocol/send_msg.h"
 #include "records/records_windows.h"
 #include "records/settle_message.h"
 #include "state/client_state.h"

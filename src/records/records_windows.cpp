@@ -1,8 +1,8 @@
 #include "records/records_windows.h"
 
-#include "cards/rules/text_columns.h"
-#include "chat/hero_form.h"
-#include "chat/score_form.h"
+#include "records/forms/hero_form.h"
+#include "records/forms/score_form.h"
+#include "rules/text_columns.h"
 
 namespace corvana {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cards/settle/hand_record.h"
-#include "cards/settle/settle_sheet.h"
+#include "rules/settle/hand_record.h"
+#include "rules/settle/settle_sheet.h"
 
 #include <QPixmap>
 #include <QPointer>

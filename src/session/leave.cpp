@@ -2,9 +2,9 @@
 
 #include "controls/pictures/picture_resources.h"
 #include "net/game_connection.h"
-#include "net/protocol/message_catalogue.h"
-#include "net/protocol/player_detail.h"
 #include "platform/waits.h"
+#include "protocol/message_catalogue.h"
+#include "protocol/player_detail.h"
 #include "state/client_state.h"
 #include "table/main_form.h"
 #include "table/table_pictures.h"

@@ -2,10 +2,10 @@
 
 #include "net/connect_by_proxy_type.h"
 #include "net/game_connection.h"
-#include "net/protocol/message_catalogue.h"
 #include "platform/lobby_link.h"
 #include "platform/message_boxes.h"
 #include "platform/program_end.h"
+#include "protocol/message_catalogue.h"
 #include "state/client_state.h"
 #include "table/main_form.h"
 

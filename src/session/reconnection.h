@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/kit/vb_timer.h"
-#include "net/protocol/game_packet.h"
+#include "protocol/game_packet.h"
 
 #include <QObject>
 #include <QString>

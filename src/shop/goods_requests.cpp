@@ -1,7 +1,7 @@
 #include "shop/goods_requests.h"
 
-#include "net/protocol/message_catalogue.h"
-#include "net/protocol/send_msg.h"
+#include "protocol/message_catalogue.h"
+#include "protocol/send_msg.h"
 
 #include <algorithm>
 

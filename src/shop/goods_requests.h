@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/protocol/net_state.h"
+#include "protocol/net_state.h"
 #include "state/game_state.h"
 
 #include <QtGlobal>

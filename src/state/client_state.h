@@ -1,15 +1,15 @@
 #pragma once
 
-#include "cards/rules/seats.h"
-#include "controls/pictures/image_res_tables.h"
-#include "controls/sound/sound_files.h"
-#include "net/protocol/net_state.h"
+#include "protocol/net_state.h"
+#include "rules/seats.h"
 #include "state/connection_settings.h"
 #include "state/game_state.h"
 #include "state/hand_table_state.h"
+#include "state/image_res_tables.h"
 #include "state/seating_state.h"
 #include "state/session_state.h"
 #include "state/settle_state.h"
+#include "state/sound_files.h"
 #include "state/table_state.h"
 
 namespace corvana {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cards/rules/seats.h"
+#include "rules/seats.h"
 
 #include <QtGlobal>
 #include <algorithm>

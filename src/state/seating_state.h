@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/protocol/player_detail.h"
+#include "protocol/player_detail.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cards/settle/settle_record.h"
+#include "rules/settle/settle_record.h"
 
 #include <QtGlobal>
 #include <array>

@@ -1,7 +1,7 @@
 #include "table/seat_layout.h"
 
 #include "controls/kit/z_order.h"
-#include "controls/pictures/image_res_tables.h"
+#include "state/image_res_tables.h"
 #include "table/design_font.h"
 #include "table/layout_grid.h"
 #include "table/main_form.h"

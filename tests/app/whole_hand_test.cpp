@@ -1,8 +1,8 @@
 // The program as the lobby starts it, against the table server's playing mode: nobody touches
 // the client, so every call and play is the turn clock's, the between-hands clock says "ready"
 // for the next hand, and the server judges each packet.
-#include "cards/settle/hand_record.h"
 #include "client_run.h"
+#include "rules/settle/hand_record.h"
 
 #include <QFile>
 #include <QTest>

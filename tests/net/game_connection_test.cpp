@@ -1,10 +1,10 @@
 // The client's socket against the table server over real loopback TCP: framing of arrivals,
 // the receive ring's overflow rule, and what the send routine and the login put on the wire.
 #include "net/game_connection.h"
-#include "net/protocol/login_packet.h"
-#include "net/protocol/message_catalogue.h"
-#include "net/protocol/send_msg.h"
 #include "platform/lobby_link.h"
+#include "protocol/login_packet.h"
+#include "protocol/message_catalogue.h"
+#include "protocol/send_msg.h"
 #include "support/qt_printers.h"
 #include "support/signal_waiter.h"
 #include "support/table_server/server_packets.h"

@@ -1,9 +1,9 @@
 // The message dispatcher: the sequence-byte rule, routing, the chat channel test and the fault
 // trap, against the stand-in lobby for the window restores.
 #include "net/msg_decode.h"
-#include "net/protocol/net_state.h"
 #include "platform/handler_fault.h"
 #include "platform/lobby_link.h"
+#include "protocol/net_state.h"
 #include "support/lobby/lobby_pair.h"
 #include "support/signal_waiter.h"
 #include "support/table_server/server_packets.h"

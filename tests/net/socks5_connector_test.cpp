@@ -2,11 +2,11 @@
 // real SOCKS5 server from the system, and each refusal. The table server behind the proxy
 // sends a packet the moment it is reached, so the first game bytes race the proxy's reply.
 #include "net/game_connection.h"
-#include "net/protocol/login_packet.h"
-#include "net/protocol/message_catalogue.h"
 #include "net/socks5_connector.h"
 #include "platform/lobby_link.h"
 #include "platform/text_codec.h"
+#include "protocol/login_packet.h"
+#include "protocol/message_catalogue.h"
 #include "state/client_state.h"
 #include "support/lobby/lobby_pair.h"
 #include "support/qt_printers.h"

@@ -1,6 +1,6 @@
-#include "chat/hero_form.h"
-#include "chat/score_form.h"
 #include "records/after_hand_sheet.h"
+#include "records/forms/hero_form.h"
+#include "records/forms/score_form.h"
 #include "records/records_buttons.h"
 #include "records/records_windows.h"
 #include "records/settle_table.h"

@@ -1,7 +1,7 @@
-#include "cards/settle/settle_fixture.h"
-#include "chat/hero_form.h"
-#include "chat/score_form.h"
+#include "records/forms/hero_form.h"
+#include "records/forms/score_form.h"
 #include "records/records_windows.h"
+#include "rules/settle/settle_fixture.h"
 #include "support/qt_printers.h"
 
 #include <QTemporaryDir>

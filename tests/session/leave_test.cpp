@@ -1,7 +1,7 @@
 // Leaving the table at the lobby's request: which requests leave, what the server receives,
 // what the lobby is told, and the state a leave puts back.
-#include "net/protocol/message_catalogue.h"
-#include "net/protocol/send_msg.h"
+#include "protocol/message_catalogue.h"
+#include "protocol/send_msg.h"
 #include "session/session_fixture.h"
 
 #include <QElapsedTimer>

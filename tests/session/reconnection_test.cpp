@@ -1,7 +1,7 @@
 // Connecting again: at the lobby's request and by the reconnection cycle after a lost
 // connection, directly and through a real SOCKS5 server (microsocks); the reconnect message's
 // fields as the table server checks them, the server's answer, and the cycle giving up.
-#include "net/protocol/message_catalogue.h"
+#include "protocol/message_catalogue.h"
 #include "session/session_fixture.h"
 #include "support/socks_proxy/microsocks.h"
 #include "support/table_server/login_script.h"

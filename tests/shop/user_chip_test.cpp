@@ -1,6 +1,6 @@
-#include "net/protocol/message_catalogue.h"
-#include "net/protocol/packet_rings.h"
 #include "platform/ini_file.h"
+#include "protocol/message_catalogue.h"
+#include "protocol/packet_rings.h"
 #include "shop/goods_requests.h"
 #include "shop/user_chip.h"
 #include "state/client_state.h"

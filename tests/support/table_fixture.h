@@ -1,15 +1,15 @@
 #pragma once
 
-#include "cards/hand/hand_events.h"
-#include "cards/hand/table_context.h"
 #include "controls/pictures/picture_resources.h"
 #include "controls/sound/sound_player.h"
 #include "net/game_connection.h"
 #include "net/msg_decode.h"
 #include "net/pump.h"
-#include "net/table_routes.h"
 #include "platform/lobby_link.h"
 #include "platform/silent_sound_backend.h"
+#include "play/hand_events.h"
+#include "play/table_context.h"
+#include "seating/table_routes.h"
 #include "state/client_state.h"
 #include "support/qt_printers.h"
 #include "table/frm_other_exit.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/pictures/image_res_tables.h"
+#include "state/image_res_tables.h"
 #include "state/table_state.h"
 #include "support/qt_printers.h"
 #include "table/main_form.h"

@@ -1,5 +1,5 @@
-#include "net/protocol/message_catalogue.h"
-#include "net/protocol/packet_text.h"
+#include "protocol/message_catalogue.h"
+#include "protocol/packet_text.h"
 #include "support/qt_printers.h"
 #include "support/table_server/server_packets.h"
 

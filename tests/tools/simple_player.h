@@ -1,9 +1,9 @@
 #pragma once
 
-#include "cards/rules/hint.h"
-#include "net/protocol/game_packet.h"
-#include "net/protocol/hand_packets.h"
-#include "net/protocol/message_catalogue.h"
+#include "protocol/game_packet.h"
+#include "protocol/hand_packets.h"
+#include "protocol/message_catalogue.h"
+#include "rules/hint.h"
 
 #include <algorithm>
 #include <vector>

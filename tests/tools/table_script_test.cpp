@@ -1,4 +1,4 @@
-#include "net/protocol/message_catalogue.h"
+#include "protocol/message_catalogue.h"
 #include "support/qt_printers.h"
 #include "support/table_server/server_packets.h"
 #include "support/table_server/table_script.h"

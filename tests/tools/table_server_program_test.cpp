@@ -1,5 +1,5 @@
 // The table-server program with a script file, against a plain TCP client.
-#include "net/protocol/game_packet.h"
+#include "protocol/game_packet.h"
 #include "tools/simple_player.h"
 
 #include <QProcess>

@@ -2,12 +2,12 @@
 // layout. Options: --screen WxH lays out for another screen size; --shot FILE saves a picture
 // of the screen (or, where the platform cannot grab it, of the window) and quits; --deal runs
 // the client's handlers on a seating, a deal and a calling turn instead of the sample hand.
-#include "controls/pictures/image_res_tables.h"
 #include "dealt_table.h"
 #include "records/records_windows.h"
 #include "sample_settlement.h"
 #include "sample_table.h"
 #include "state/client_state.h"
+#include "state/image_res_tables.h"
 #include "table/main_form.h"
 #include "table/seat_layout.h"
 #include "table/table_layout.h"

@@ -1,9 +1,9 @@
 #include "sample_settlement.h"
 
-#include "cards/rules/pai_type.h"
-#include "cards/settle/settle_sheet.h"
-#include "chat/score_form.h"
+#include "records/forms/score_form.h"
 #include "records/records_windows.h"
+#include "rules/pai_type.h"
+#include "rules/settle/settle_sheet.h"
 #include "support/table_server/settlement_records.h"
 
 namespace corvana {

@@ -1,7 +1,7 @@
 #include "sample_table.h"
 
 #include "controls/kit/z_order.h"
-#include "controls/pictures/image_res_tables.h"
+#include "state/image_res_tables.h"
 #include "state/table_state.h"
 #include "table/main_form.h"
 #include "table/table_pictures.h"

@@ -1,7 +1,7 @@
 #include "hand_game.h"
 
-#include "cards/rules/hint.h"
-#include "net/protocol/message_catalogue.h"
+#include "protocol/message_catalogue.h"
+#include "rules/hint.h"
 #include "support/table_server/server_packets.h"
 #include "support/table_server/settlement_records.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cards/rules/card_code.h"
-#include "cards/rules/pai_type.h"
-#include "net/protocol/game_packet.h"
+#include "protocol/game_packet.h"
+#include "rules/card_code.h"
+#include "rules/pai_type.h"
 
 #include <QStringList>
 #include <array>

@@ -1,6 +1,6 @@
 #include "hand_server.h"
 
-#include "net/protocol/message_catalogue.h"
+#include "protocol/message_catalogue.h"
 #include "support/table_server/server_packets.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/protocol/game_packet.h"
+#include "protocol/game_packet.h"
 #include "support/table_server/table_script.h"
 
 #include <QString>

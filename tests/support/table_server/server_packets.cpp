@@ -1,7 +1,7 @@
 #include "server_packets.h"
 
-#include "net/protocol/message_catalogue.h"
-#include "net/protocol/packet_text.h"
+#include "protocol/message_catalogue.h"
+#include "protocol/packet_text.h"
 
 #include <array>
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cards/rules/card_code.h"
-#include "net/protocol/game_packet.h"
+#include "protocol/game_packet.h"
+#include "rules/card_code.h"
 
 #include <QString>
 #include <array>

@@ -1,0 +1,99 @@
+#include "controls/windows/side_window.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace corvana {
+
+SideWindow::SideWindow(QWidget* mainWindow, int width, int height, Qt::MouseButtons dragButtons)
+    : QWidget(mainWindow, Qt::Window | Qt::FramelessWindowHint), main_(mainWindow),
+      dragButtons_(dragButtons) {
+    setFixedSize(width, height);
+}
+
+void SideWindow::CentreOverMain() {
+    if (!main_)
+        return;
+    const QRect outer = main_->frameGeometry();
+    move((outer.width() - width()) / 2 + outer.left(),
+         (outer.height() - height()) / 2 + outer.top());
+}
+
+void SideWindow::setBackground(const QPixmap& picture) {
+    background_ = picture;
+    update();
+}
+
+void SideWindow::paintEvent(QPaintEvent*) {
+    QPainter(this).drawPixmap(0, 0, background_);
+}
+
+void SideWindow::SetUpClose(ControlArray<ImageControl>& close, const QPixmap& closePicture,
+                            const DesignRect& area, const DesignRect& picture) {
+    close[0].setStretch(true);
+    close[0].Place(area);
+    close.Load(1).setPicture(closePicture);
+    close[1].Place(picture);
+    for (int i = 0; i < 2; ++i) {
+        close[i].setCursor(Qt::PointingHandCursor);
+        close[i].show();
+        connect(&close[i].Mouse(), &MouseEvents::Click, this, &SideWindow::Closing);
+    }
+}
+
+void SideWindow::DragBy(QWidget& part) {
+    part.installEventFilter(this);
+}
+
+bool SideWindow::DragEvent(QEvent* event) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    const QPoint global = mouse->globalPosition().toPoint();
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (!(mouse->button() & dragButtons_))
+            return false;
+        dragging_ = true;
+        grabbed_ = global - pos();
+        return true;
+    case QEvent::MouseMove:
+        if (!dragging_)
+            return false;
+        move(global - grabbed_);
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (!dragging_)
+            return false;
+        dragging_ = false;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void SideWindow::mousePressEvent(QMouseEvent* event) {
+    DragEvent(event);
+}
+
+void SideWindow::mouseMoveEvent(QMouseEvent* event) {
+    DragEvent(event);
+}
+
+void SideWindow::mouseReleaseEvent(QMouseEvent* event) {
+    DragEvent(event);
+}
+
+bool SideWindow::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        if (DragEvent(event))
+            return false; // the part still sees its own mouse events
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace corvana

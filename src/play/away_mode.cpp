@@ -1,0 +1,93 @@
+#include "away_mode.h"
+
+#include "controls/kit/key_events.h"
+#include "platform/lobby_link.h"
+#include "play/table_context.h"
+#include "play/turn_clock.h"
+#include "state/client_state.h"
+#include "table/chu_pai.h"
+#include "table/frm_other_exit.h"
+#include "table/main_form.h"
+
+namespace corvana {
+namespace {
+
+constexpr qint16 kF1 = 112;
+
+using enum SideWindowId;
+
+// What each way of going away does with the side windows, in order; {window, true} unloads.
+constexpr PutAwayStep kClockAway[] = {{Information, true}, {Talk}, {VosSet, true},
+                                      {frmExit, true},     {Hero}, {Score}};
+constexpr PutAwayStep kSurfaceBossKey[] = {
+    {Information, true}, {Talk}, {VosSet, true}, {frmExit, true}, {Hero}, {Score}, {huifu}, {rule}};
+constexpr PutAwayStep kChatBossKey[] = {{huifu},       {rule},     {exchangeFrm}, {frmExit},
+                                        {frmBiaoqing}, {FrmGoods}, {FrmVip},      {Hero},
+                                        {Information}, {Score},    {Talk},        {VosSet}};
+constexpr PutAwayStep kTickerBossKey[] = {
+    {Information, true}, {Talk}, {VosSet}, {frmExit, true}, {Hero}, {Score}, {huifu}, {rule},
+    {frmBiaoqing}};
+
+// The notice is the program's one copy, so taking it away is hiding it.
+void HideNotice(TableContext& ctx) {
+    if (ctx.chuPai && ctx.chuPai->isVisible())
+        ctx.chuPai->hide();
+}
+
+void MinimiseBoth(TableContext& ctx) {
+    ctx.form.showMinimized();
+    ctx.lobby.MinimizeLobby();
+}
+
+} // namespace
+
+void PutTableAway(TableContext& ctx) {
+    ctx.sideWindows.PutAway(kClockAway);
+    HideNotice(ctx);
+    MinimiseBoth(ctx);
+}
+
+void Pic1_KeyDown(TableContext& ctx, qint16 keyCode) {
+    if (keyCode != kF1)
+        return;
+    ctx.state.table.BossKeyDown = true;
+    ctx.sideWindows.PutAway(kSurfaceBossKey);
+    HideNotice(ctx);
+    EnterAwayMode(ctx.state.clock);
+    MinimiseBoth(ctx);
+}
+
+void Chat_KeyDown(TableContext& ctx, qint16 keyCode) {
+    if (keyCode != kF1)
+        return;
+    HideNotice(ctx);
+    if (ctx.otherExit.isVisible())
+        ctx.otherExit.hide();
+    ctx.sideWindows.PutAway(kChatBossKey);
+    EnterAwayMode(ctx.state.clock);
+    MinimiseBoth(ctx);
+}
+
+void Sysmsg_KeyDown(TableContext& ctx, qint16 keyCode) {
+    if (keyCode != kF1)
+        return;
+    ctx.state.table.BossKeyDown = true;
+    ctx.sideWindows.PutAway(kTickerBossKey);
+    ctx.form.showMinimized();
+    ctx.state.clock.TurnSeconds = 0;
+    ctx.lobby.MinimizeLobby();
+}
+
+void WireBossKeys(TableContext& ctx) {
+    MainForm& form = ctx.form;
+    const auto wire = [&form](QWidget& control, auto handler) {
+        QObject::connect(new KeyEvents(control), &KeyEvents::KeyDown, &form,
+                         [handler](qint16 keyCode, qint16) { handler(keyCode); });
+    };
+    wire(form.Pic1, [&ctx](qint16 keyCode) { Pic1_KeyDown(ctx, keyCode); });
+    wire(form.Chat, [&ctx](qint16 keyCode) { Chat_KeyDown(ctx, keyCode); });
+    for (int i = 0; i <= 1 && form.Sysmsg.Exists(i); ++i)
+        wire(form.Sysmsg[i], [&ctx](qint16 keyCode) { Sysmsg_KeyDown(ctx, keyCode); });
+}
+
+} // namespace corvana

@@ -1,0 +1,28 @@
+#include "play/shuffle_display.h"
+
+#include "play/table_context.h"
+#include "state/client_state.h"
+#include "table/main_form.h"
+
+namespace corvana {
+
+void ShowShuffleDisplay(TableContext& ctx) {
+    MainForm& form = ctx.form;
+    ShuffleState& shuffle = ctx.state.shuffle;
+    form.ImgShuffle.show();
+    ZOrder(form.ImgShuffle);
+    form.LblShuffle.show();
+    ZOrder(form.LblShuffle);
+    form.TimerShuffle.setInterval(300);
+    form.TimerShuffle.setEnabled(true);
+    form.LblShuffle.setCaption(shuffle.ShuffleText[0]);
+    shuffle.ShuffleShown = true;
+    shuffle.ShuffleStep = 0;
+    // The advert pane itself is not built yet; only a web address would be shown in it.
+    if (!ctx.state.seating.AdUrl.isEmpty()) {
+        form.WebBrowser2.raise();
+        form.WebBrowser2.show();
+    }
+}
+
+} // namespace corvana

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "play/table_places.h"
+#include "table/side_windows.h"
+
+namespace corvana {
+
+struct ClientState;
+class MainForm;
+class frmOtherExit;
+class LobbyLink;
+class SoundPlayer;
+class ChuPai;
+
+// What the table handlers work on: the shared state, the table window, the notice window, the lobby
+// and the sound output. The composition root builds one; tests build theirs.
+struct TableContext {
+    ClientState& state;
+    MainForm& form;
+    frmOtherExit& otherExit;
+    LobbyLink& lobby;
+    SoundPlayer& sound;
+    ChuPai* chuPai = nullptr;         // the illegal-play notice, when the program has one
+    SideWindowRegistry sideWindows{}; // the side windows the program has, by name
+};
+
+LayoutScale ScaleOf(const ClientState& state);
+
+} // namespace corvana

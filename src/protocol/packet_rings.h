@@ -1,0 +1,54 @@
+#pragma once
+
+#include "protocol/game_packet.h"
+
+#include <QByteArrayView>
+#include <QtGlobal>
+#include <vector>
+
+namespace corvana {
+
+// Both rings hold exactly 512 packets. Indexes run from 0 to kRingSize - 1 and a ring is
+// empty when its two indexes are equal, so it holds at most kRingSize - 1 bytes.
+inline constexpr qint32 kRingSize = 0x22000;
+static_assert(kRingSize % kPacketSize == 0);
+
+// What arrives from the server, waiting for the pump. The read index only moves by whole
+// packets from 0, and the size is a whole number of packets, so a packet never wraps.
+struct RecvRing {
+    std::vector<quint8> bytes = std::vector<quint8>(kRingSize);
+    qint32 RecvReadPos = 0;
+    qint32 RecvWritePos = 0;
+};
+
+// Packets waiting to leave. Indexes move byte by byte, so a packet may wrap the end.
+struct SendRing {
+    std::vector<quint8> bytes = std::vector<quint8>(kRingSize);
+    qint32 SendReadPos = 0;
+    qint32 SendWritePos = 0;
+};
+
+qint32 HeldBytes(const RecvRing& ring);
+qint32 HeldBytes(const SendRing& ring);
+
+enum class ArrivalResult { Stored, Overflowed };
+
+// Appends bytes one at a time. When the write index catches up with the read index the ring
+// has overflowed: storing stops there and the caller ends the program.
+ArrivalResult StoreArrival(RecvRing& ring, QByteArrayView bytes);
+
+// Cuts the next whole packet out of the ring. Needs HeldBytes(ring) >= kPacketSize.
+GamePacket TakePacket(RecvRing& ring);
+
+// Queues one packet. A packet that would overwrite bytes not yet sent is refused (false,
+// with a diagnostic) and the ring is left as it was.
+bool QueuePacket(SendRing& ring, const GamePacket& packet);
+
+// Takes the next packet to send. Needs HeldBytes(ring) >= kPacketSize.
+GamePacket TakePacket(SendRing& ring);
+
+// Drops whatever the ring holds.
+void EmptyRing(RecvRing& ring);
+void EmptyRing(SendRing& ring);
+
+} // namespace corvana

@@ -1,0 +1,85 @@
+#include "records/forms/score_form.h"
+
+#include "records/forms/records_art.h"
+#include "table/design_font.h"
+
+namespace corvana {
+namespace {
+
+constexpr int kColumnLeft[] = {12, 172, 336, 496};
+constexpr int kHeadLeft[] = {64, 224, 390, 544};
+constexpr int kNameLeft[] = {66, 224, 392, 548};
+constexpr int kColumnWidth = 150;
+
+} // namespace
+
+ScoreForm::ScoreForm(QWidget* mainWindow)
+    : SideWindow(mainWindow, kWidth, kHeight, Qt::LeftButton), State(*new KitListBox(this)),
+      ID(*new KitLabel(this)), Tou(*new ImageControl(this)), Image1(*new ImageControl(this)) {
+    setWindowTitle(QStringLiteral("战绩板"));
+    std::vector<RecordsColumn> columns;
+    for (int left : kColumnLeft)
+        columns.push_back({left, kColumnWidth});
+    setBackground(RecordsBackground(kWidth, kHeight, QStringLiteral("战绩"), columns, 103, 493));
+
+    QPalette lists = State[0].palette();
+    lists.setColor(QPalette::Base, QColor(kRecordsBrown));
+    State[0].setPalette(lists);
+    State[0].setFrameShape(QFrame::NoFrame);
+    State[0].setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    State[0].setFont(DesignFont(9, true));
+    State[0].Move(kColumnLeft[0], 103, kColumnWidth, 326);
+    for (int s = 1; s < 8; ++s)
+        State.Load(s);
+    for (int s = 0; s < 8; ++s) {
+        State[s].Move(kColumnLeft[s % 4], s < 4 ? 103 : 440, kColumnWidth, s < 4 ? 326 : 53);
+        if (s >= 4) {
+            State[s].setFont(DesignFont(10.5, true));
+            SetListColour(s, kRecordsRed);
+        }
+        State[s].show();
+    }
+
+    Tou[0].setStretch(true);
+    Tou[0].Move(kHeadLeft[0], 35, 45, 41);
+    ID[0].setFont(DesignFont(9));
+    ID[0].setAlignment(Qt::AlignCenter);
+    ID[0].Move(kNameLeft[0], 77, 38, 14);
+    for (int s = 0; s < 4; ++s) {
+        Tou.Load(s).Move(kHeadLeft[s], 35);
+        ID.Load(s).Move(kNameLeft[s], 77);
+        Tou[s].show();
+        ID[s].show();
+        DragBy(ID[s]);
+    }
+
+    SetUpClose(Image1, RecordsClosePicture(), {592, 6, 21, 17}, {634, 9, 18, 18});
+}
+
+QStringList ScoreForm::Lines(int list) const {
+    QStringList lines;
+    const KitListBox& box = State[list];
+    for (int k = 0; k < box.count(); ++k)
+        lines.append(box.item(k)->text());
+    return lines;
+}
+
+void ScoreForm::SetLines(int list, const QStringList& lines) {
+    KitListBox& box = State[list];
+    box.clear();
+    box.addItems(lines);
+}
+
+void ScoreForm::SetListColour(int list, QRgb colour) {
+    QPalette palette = State[list].palette();
+    palette.setColor(QPalette::Text, QColor(colour));
+    State[list].setPalette(palette);
+}
+
+void ScoreForm::SetNameColour(int seat, QRgb colour) {
+    QPalette palette = ID[seat].palette();
+    palette.setColor(QPalette::WindowText, QColor(colour));
+    ID[seat].setPalette(palette);
+}
+
+} // namespace corvana

@@ -1,0 +1,82 @@
+#include "login_reply.h"
+
+#include "platform/lobby_link.h"
+#include "platform/program_end.h"
+#include "play/table_context.h"
+#include "protocol/packet_text.h"
+#include "state/client_state.h"
+#include "table/main_form.h"
+
+#include <QUrl>
+
+namespace corvana {
+namespace {
+
+constexpr int kTurnSecondsByte = 11;
+constexpr int kResultByte = 15;
+constexpr int kAccepted = 1;
+constexpr int kStartFailed = 2;
+const QString kOperatorSite = QStringLiteral("www.corvana.example");
+
+void SetTickerLine(MainForm& form, int line, const QString& text) {
+    form.Sysmsg[line].clear();
+    form.Sysmsg[line].addItem(text);
+}
+
+void Accept(TableContext& ctx, const GamePacket& Msg) {
+    ClientState& state = ctx.state;
+    MainForm& form = ctx.form;
+    state.session.SessionReady = true;
+    state.seating.TimeoutLimit = 2;
+    ctx.lobby.PostToLobby(WM_LOBBY_QUERY);
+    form.Sysmsg[0].clear();
+    form.Sysmsg[1].clear();
+    form.Sysmsg[0].addItem(QStringLiteral("连接服务器成功！"));
+    form.Sysmsg[1].addItem(QStringLiteral("欢迎进入") + kOperatorSite);
+    state.session.LoggedIn = true;
+    state.clock.TurnSeconds = state.clock.AwayMode ? 1 : ReadU8(Msg, kTurnSecondsByte);
+    const QString advert = ReadSingleByteText(Msg, 16, 115);
+    // Only a web address is kept for the panes; anything else from the server opens nothing.
+    if (!IsWebAddress(advert))
+        return;
+    state.seating.AdvertUrl = advert;
+    state.seating.AdUrl = advert + QStringLiteral(".gamead");
+    form.WebBrowser1.show();
+    form.WebBrowser1.raise();
+}
+
+[[noreturn]] void Refuse(TableContext& ctx, const QString& why) {
+    ctx.lobby.PostToLobby(WM_LOBBY_RECONNECT);
+    SetTickerLine(ctx.form, 0, why);
+    ctx.lobby.RestoreLobby();
+    EndProgram();
+}
+
+} // namespace
+
+bool IsWebAddress(const QString& address) {
+    const QUrl url(address, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == u"http" || scheme == u"https") && !url.host().isEmpty();
+}
+
+void LoginReply(TableContext& ctx, const GamePacket& Msg) {
+    ClientState& state = ctx.state;
+    ctx.form.TimerKeepAlive.setEnabled(true);
+    state.match.LeavingTable = false;
+    state.hand.SettleHold = false;
+    state.hand.HandDealt = false;
+    state.seating.WaitStatePending = true;
+    state.session.LoginPending = false;
+    switch (ReadU8(Msg, kResultByte)) {
+    case kAccepted:
+        Accept(ctx, Msg);
+        break;
+    case kStartFailed:
+        Refuse(ctx, QStringLiteral("启动游戏失败，请重新在大厅就座后进入游戏！"));
+    default:
+        Refuse(ctx, QStringLiteral("验证错误，请重新在大厅就座后进入游戏！"));
+    }
+}
+
+} // namespace corvana

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "protocol/game_packet.h"
+
+#include <QString>
+
+namespace corvana {
+
+struct TableContext;
+
+// A player left: that seat is emptied (the own account name ends the program), and the first
+// departure after a login, deal or hand-ready status starts the between-hands countdown.
+void PlayerLeft(TableContext& ctx, const GamePacket& Msg);
+
+// A server notice: after two seconds it appears in the notice window.
+void Notice(TableContext& ctx, const GamePacket& Msg);
+
+// A player is ready: the mark appears at the seat of that account name.
+void ReadyMark(TableContext& ctx, const GamePacket& Msg);
+
+// The three-picture countdown before a hand.
+void StartCountdown(TableContext& ctx, const GamePacket& Msg);
+
+// Stops the three-picture countdown.
+void StopStartCountdown(TableContext& ctx);
+
+// True when name, an account name from the server, names the seat's player. An empty or blank
+// name names nobody, so it never matches a free seat.
+bool NamesPlayer(const QString& name, const QString& seatUserName);
+
+} // namespace corvana

@@ -1,0 +1,135 @@
+#include "table_status.h"
+
+#include "net/game_connection.h"
+#include "platform/lobby_link.h"
+#include "play/shuffle_display.h"
+#include "play/table_context.h"
+#include "protocol/hand_packets.h"
+#include "seating/coin_shortage.h"
+#include "seating/player_info.h"
+#include "seating/table_notices.h"
+#include "state/client_state.h"
+#include "state/table_state.h"
+#include "table/frm_other_exit.h"
+#include "table/main_form.h"
+
+namespace corvana {
+namespace {
+
+constexpr int kLaterByte = 11;
+constexpr int kNowByte = 13;
+constexpr int kKindByte = 15;
+
+enum StatusKind { SeatChange = 0, PurchaseClosed = 1, HandReady = 2 };
+
+void PlaceShuffleDisplay(TableContext& ctx) {
+    MainForm& form = ctx.form;
+    const LayoutScale scale = ScaleOf(ctx.state);
+    // The clock's left scales with the vertical scale here, as the table has always placed it.
+    form.Time_Img.Move(110 * scale.y, 500 * scale.y);
+    const QPointF number = ClockNumberPlace({form.Time_Img.Left(), form.Time_Img.Top()}, scale);
+    form.Number.Move(number.x(), number.y());
+    form.ImgShuffle.Move(form.Time_Img.Left() + form.Time_Img.Width() + 6 * scale.y,
+                         form.Number.Top() + 2 * scale.y);
+    form.LblShuffle.Move(form.ImgShuffle.Left(), form.ImgShuffle.Top() + 6 * scale.y);
+    ctx.state.shuffle.ShuffleWanted = true;
+    form.WebBrowser2.Move(form.ImgShuffle.Left(), form.ImgShuffle.Top() + form.ImgShuffle.Height(),
+                          form.ImgShuffle.Width(), 2 * form.ImgShuffle.Height());
+}
+
+void SeatChangeStatus(TableContext& ctx, const GamePacket& Msg) {
+    ClientState& state = ctx.state;
+    if (!state.seating.WaitStatePending)
+        return;
+    state.seating.WaitStatePending = false;
+    state.shop.g_start_buy_flg = false;
+    if (ReadU8(Msg, kLaterByte) == 1)
+        state.shuffle.ShuffleDeferred = true;
+    PlaceShuffleDisplay(ctx);
+    if (ReadU8(Msg, kNowByte) == 1)
+        ShowShuffleDisplay(ctx);
+    ctx.form.lblBeishu.hide();
+    ctx.form.lblDifen.hide();
+}
+
+void HandReadyStatus(TableContext& ctx, const GamePacket& Msg) {
+    MainForm& form = ctx.form;
+    const Qt::WindowStates windowState = form.windowState();
+    if ((windowState & (Qt::WindowMinimized | Qt::WindowMaximized)) &&
+        !ctx.state.table.BossKeyDown) {
+        form.showNormal();
+        ctx.lobby.MinimizeLobby();
+        form.activateWindow();
+    }
+    ctx.state.net.HandId = ReadHandId(Msg);
+    form.ImgShuffle.hide();
+    form.LblShuffle.hide();
+    form.WebBrowser2.hide();
+    ctx.state.seating.WaitStatePending = true;
+    ctx.state.shop.g_start_buy_flg = false;
+}
+
+// The own seat is removed: the notice explains, the connection goes, the other seats empty.
+void LeaveForCoinShortage(TableContext& ctx, GameConnection& connection, const QString& notice) {
+    ClientState& state = ctx.state;
+    MainForm& form = ctx.form;
+    ctx.otherExit.ShowNotice(notice);
+    state.session.ReloginArmed = false;
+    state.session.LoggedIn = false;
+    state.session.LinkCheck = false;
+    form.TimerBong.setEnabled(false);
+    connection.Socket().abort();
+    state.clock.NextHandClock = false;
+    for (int seat = 1; seat < kSeatCount; ++seat) {
+        UnseatPlayer(ctx, seat);
+        form.Sysmsg[0].clear();
+        state.seats[seat].UserName.clear();
+        const qint16 vip = state.seating.Detail[seat].vip;
+        ClearLeftPlayer(state.seating.Detail[seat]);
+        state.seating.Detail[seat].vip = vip;
+    }
+    form.TimerKeepAlive.setEnabled(false);
+    state.session.LoggedIn = false;
+    StopShuffleDisplay(ctx);
+}
+
+void CoinShortageStatus(TableContext& ctx, GameConnection& connection, const GamePacket& Msg) {
+    ClientState& state = ctx.state;
+    MainForm& form = ctx.form;
+    state.hand.GameRunning = false;
+    state.shop.g_start_buy_flg = false;
+    StopShuffleDisplay(ctx);
+    form.WebBrowser2.hide();
+    const CoinShortage shortage = CoinShortageOf(
+        state.seats, state.seating.Detail, ReadU8(Msg, kSeatMaskByte), ReadU8(Msg, kLaterByte));
+    form.Sysmsg[0].clear();
+    form.Sysmsg[0].addItem(shortage.TickerLine);
+    state.clock.NextHandClock = false;
+    if (shortage.OwnLeaves)
+        LeaveForCoinShortage(ctx, connection, shortage.OwnNotice);
+    state.clock.NextHandClock = false;
+    state.hand.GameRunning = false;
+    state.session.TablePrepared = false;
+}
+
+} // namespace
+
+void TableStatus(TableContext& ctx, GameConnection& connection, const GamePacket& Msg) {
+    StopStartCountdown(ctx);
+    switch (ReadU8(Msg, kKindByte)) {
+    case SeatChange:
+        SeatChangeStatus(ctx, Msg);
+        break;
+    case PurchaseClosed:
+        ctx.state.shop.g_start_buy_flg = false;
+        break;
+    case HandReady:
+        HandReadyStatus(ctx, Msg);
+        break;
+    default:
+        CoinShortageStatus(ctx, connection, Msg);
+        break;
+    }
+}
+
+} // namespace corvana

@@ -1,0 +1,165 @@
+#include "play/away_mode.h"
+#include "play/card_input.h"
+#include "play/turn_clock_view.h"
+#include "support/pointer.h"
+#include "support/table_fixture.h"
+#include "table/chu_pai.h"
+
+#include <QPointer>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace corvana {
+namespace {
+
+// The table with a few side windows open, registered the way their owners register them,
+// and the illegal-play notice and the coin-shortage notice on show.
+class PutAway : public testing::Test {
+protected:
+    PutAway() {
+        table.ctx.chuPai = &notice;
+        WireCardInput(table.ctx);
+        WireBossKeys(table.ctx);
+        for (SideWindowId id : kOpen) {
+            QPointer<QWidget>& window = windows[static_cast<size_t>(id)];
+            window = new QWidget(&table.form, Qt::Window);
+            window->show();
+            table.ctx.sideWindows.Register(id, [&window] { return window.data(); });
+        }
+        notice.ShowCentredOnOwner();
+        table.otherExit.show();
+        table.state.clock.TurnSeconds = 10;
+    }
+
+    // A key pressed in a control that holds the focus, as typed.
+    void Press(QWidget& control, Qt::Key key) {
+        QApplication::setActiveWindow(&table.form);
+        control.setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), &control);
+        QTest::keyClick(&control, key);
+    }
+
+    QWidget* Window(SideWindowId id) { return windows[static_cast<size_t>(id)].data(); }
+    bool Shown(SideWindowId id) { return Window(id) && Window(id)->isVisible(); }
+    // Unloaded windows go once the event loop has run.
+    bool Destroyed(SideWindowId id) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return Window(id) == nullptr;
+    }
+
+    static constexpr SideWindowId kOpen[] = {SideWindowId::Information, SideWindowId::Talk,
+                                             SideWindowId::frmExit,     SideWindowId::Hero,
+                                             SideWindowId::Score,       SideWindowId::huifu};
+
+    test::TableFixture table{test::kLargeTableScreen};
+    ChuPai notice{&table.form};
+    std::array<QPointer<QWidget>, kSideWindowIds> windows;
+};
+
+struct BossKeyCase {
+    const char* name;
+    std::function<QWidget&(MainForm&)> control;
+    bool bossKeyDown;
+    bool away;
+    bool unloads; // the player card and the exit window are destroyed, not just hidden
+    bool hidesNotice;
+    bool hidesOtherExit;
+};
+
+class BossKey : public PutAway, public testing::WithParamInterface<BossKeyCase> {};
+
+TEST_P(BossKey, F1HidesTheTableAndHandsTheTurnsToTheClock) {
+    const BossKeyCase& c = GetParam();
+    Press(c.control(table.form), Qt::Key_F1);
+
+    EXPECT_EQ(table.state.table.BossKeyDown, c.bossKeyDown);
+    EXPECT_EQ(table.state.clock.AwayMode, c.away);
+    EXPECT_EQ(table.state.clock.AwayRestore, c.away);
+    EXPECT_EQ(table.state.clock.TurnSeconds, 0);
+    EXPECT_TRUE(table.form.isMinimized());
+    for (SideWindowId id :
+         {SideWindowId::Talk, SideWindowId::Hero, SideWindowId::Score, SideWindowId::huifu}) {
+        EXPECT_FALSE(Shown(id)) << static_cast<int>(id);
+        EXPECT_NE(Window(id), nullptr) << "hidden, not destroyed";
+    }
+    EXPECT_FALSE(Shown(SideWindowId::Information));
+    EXPECT_FALSE(Shown(SideWindowId::frmExit));
+    EXPECT_EQ(Destroyed(SideWindowId::Information), c.unloads);
+    EXPECT_EQ(Destroyed(SideWindowId::frmExit), c.unloads);
+    EXPECT_EQ(notice.isVisible(), !c.hidesNotice);
+    EXPECT_EQ(table.otherExit.isVisible(), !c.hidesOtherExit);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, BossKey,
+    testing::Values(BossKeyCase{"Surface", [](MainForm& f) -> QWidget& { return f.Pic1; }, true,
+                                true, true, true, false},
+                    BossKeyCase{"Chat", [](MainForm& f) -> QWidget& { return f.Chat; }, false, true,
+                                false, true, true},
+                    BossKeyCase{"Ticker", [](MainForm& f) -> QWidget& { return f.Sysmsg[1]; }, true,
+                                false, true, false, false}),
+    [](const testing::TestParamInfo<BossKeyCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PutAway, OtherKeysLeaveEverything) {
+    Press(table.form.Pic1, Qt::Key_Escape);
+    Press(table.form.Chat, Qt::Key_F2);
+    Press(table.form.Sysmsg[0], Qt::Key_A);
+    EXPECT_FALSE(table.state.clock.AwayMode);
+    EXPECT_FALSE(table.state.table.BossKeyDown);
+    EXPECT_EQ(table.state.clock.TurnSeconds, 10);
+    EXPECT_FALSE(table.form.isMinimized());
+    for (SideWindowId id : kOpen)
+        EXPECT_TRUE(Shown(id)) << static_cast<int>(id);
+}
+
+TEST_F(PutAway, TheClocksAwaySwitchPutsAwayItsWindowsAndMinimises) {
+    ClientState& state = table.state;
+    state.session.SessionReady = true;
+    state.seating.TimeoutLimit = 1;
+    state.clock.TurnClock = true;
+    state.clock.OwnPlayClock = true;
+    state.clock.TurnSecondsLeft = 0;
+    state.pump.TurnClockTicks = 20;
+    table.form.Operation[2].show();
+    PlayClockTick(table.ctx);
+
+    EXPECT_TRUE(state.clock.AwayMode);
+    EXPECT_TRUE(table.form.isMinimized());
+    EXPECT_FALSE(Shown(SideWindowId::Talk));
+    EXPECT_FALSE(Shown(SideWindowId::Hero));
+    EXPECT_FALSE(Shown(SideWindowId::Score));
+    EXPECT_TRUE(Destroyed(SideWindowId::Information));
+    EXPECT_TRUE(Destroyed(SideWindowId::frmExit));
+    EXPECT_TRUE(Shown(SideWindowId::huifu)) << "the quick phrases are not the clock's to close";
+    EXPECT_FALSE(notice.isVisible());
+}
+
+// Any press on the bare table closes the quick phrases, the chat history, the score sheet and
+// the records, in the turn or not; the other windows stay.
+TEST_F(PutAway, APressOnTheTableClosesFourWindows) {
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        for (SideWindowId id : kOpen)
+            Window(id)->show();
+        test::ClickAt(table.form.Pic1, {300, 250}, button);
+        for (SideWindowId id :
+             {SideWindowId::huifu, SideWindowId::Talk, SideWindowId::Score, SideWindowId::Hero})
+            EXPECT_FALSE(Shown(id)) << button << " " << static_cast<int>(id);
+        EXPECT_TRUE(Shown(SideWindowId::Information));
+        EXPECT_TRUE(Shown(SideWindowId::frmExit));
+    }
+}
+
+TEST_F(PutAway, WindowsNotYetCreatedAreLeftUncreated) {
+    int looks = 0;
+    table.ctx.sideWindows.Register(SideWindowId::rule, [&looks]() -> QWidget* {
+        ++looks;
+        return nullptr;
+    });
+    Press(table.form.Pic1, Qt::Key_F1);
+    EXPECT_EQ(looks, 1);
+    EXPECT_TRUE(table.form.isMinimized());
+}
+
+} // namespace
+} // namespace corvana

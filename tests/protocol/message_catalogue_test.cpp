@@ -1,0 +1,70 @@
+#include "protocol/message_catalogue.h"
+
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+
+namespace corvana {
+namespace {
+
+TEST(MessageCatalogue, EachTypeAppearsOncePerDirection) {
+    std::set<std::pair<int, Direction>> seen;
+    for (const MessageInfo& info : MessageCatalogue())
+        EXPECT_TRUE(seen.insert({info.type, info.direction}).second) << int(info.type);
+}
+
+TEST(MessageCatalogue, NamesCarryThePrefixAndClientMessagesHaveNoHandler) {
+    for (const MessageInfo& info : MessageCatalogue()) {
+        const std::string name = info.name;
+        if (!name.empty()) {
+            EXPECT_EQ(name.rfind("MSG_", 0), 0u) << name;
+        }
+        if (info.direction == Direction::ClientToServer) {
+            EXPECT_FALSE(name.empty());
+            EXPECT_EQ(info.handler, MessageHandler::None) << name;
+        } else {
+            EXPECT_NE(info.handler, MessageHandler::None) << int(info.type);
+        }
+    }
+}
+
+TEST(MessageCatalogue, TypesInBothDirectionsHaveTwoLayouts) {
+    for (const int type : {3, 16, 18, 19, 72, 79, 81, 93, 94, 95}) {
+        const MessageInfo* incoming = FindMessage(quint8(type), Direction::ServerToClient);
+        const MessageInfo* outgoing = FindMessage(quint8(type), Direction::ClientToServer);
+        ASSERT_TRUE(incoming && outgoing) << type;
+        EXPECT_NE(incoming, outgoing);
+    }
+    EXPECT_STREQ(FindMessage(18, Direction::ServerToClient)->name, "MSG_LOGIN_REPLY");
+    EXPECT_STREQ(FindMessage(18, Direction::ClientToServer)->name, "MSG_LOGIN");
+    EXPECT_EQ(FindMessage(24, Direction::ServerToClient), nullptr);
+}
+
+struct RouteCase {
+    int type;
+    MessageHandler handler;
+};
+
+class MessageRoute : public testing::TestWithParam<RouteCase> {};
+
+TEST_P(MessageRoute, ServerTypeReachesItsHandler) {
+    EXPECT_EQ(HandlerOf(quint8(GetParam().type)), GetParam().handler);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, MessageRoute,
+    testing::Values(RouteCase{1, MessageHandler::Deal}, RouteCase{6, MessageHandler::Played},
+                    RouteCase{9, MessageHandler::Settle}, RouteCase{19, MessageHandler::Chat},
+                    RouteCase{29, MessageHandler::ReconnectReply},
+                    RouteCase{47, MessageHandler::MatchTable},
+                    // the tournament parser receives every type from 72 to 99
+                    RouteCase{72, MessageHandler::Match}, RouteCase{76, MessageHandler::Match},
+                    RouteCase{84, MessageHandler::Match}, RouteCase{99, MessageHandler::Match},
+                    // nobody handles these
+                    RouteCase{0, MessageHandler::None}, RouteCase{4, MessageHandler::None},
+                    RouteCase{7, MessageHandler::None}, RouteCase{24, MessageHandler::None},
+                    RouteCase{70, MessageHandler::None}, RouteCase{71, MessageHandler::None},
+                    RouteCase{100, MessageHandler::None}, RouteCase{255, MessageHandler::None}));
+
+} // namespace
+} // namespace corvana

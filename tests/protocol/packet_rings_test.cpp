@@ -1,0 +1,97 @@
+#include "protocol/packet_rings.h"
+
+#include <QByteArray>
+#include <gtest/gtest.h>
+
+namespace corvana {
+namespace {
+
+GamePacket Numbered(int n) {
+    GamePacket packet{};
+    for (int i = 0; i < kPacketSize; ++i)
+        packet[i] = static_cast<quint8>(n + i);
+    return packet;
+}
+
+QByteArrayView Bytes(const GamePacket& packet) {
+    return QByteArrayView(packet.data(), kPacketSize);
+}
+
+TEST(RecvRing, HoldsExactly512PacketsOfRoom) {
+    EXPECT_EQ(kRingSize, 139264);
+    EXPECT_EQ(kRingSize, 512 * kPacketSize);
+    EXPECT_EQ(RecvRing{}.bytes.size(), 139264u);
+    EXPECT_EQ(SendRing{}.bytes.size(), 139264u);
+}
+
+class RecvRingOverflow : public testing::TestWithParam<qint32> {};
+
+TEST_P(RecvRingOverflow, HappensOnTheByteThatWouldFillIt) {
+    RecvRing ring;
+    ring.RecvReadPos = ring.RecvWritePos = GetParam();
+    EXPECT_EQ(StoreArrival(ring, QByteArray(kRingSize - 2, 'x')), ArrivalResult::Stored);
+    EXPECT_EQ(StoreArrival(ring, "x"), ArrivalResult::Stored);
+    EXPECT_EQ(HeldBytes(ring), kRingSize - 1);
+    EXPECT_EQ(StoreArrival(ring, "yz"), ArrivalResult::Overflowed);
+    EXPECT_EQ(ring.RecvWritePos, ring.RecvReadPos);
+    EXPECT_EQ(ring.bytes[static_cast<size_t>((GetParam() + kRingSize - 1) % kRingSize)], 'y');
+}
+
+INSTANTIATE_TEST_SUITE_P(StartPositions, RecvRingOverflow,
+                         testing::Values(0, 3 * kPacketSize, kRingSize - kPacketSize));
+
+TEST(RecvRing, PacketsComeOutInOrderAcrossTheEnd) {
+    RecvRing ring;
+    // Take 511 packets so the write index sits one packet before the end.
+    for (int n = 0; n < 511; ++n) {
+        ASSERT_EQ(StoreArrival(ring, Bytes(Numbered(n))), ArrivalResult::Stored);
+        ASSERT_EQ(TakePacket(ring), Numbered(n));
+    }
+    EXPECT_EQ(StoreArrival(ring, Bytes(Numbered(1))), ArrivalResult::Stored);
+    EXPECT_EQ(StoreArrival(ring, Bytes(Numbered(2))), ArrivalResult::Stored);
+    EXPECT_EQ(ring.RecvWritePos, kPacketSize);
+    EXPECT_EQ(TakePacket(ring), Numbered(1));
+    EXPECT_EQ(ring.RecvReadPos, 0);
+    EXPECT_EQ(TakePacket(ring), Numbered(2));
+    EXPECT_EQ(HeldBytes(ring), 0);
+}
+
+TEST(SendRing, RefusesThePacketThatWouldOverwriteUnsentBytes) {
+    SendRing ring;
+    for (int n = 0; n < 511; ++n)
+        ASSERT_TRUE(QueuePacket(ring, Numbered(n))) << n;
+    const SendRing before = ring;
+    EXPECT_FALSE(QueuePacket(ring, Numbered(511)));
+    EXPECT_EQ(ring.SendWritePos, before.SendWritePos);
+    EXPECT_EQ(ring.bytes, before.bytes);
+    // Every queued packet is still intact, and sending one makes room again.
+    EXPECT_EQ(TakePacket(ring), Numbered(0));
+    EXPECT_TRUE(QueuePacket(ring, Numbered(511)));
+    for (int n = 1; n <= 511; ++n)
+        ASSERT_EQ(TakePacket(ring), Numbered(n)) << n;
+}
+
+TEST(SendRing, APacketWrapsTheEndByteByByte) {
+    SendRing ring;
+    ring.SendReadPos = ring.SendWritePos = kRingSize - 100;
+    ASSERT_TRUE(QueuePacket(ring, Numbered(7)));
+    EXPECT_EQ(ring.SendWritePos, kPacketSize - 100);
+    EXPECT_EQ(ring.bytes[kRingSize - 1], Numbered(7)[99]);
+    EXPECT_EQ(ring.bytes[0], Numbered(7)[100]);
+    EXPECT_EQ(TakePacket(ring), Numbered(7));
+    EXPECT_EQ(ring.SendReadPos, ring.SendWritePos);
+}
+
+TEST(Rings, EmptyingDropsWhatTheyHold) {
+    RecvRing recv;
+    SendRing send;
+    StoreArrival(recv, QByteArray(300, 'a'));
+    QueuePacket(send, Numbered(1));
+    EmptyRing(recv);
+    EmptyRing(send);
+    EXPECT_EQ(recv.RecvReadPos + recv.RecvWritePos, 0);
+    EXPECT_EQ(send.SendReadPos + send.SendWritePos, 0);
+}
+
+} // namespace
+} // namespace corvana
