@@ -1,24 +1,48 @@
-#include "app/records_wiring.h"
-
-#include "net/pump.h"
-#include "platform/app_paths.h"
-#include "play/table_context.h"
+#include "app/client_assembly.h"
+#include "app/feature_wiring.h"
 #include "records/after_hand_sheet.h"
-#include "records/records_windows.h"
-#include "records/settle_message.h"
-#include "session/leave.h"
-#include "state/client_state.h"
+#include "records/ready_sequence.h"
+
+#include <utility>
 
 namespace corvana {
+namespace {
 
-void WireRecords(SettleContext& settle, Pump& pump, TableLeave& leave, const AppPaths& paths) {
-    ShopState& shop = settle.table.state.shop;
-    shop.UserStakeFile = paths.dataFile(QStringLiteral("userinfo.ini"));
-    pump.Steps().ShowScoreAfterPrize = [&settle] { ShowScoreAfterPrize(settle); };
-    leave.Steps().clearScoreWindows = [&settle, &shop] {
-        settle.records.Reset();
+constexpr int kScoreButton = 5;
+constexpr int kHeroButton = 6;
+
+} // namespace
+
+void WireRecords(ClientAssembly& app) {
+    SettleContext& settle = app.settle;
+    app.dispatcher.Route(MessageHandler::Settle,
+                         [&settle](const GamePacket& Msg) { SettleFrame(settle, Msg); });
+    RecordsWindows& records = app.records;
+    app.table.sideWindows.Register(SideWindowId::Score,
+                                   [&records] { return records.ScoreIfCreated(); });
+    app.table.sideWindows.Register(SideWindowId::Hero,
+                                   [&records] { return records.HeroIfCreated(); });
+
+    ShopState& shop = app.state.shop;
+    shop.UserStakeFile = app.paths.dataFile(QStringLiteral("userinfo.ini"));
+    // A sheet still due from the table left does not show at the next.
+    app.leave.Steps().clearScoreWindows = [&records, &shop] {
+        records.Reset();
         shop.ScoreDue = false;
     };
+    PumpSteps& steps = app.pump.Steps();
+    steps.ShowScoreAfterPrize = [&settle] { ShowScoreAfterPrize(settle); };
+    steps.SendReadyAfterPrize = [&settle] { SendReadyAfterPrize(settle); };
+}
+
+void WireLaidOutRecords(ClientAssembly& app) {
+    MainForm& form = app.form;
+    for (const auto& [button, toggle] : {std::pair{kScoreButton, &RecordsWindows::ToggleScore},
+                                         std::pair{kHeroButton, &RecordsWindows::ToggleHero}}) {
+        if (form.AnNiu.Exists(button))
+            app.trap.Connect(&form.AnNiu[button].Mouse(), &MouseEvents::Click, &form,
+                             [&records = app.records, toggle = toggle] { (records.*toggle)(); });
+    }
 }
 
 } // namespace corvana

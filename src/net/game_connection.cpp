@@ -1,15 +1,19 @@
 #include "game_connection.h"
 
+#include "platform/fault_trap.h"
 #include "platform/lobby_link.h"
 #include "platform/program_end.h"
 #include "protocol/login_packet.h"
 
 namespace corvana {
 
-GameConnection::GameConnection(NetState& net, LobbyLink& lobby, QObject* parent)
+GameConnection::GameConnection(NetState& net, LobbyLink& lobby, FaultTrap& trap, QObject* parent)
     : QObject(parent), net_(net), lobby_(lobby) {
-    connect(&socket_, &QTcpSocket::readyRead, this, &GameConnection::OnDataArrival);
-    connect(&socket_, &QTcpSocket::disconnected, this, &GameConnection::OnPeerClosed);
+    // Arrivals during the proxy handshake go straight on to the handshake's handler.
+    trap.Connect(
+        &socket_, &QTcpSocket::readyRead, this, [this] { OnDataArrival(); }, "socket data");
+    trap.Connect(
+        &socket_, &QTcpSocket::disconnected, this, [this] { OnPeerClosed(); }, "socket close");
 }
 
 bool GameConnection::WritePacket(const GamePacket& packet) {

@@ -10,6 +10,7 @@
 
 namespace corvana {
 
+class FaultTrap;
 class LobbyLink;
 
 // The one TCP connection to the game server. Arriving bytes go into the receive ring (or,
@@ -19,7 +20,8 @@ class GameConnection : public QObject {
     Q_OBJECT
 
 public:
-    GameConnection(NetState& net, LobbyLink& lobby, QObject* parent = nullptr);
+    // The socket's arrivals and closing are handled through trap.
+    GameConnection(NetState& net, LobbyLink& lobby, FaultTrap& trap, QObject* parent = nullptr);
 
     QTcpSocket& Socket() { return socket_; }
     bool IsConnected() const { return socket_.state() == QAbstractSocket::ConnectedState; }

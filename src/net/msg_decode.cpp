@@ -1,11 +1,11 @@
 #include "msg_decode.h"
 
+#include "platform/fault_trap.h"
 #include "platform/handler_fault.h"
-#include "platform/lobby_link.h"
 #include "protocol/net_state.h"
 
-#include <QtDebug>
 #include <algorithm>
+#include <stdexcept>
 
 namespace corvana {
 namespace {
@@ -21,6 +21,13 @@ bool FromForeignChannel(const GamePacket& Msg) {
            std::end(kForeignChannels);
 }
 
+size_t RouteIndex(MessageHandler kind) {
+    const auto index = static_cast<size_t>(kind);
+    if (index >= kMessageHandlerCount)
+        throw std::logic_error("a route names no handler kind");
+    return index;
+}
+
 } // namespace
 
 bool CarriesSequence(quint8 type) {
@@ -28,7 +35,11 @@ bool CarriesSequence(quint8 type) {
 }
 
 void Dispatcher::Route(MessageHandler kind, PacketHandler handler) {
-    routes_[static_cast<size_t>(kind)] = std::move(handler);
+    routes_[RouteIndex(kind)] = std::move(handler);
+}
+
+bool Dispatcher::HasRoute(MessageHandler kind) const {
+    return static_cast<bool>(routes_[RouteIndex(kind)]);
 }
 
 void Dispatcher::MsgDecode(const GamePacket& Msg) {
@@ -37,12 +48,7 @@ void Dispatcher::MsgDecode(const GamePacket& Msg) {
         net_.CurSeqNum[0] = Msg[kSeqNumByte];
         net_.CurSeqNum[1] = Msg[kSeqNumByte + 1];
     }
-    try {
-        Handle(Msg);
-    } catch (const HandlerFault& fault) {
-        qWarning("message of type %d stopped: %s", type, fault.what());
-        lobby_.RestoreLobby();
-    }
+    trap_.Run("server message", [&] { Handle(Msg); });
 }
 
 void Dispatcher::Handle(const GamePacket& Msg) {
@@ -51,7 +57,7 @@ void Dispatcher::Handle(const GamePacket& Msg) {
         return;
     if (kind == MessageHandler::Chat && FromForeignChannel(Msg))
         return;
-    const PacketHandler& handler = routes_[static_cast<size_t>(kind)];
+    const PacketHandler& handler = routes_[RouteIndex(kind)];
     if (handler)
         handler(Msg);
 }

@@ -9,20 +9,23 @@
 namespace corvana {
 
 struct NetState;
-class LobbyLink;
+class FaultTrap;
 
 // Hands one packet to the handler of its message type.
 using PacketHandler = std::function<void(const GamePacket&)>;
 
 // The message dispatcher: keeps the server's sequence bytes, routes each server message to
-// the handler registered for its kind, and traps a handler's fault: what the handler did stays
-// done, the lobby window is restored, and the next message is handled normally. Kinds without
-// a registered handler are ignored.
+// the handler registered for its kind, and runs the handler through the fault trap: what the
+// handler did stays done, the lobby window is restored, and the next message is handled
+// normally. Kinds without a registered handler are ignored.
 class Dispatcher {
 public:
-    Dispatcher(NetState& net, LobbyLink& lobby) : net_(net), lobby_(lobby) {}
+    Dispatcher(NetState& net, FaultTrap& trap) : net_(net), trap_(trap) {}
 
+    // kind must lie below MessageHandler::Count; anything else is a mistake in the wiring and
+    // throws std::logic_error.
     void Route(MessageHandler kind, PacketHandler handler);
+    bool HasRoute(MessageHandler kind) const;
 
     void MsgDecode(const GamePacket& Msg);
 
@@ -30,8 +33,8 @@ private:
     void Handle(const GamePacket& Msg);
 
     NetState& net_;
-    LobbyLink& lobby_;
-    std::array<PacketHandler, static_cast<size_t>(MessageHandler::Match) + 1> routes_;
+    FaultTrap& trap_;
+    std::array<PacketHandler, kMessageHandlerCount> routes_;
 };
 
 // True when a message of this type updates CurSeqNum.

@@ -3,14 +3,12 @@
 #include "controls/kit/vb_timer.h"
 #include "net/game_connection.h"
 #include "net/msg_decode.h"
+#include "platform/fault_trap.h"
 #include "platform/lobby_link.h"
 #include "platform/program_end.h"
 #include "protocol/message_catalogue.h"
 #include "protocol/send_msg.h"
 #include "state/client_state.h"
-
-#include <QtDebug>
-#include <exception>
 
 namespace corvana {
 namespace {
@@ -46,23 +44,21 @@ private:
 
 } // namespace
 
-Pump::Pump(ClientState& state, GameConnection& connection, LobbyLink& lobby, Dispatcher& dispatcher,
-           VbTimer& TimerBong, VbTimer& TimerKeepAlive, QObject* parent)
+Pump::Pump(ClientState& state, GameConnection& connection, LobbyLink& lobby, FaultTrap& trap,
+           Dispatcher& dispatcher, VbTimer& TimerBong, VbTimer& TimerKeepAlive, QObject* parent)
     : QObject(parent), state_(state), connection_(connection), lobby_(lobby),
       dispatcher_(dispatcher), TimerBong_(TimerBong), TimerKeepAlive_(TimerKeepAlive) {
-    connect(&TimerBong_, &VbTimer::Timer, this, &Pump::TimerBong_Timer);
-    connect(&TimerKeepAlive_, &VbTimer::Timer, this, &Pump::TimerKeepAlive_Timer);
+    trap.Connect(
+        &TimerBong_, &VbTimer::Timer, this, [this] { TimerBong_Timer(); }, "pump tick");
+    trap.Connect(
+        &TimerKeepAlive_, &VbTimer::Timer, this, [this] { TimerKeepAlive_Timer(); }, "keep-alive");
 }
 
 void Pump::TimerBong_Timer() {
     // No tick starts while this one lets events run, and the next one always comes.
     TimerBong_.setEnabled(false);
     PumpBackOn backOn(TimerBong_);
-    try {
-        RunSteps();
-    } catch (const std::exception& failure) {
-        qWarning("pump tick stopped: %s", failure.what());
-    }
+    RunSteps();
 }
 
 void Pump::RunSteps() {

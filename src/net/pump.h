@@ -7,6 +7,7 @@ namespace corvana {
 
 struct ClientState;
 class Dispatcher;
+class FaultTrap;
 class GameConnection;
 class LobbyLink;
 class VbTimer;
@@ -47,8 +48,10 @@ public:
     static constexpr int kKeepAliveMs = 5000;
     static constexpr int kWatchdogLimit = 5000;
 
-    Pump(ClientState& state, GameConnection& connection, LobbyLink& lobby, Dispatcher& dispatcher,
-         VbTimer& TimerBong, VbTimer& TimerKeepAlive, QObject* parent = nullptr);
+    // Both timers tick through trap.
+    Pump(ClientState& state, GameConnection& connection, LobbyLink& lobby, FaultTrap& trap,
+         Dispatcher& dispatcher, VbTimer& TimerBong, VbTimer& TimerKeepAlive,
+         QObject* parent = nullptr);
 
     PumpSteps& Steps() { return steps_; }
 

@@ -78,16 +78,4 @@ void Sysmsg_KeyDown(TableContext& ctx, qint16 keyCode) {
     ctx.lobby.MinimizeLobby();
 }
 
-void WireBossKeys(TableContext& ctx) {
-    MainForm& form = ctx.form;
-    const auto wire = [&form](QWidget& control, auto handler) {
-        QObject::connect(new KeyEvents(control), &KeyEvents::KeyDown, &form,
-                         [handler](qint16 keyCode, qint16) { handler(keyCode); });
-    };
-    wire(form.Pic1, [&ctx](qint16 keyCode) { Pic1_KeyDown(ctx, keyCode); });
-    wire(form.Chat, [&ctx](qint16 keyCode) { Chat_KeyDown(ctx, keyCode); });
-    for (int i = 0; i <= 1 && form.Sysmsg.Exists(i); ++i)
-        wire(form.Sysmsg[i], [&ctx](qint16 keyCode) { Sysmsg_KeyDown(ctx, keyCode); });
-}
-
 } // namespace corvana

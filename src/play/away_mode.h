@@ -17,7 +17,4 @@ void Pic1_KeyDown(TableContext& ctx, qint16 keyCode);
 void Chat_KeyDown(TableContext& ctx, qint16 keyCode);
 void Sysmsg_KeyDown(TableContext& ctx, qint16 keyCode);
 
-// Connects the key-down events of the table surface, the chat box and the ticker lines.
-void WireBossKeys(TableContext& ctx);
-
 } // namespace corvana

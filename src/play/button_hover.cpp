@@ -75,25 +75,4 @@ void imgDilan_MouseMove(TableContext& ctx) {
     ResetActionButtons(ctx);
 }
 
-void WireButtonHover(TableContext& ctx) {
-    MainForm& form = ctx.form;
-    for (int i = 0; i < TableState::kActionButtons && form.Operation.Exists(i); ++i) {
-        form.Operation[i].setMouseTracking(true);
-        QObject::connect(
-            &form.Operation[i].Mouse(), &MouseEvents::MouseMove, &form,
-            [&ctx, i](qint16, qint16, double, double) { Operation_MouseMove(ctx, i); });
-    }
-    for (int i = 0; i < kCallingButtons; ++i) {
-        form.Img_3[i].setMouseTracking(true);
-        QObject::connect(&form.Img_3[i].Mouse(), &MouseEvents::MouseMove, &form,
-                         [&ctx, i](qint16, qint16, double, double) { Img_3_MouseMove(ctx, i); });
-    }
-    form.Pic1.setMouseTracking(true);
-    QObject::connect(&form.Pic1.Mouse(), &MouseEvents::MouseMove, &form,
-                     [&ctx](qint16, qint16, double, double) { Pic1_MouseMove(ctx); });
-    form.imgDilan.setMouseTracking(true);
-    QObject::connect(&form.imgDilan.Mouse(), &MouseEvents::MouseMove, &form,
-                     [&ctx](qint16, qint16, double, double) { imgDilan_MouseMove(ctx); });
-}
-
 } // namespace corvana

@@ -14,7 +14,4 @@ void Img_3_MouseMove(TableContext& ctx, int index);
 void Pic1_MouseMove(TableContext& ctx);
 void imgDilan_MouseMove(TableContext& ctx);
 
-// Lets the buttons, the surface and the bottom bar report mouse moves and connects them.
-void WireButtonHover(TableContext& ctx);
-
 } // namespace corvana

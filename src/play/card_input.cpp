@@ -175,26 +175,4 @@ void EndPreviousTrickView(TableContext& ctx) {
     ctx.state.view.PrevRoundShown = true;
 }
 
-void WireCardInput(TableContext& ctx) {
-    MainForm& form = ctx.form;
-    for (int i = 0; i < kHandSize; ++i) {
-        if (!form.cardImage0.Exists(i))
-            continue;
-        QObject::connect(&form.cardImage0[i].Mouse(), &MouseEvents::MouseDown, &form,
-                         [&ctx, i](qint16 button, qint16, double, double) {
-                             cardImage0_MouseDown(ctx, i, button);
-                         });
-    }
-    QObject::connect(
-        &form.Pic1.Mouse(), &MouseEvents::MouseDown, &form,
-        [&ctx](qint16 button, qint16, double, double) { Pic1_MouseDown(ctx, button); });
-    for (int i = kPlay; i <= kLowerAll; ++i) {
-        if (!form.Operation.Exists(i))
-            continue;
-        QObject::connect(&form.Operation[i].Mouse(), &MouseEvents::Click, &form,
-                         [&ctx, i] { Operation_Click(ctx, i); });
-    }
-    QObject::connect(&form.Timerformer, &VbTimer::Timer, &form, [&ctx] { Timerformer_Timer(ctx); });
-}
-
 } // namespace corvana

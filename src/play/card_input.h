@@ -17,7 +17,4 @@ void Timerformer_Timer(TableContext& ctx);
 // cards back too.
 void EndPreviousTrickView(TableContext& ctx);
 
-// Connects the table window's card pictures, surface, buttons and timer to the above.
-void WireCardInput(TableContext& ctx);
-
 } // namespace corvana

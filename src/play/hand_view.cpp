@@ -1,6 +1,7 @@
 #include "hand_view.h"
 
 #include "controls/pictures/picture_resources.h"
+#include "platform/handler_fault.h"
 #include "platform/lobby_link.h"
 #include "play/card_picture_index.h"
 #include "play/table_context.h"
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <span>
-#include <stdexcept>
 
 namespace corvana {
 namespace {
@@ -100,7 +100,7 @@ void ShowHand(TableContext& ctx, int seat, int count) {
             ShowOwnRow(ctx, count);
         else
             ShowFannedRow(ctx, seat, count);
-    } catch (const std::out_of_range&) {
+    } catch (const HandlerFault&) {
         // a picture control that does not exist ends the layout where it stands
     }
 }
@@ -123,7 +123,7 @@ void HideHandCards(TableContext& ctx, int count) {
     try {
         for (int i = 0; i < EntriesOf(count); ++i)
             ctx.form.cardImage0[ctx.state.seats[0].Cards[i].Ind].hide();
-    } catch (const std::out_of_range&) {
+    } catch (const HandlerFault&) {
     }
 }
 

@@ -75,6 +75,29 @@ constexpr std::array kCatalogue{
 
 #undef CORVANA_MESSAGE
 
+// A type listed twice in one direction would leave one of its rows unreachable.
+constexpr bool EachTypeOncePerDirection() {
+    for (size_t i = 0; i < kCatalogue.size(); ++i) {
+        for (size_t j = i + 1; j < kCatalogue.size(); ++j) {
+            if (kCatalogue[i].type == kCatalogue[j].type &&
+                kCatalogue[i].direction == kCatalogue[j].direction)
+                return false;
+        }
+    }
+    return true;
+}
+static_assert(EachTypeOncePerDirection(), "a message type is listed twice in one direction");
+
+// Count only sizes tables; a row naming it would route past the dispatcher's table.
+constexpr bool HandlersBelowCount() {
+    for (const MessageInfo& info : kCatalogue) {
+        if (info.handler >= Count)
+            return false;
+    }
+    return true;
+}
+static_assert(HandlersBelowCount(), "a catalogue row names the handler count");
+
 } // namespace
 
 std::span<const MessageInfo> MessageCatalogue() {

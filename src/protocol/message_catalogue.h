@@ -82,7 +82,10 @@ enum class MessageHandler {
     ReconnectReply,
     MatchTable,
     Match,
+    Count, // not a handler: the number of kinds, which sizes the dispatcher's table
 };
+
+inline constexpr size_t kMessageHandlerCount = static_cast<size_t>(MessageHandler::Count);
 
 struct MessageInfo {
     quint8 type;

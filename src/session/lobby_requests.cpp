@@ -13,9 +13,7 @@ namespace corvana {
 LobbyRequests::LobbyRequests(ClientState& state, GameConnection& connection, Socks5Connector& proxy,
                              LobbyLink& lobby, MainForm& form, TableLeave& leave, QObject* parent)
     : QObject(parent), state_(state), connection_(connection), proxy_(proxy), lobby_(lobby),
-      form_(form), leave_(leave) {
-    connect(&lobby_, &LobbyLink::LobbyMessage, this, &LobbyRequests::LobbyWndProc);
-}
+      form_(form), leave_(leave) {}
 
 void LobbyRequests::LobbyWndProc(quint32 msg) {
     switch (msg) {

@@ -2,6 +2,7 @@
 
 #include "net/connect_by_proxy_type.h"
 #include "net/game_connection.h"
+#include "platform/fault_trap.h"
 #include "platform/lobby_link.h"
 #include "platform/message_boxes.h"
 #include "platform/program_end.h"
@@ -26,10 +27,10 @@ frmReconnect::frmReconnect(TimerDriver* driver)
 }
 
 Reconnection::Reconnection(ClientState& state, GameConnection& connection, Socks5Connector& proxy,
-                           LobbyLink& lobby, MainForm& form, MessageBoxes& boxes,
+                           LobbyLink& lobby, MainForm& form, MessageBoxes& boxes, FaultTrap& trap,
                            TimerDriver* driver, QObject* parent)
     : QObject(parent), state_(state), connection_(connection), proxy_(proxy), lobby_(lobby),
-      form_(form), boxes_(boxes), driver_(driver) {}
+      form_(form), boxes_(boxes), trap_(trap), driver_(driver) {}
 
 Reconnection::~Reconnection() = default;
 
@@ -37,9 +38,12 @@ void Reconnection::LoadController() {
     if (controller_)
         return;
     controller_ = std::make_unique<frmReconnect>(driver_);
-    connect(&controller_->TimerReconnect, &VbTimer::Timer, this,
-            &Reconnection::TimerReconnect_Timer);
-    connect(&controller_->TimerCount, &VbTimer::Timer, this, &Reconnection::TimerCount_Timer);
+    trap_.Connect(
+        &controller_->TimerReconnect, &VbTimer::Timer, this, [this] { TimerReconnect_Timer(); },
+        "reconnection attempt");
+    trap_.Connect(
+        &controller_->TimerCount, &VbTimer::Timer, this, [this] { TimerCount_Timer(); },
+        "reconnection count");
 }
 
 void Reconnection::TimerReconnect_Timer() {

@@ -11,6 +11,7 @@
 namespace corvana {
 
 struct ClientState;
+class FaultTrap;
 class GameConnection;
 class LobbyLink;
 class MainForm;
@@ -45,7 +46,7 @@ public:
     static constexpr qint16 kLastAttempt = 2000;
 
     Reconnection(ClientState& state, GameConnection& connection, Socks5Connector& proxy,
-                 LobbyLink& lobby, MainForm& form, MessageBoxes& boxes,
+                 LobbyLink& lobby, MainForm& form, MessageBoxes& boxes, FaultTrap& trap,
                  TimerDriver* driver = nullptr, QObject* parent = nullptr);
     ~Reconnection() override;
 
@@ -75,6 +76,7 @@ private:
     LobbyLink& lobby_;
     MainForm& form_;
     MessageBoxes& boxes_;
+    FaultTrap& trap_;
     TimerDriver* driver_;
     std::unique_ptr<frmReconnect> controller_;
     bool attemptRunning_ = false;

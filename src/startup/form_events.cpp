@@ -1,7 +1,6 @@
 #include "form_events.h"
 
 #include "controls/sound/sound_player.h"
-#include "net/socks5_connector.h"
 #include "platform/lobby_link.h"
 #include "platform/program_end.h"
 #include "state/client_state.h"
@@ -10,15 +9,6 @@
 #include <QEvent>
 
 namespace corvana {
-
-void ShowProxyOnForm(Socks5Connector& proxy, MainForm& form) {
-    QObject::connect(&proxy, &Socks5Connector::TickerLine, &form, [&form](const QString& text) {
-        form.Sysmsg[0].clear();
-        form.Sysmsg[0].addItem(text);
-    });
-    QObject::connect(&proxy, &Socks5Connector::TunnelOpened, &form,
-                     [&form] { form.TimerBong.setEnabled(true); });
-}
 
 FormEvents::FormEvents(MainForm& form, ClientState& state, LobbyLink& lobby, SoundPlayer& sound)
     : QObject(&form), form_(form), state_(state), lobby_(lobby), sound_(sound) {

@@ -8,10 +8,6 @@ struct ClientState;
 class LobbyLink;
 class MainForm;
 class SoundPlayer;
-class Socks5Connector;
-
-// The proxy's success shows in the first ticker line and starts the pump.
-void ShowProxyOnForm(Socks5Connector& proxy, MainForm& form);
 
 // The table window's own events: activating it focuses the chat box; minimising it stops the
 // sound; showing or restoring it brings it up over everything, minimises the lobby and ends

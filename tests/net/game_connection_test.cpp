@@ -1,6 +1,7 @@
 // The client's socket against the table server over real loopback TCP: framing of arrivals,
 // the receive ring's overflow rule, and what the send routine and the login put on the wire.
 #include "net/game_connection.h"
+#include "platform/fault_trap.h"
 #include "platform/lobby_link.h"
 #include "protocol/login_packet.h"
 #include "protocol/message_catalogue.h"
@@ -57,7 +58,8 @@ protected:
     QTemporaryDir lobbyDir_;
     LobbyLink lobby{lobbyDir_.path()}; // no title: restoring does nothing
     NetState net;
-    GameConnection connection{net, lobby};
+    FaultTrap trap{lobby};
+    GameConnection connection{net, lobby, trap};
     test::TableServer server;
 };
 

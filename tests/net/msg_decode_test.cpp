@@ -1,6 +1,7 @@
 // The message dispatcher: the sequence-byte rule, routing, the chat channel test and the fault
 // trap, against the stand-in lobby for the window restores.
 #include "net/msg_decode.h"
+#include "platform/fault_trap.h"
 #include "platform/handler_fault.h"
 #include "platform/lobby_link.h"
 #include "protocol/net_state.h"
@@ -11,6 +12,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <vector>
 
 namespace corvana {
@@ -37,7 +39,7 @@ protected:
 
     // Every kind of handler records the types it received.
     void RouteAllToRecorder() {
-        for (int kind = 1; kind <= static_cast<int>(MessageHandler::Match); ++kind)
+        for (int kind = 1; kind < static_cast<int>(MessageHandler::Count); ++kind)
             dispatcher.Route(static_cast<MessageHandler>(kind), [this](const GamePacket& msg) {
                 handled.push_back(MessageType(msg));
             });
@@ -48,7 +50,8 @@ protected:
     test::LobbyPair lobbies_;
     LobbyLink& lobby_ = lobbies_.link;
     NetState net;
-    Dispatcher dispatcher{net, lobby_};
+    FaultTrap trap{lobby_};
+    Dispatcher dispatcher{net, trap};
     std::vector<int> handled;
 };
 
@@ -77,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Types, SequenceRule,
 
 TEST_F(DispatcherTest, EachTypeReachesTheHandlerOfItsKindAndOthersAreIgnored) {
     std::vector<std::pair<int, MessageHandler>> reached;
-    for (int kind = 1; kind <= static_cast<int>(MessageHandler::Match); ++kind) {
+    for (int kind = 1; kind < static_cast<int>(MessageHandler::Count); ++kind) {
         const auto handler = static_cast<MessageHandler>(kind);
         dispatcher.Route(handler, [&reached, handler](const GamePacket& msg) {
             reached.emplace_back(MessageType(msg), handler);
@@ -91,6 +94,20 @@ TEST_F(DispatcherTest, EachTypeReachesTheHandlerOfItsKindAndOthersAreIgnored) {
     }
     EXPECT_EQ(reached, expected);
     EXPECT_EQ(reached.size(), 15u + 28u); // the named types and the whole range 72 to 99
+}
+
+// The table of routes is sized by the count of kinds, so every kind up to the last has its
+// place and a kind at or past the count is refused instead of written past the end.
+TEST_F(DispatcherTest, EveryKindBelowTheCountTakesARouteAndTheCountItselfIsRefused) {
+    for (int kind = 1; kind < static_cast<int>(MessageHandler::Count); ++kind) {
+        const auto handler = static_cast<MessageHandler>(kind);
+        EXPECT_FALSE(dispatcher.HasRoute(handler)) << kind;
+        dispatcher.Route(handler, [](const GamePacket&) {});
+        EXPECT_TRUE(dispatcher.HasRoute(handler)) << kind;
+    }
+    EXPECT_THROW(dispatcher.Route(MessageHandler::Count, [](const GamePacket&) {}),
+                 std::logic_error);
+    EXPECT_THROW(dispatcher.HasRoute(static_cast<MessageHandler>(200)), std::logic_error);
 }
 
 TEST_F(DispatcherTest, AKindWithoutAHandlerIsIgnored) {
@@ -155,9 +172,10 @@ TEST(DispatcherFuzz, TenThousandRandomPacketsOfEveryTypeAreSurvived) {
     QTemporaryDir dir;
     LobbyLink lobby(dir.path()); // no title: the trap's restore does nothing
     NetState net;
-    Dispatcher dispatcher(net, lobby);
+    FaultTrap trap(lobby);
+    Dispatcher dispatcher(net, trap);
     int reads = 0;
-    for (int kind = 1; kind <= static_cast<int>(MessageHandler::Match); ++kind)
+    for (int kind = 1; kind < static_cast<int>(MessageHandler::Count); ++kind)
         dispatcher.Route(static_cast<MessageHandler>(kind), [&](const GamePacket& msg) {
             for (int i = 8; i < 16; ++i)
                 reads += ReadI32Le(msg, ReadU8(msg, i) + ReadU8(msg, i + 8)) & 1;

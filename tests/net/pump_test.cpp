@@ -6,6 +6,7 @@
 #include "net/game_connection.h"
 #include "net/msg_decode.h"
 #include "net/pump.h"
+#include "platform/fault_trap.h"
 #include "platform/handler_fault.h"
 #include "platform/lobby_link.h"
 #include "protocol/login_packet.h"
@@ -79,9 +80,10 @@ protected:
     VbTimer TimerKeepAlive{nullptr, &driver};
     ClientState state;
     test::TableServer server;
-    GameConnection connection{state.net, lobby_};
-    Dispatcher dispatcher{state.net, lobby_};
-    Pump pump{state, connection, lobby_, dispatcher, TimerBong, TimerKeepAlive};
+    FaultTrap trap{lobby_};
+    GameConnection connection{state.net, lobby_, trap};
+    Dispatcher dispatcher{state.net, trap};
+    Pump pump{state, connection, lobby_, trap, dispatcher, TimerBong, TimerKeepAlive};
     int ticks = 0;
     std::vector<std::pair<int, int>> dispatched; // (tick, type)
 };

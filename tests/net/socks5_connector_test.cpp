@@ -3,6 +3,7 @@
 // sends a packet the moment it is reached, so the first game bytes race the proxy's reply.
 #include "net/game_connection.h"
 #include "net/socks5_connector.h"
+#include "platform/fault_trap.h"
 #include "platform/lobby_link.h"
 #include "platform/text_codec.h"
 #include "protocol/login_packet.h"
@@ -78,7 +79,8 @@ protected:
     LobbyLink& lobby_ = lobbies_.link;
     ClientState state;
     test::TableServer server;
-    GameConnection connection{state.net, lobby_};
+    FaultTrap trap{lobby_};
+    GameConnection connection{state.net, lobby_, trap};
     test::RecordingMessageBoxes boxes;
     Socks5Connector connector{state, connection, lobby_, boxes};
     test::SignalWaiter tickers{&connector, &Socks5Connector::TickerLine};

@@ -19,8 +19,6 @@ class PutAway : public testing::Test {
 protected:
     PutAway() {
         table.ctx.chuPai = &notice;
-        WireCardInput(table.ctx);
-        WireBossKeys(table.ctx);
         for (SideWindowId id : kOpen) {
             QPointer<QWidget>& window = windows[static_cast<size_t>(id)];
             window = new QWidget(&table.form, Qt::Window);

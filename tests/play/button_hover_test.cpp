@@ -13,8 +13,6 @@ using test::ResourceImage;
 // The large table, the mouse moved by real events delivered to whatever lies under the pointer.
 class ButtonHover : public testing::Test {
 protected:
-    ButtonHover() { WireButtonHover(table.ctx); }
-
     void ShowActionButtons() {
         for (int i = 0; i < 6; ++i) {
             table.form.Operation[i].setEnabled(true);

@@ -157,7 +157,6 @@ TEST_F(PlayView, APassWhileFollowingGoesOutAndLowersTheCards) {
 // A right click on a card hands the raised cards to the play and nothing else: the table
 // under the card does not also take the click (which would pass or reset the count).
 TEST_F(PlayView, ARightClickOnACardIsNoRightClickOnTheTable) {
-    WireCardInput(table.ctx);
     table.Receive(Played(kTopMask, kOwnMask, 0, {MakeCardCode(15, kSpades, 90)}));
     ASSERT_TRUE(table.form.Operation[2].isVisible());
     table.state.clock.timeoutnum = 1;

@@ -1,17 +1,10 @@
 #include "protocol/message_catalogue.h"
 
 #include <gtest/gtest.h>
-#include <set>
 #include <string>
 
 namespace corvana {
 namespace {
-
-TEST(MessageCatalogue, EachTypeAppearsOncePerDirection) {
-    std::set<std::pair<int, Direction>> seen;
-    for (const MessageInfo& info : MessageCatalogue())
-        EXPECT_TRUE(seen.insert({info.type, info.direction}).second) << int(info.type);
-}
 
 TEST(MessageCatalogue, NamesCarryThePrefixAndClientMessagesHaveNoHandler) {
     for (const MessageInfo& info : MessageCatalogue()) {

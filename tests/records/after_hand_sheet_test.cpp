@@ -1,7 +1,6 @@
 #include "records/after_hand_sheet.h"
 #include "records/forms/hero_form.h"
 #include "records/forms/score_form.h"
-#include "records/records_buttons.h"
 #include "records/records_windows.h"
 #include "records/settle_table.h"
 
@@ -13,8 +12,6 @@ namespace {
 
 class AfterHandSheetTest : public testing::Test, protected SettleTable {
 protected:
-    AfterHandSheetTest() { ConnectRecordsButtons(table.form, records); }
-
     void Click(int button) {
         ImageControl& control = table.form.AnNiu[button];
         QTest::mouseClick(&control, Qt::LeftButton, {}, control.rect().center());

@@ -144,7 +144,7 @@ TEST_F(SettleMessageTest, EachRecordSendsThePendingOrderAndTheStakeToTheServer) 
     shop.g_can_buy_flg = true;
     shop.g_buy_smoke_num = 250;
 
-    const auto pump = table.ConnectPumped(server.Port());
+    table.ConnectPumped(server.Port());
     ASSERT_TRUE(WaitUntil([&] { return server.IsFinished(); }, 10000));
     EXPECT_TRUE(server.Succeeded()) << server.Failures().join(u'\n').toStdString();
     EXPECT_EQ(table.state.hand.CurJuNum, 1);

@@ -34,7 +34,7 @@ TEST(TableSession, ASeatedClientIsDealtAndAnswersItsCallingTurn) {
     test::TableFixture table{test::kLargeTableScreen};
     table.state.net.LoginPacket = *BuildLoginPacket(u"east01", u"token");
     table.state.session.ReloginArmed = true;
-    const auto pump = table.ConnectPumped(server.Port());
+    table.ConnectPumped(server.Port());
 
     ASSERT_TRUE(WaitUntil([&] { return table.state.view.CallPhase; }, 15000))
         << server.Failures().join(u'\n').toStdString();

@@ -1,27 +1,17 @@
 #pragma once
 
-// The client's leave, lobby-request and reconnection behaviour wired as the program wires it,
-// around a laid-out table window, against the table server over loopback and the stand-in
-// lobby. The table's timers (the pump among them) and the reconnection timers run on a
-// hand-driven clock; waits inside the handlers run on real time.
+// The client as the program assembles it, around a laid-out table window, against the table
+// server over loopback and the stand-in lobby. The table's timers (the pump among them) and the
+// reconnection timers run on a hand-driven clock; waits inside the handlers run on real time.
 #include "controls/kit/manual_timer_driver.h"
-#include "net/game_connection.h"
-#include "net/msg_decode.h"
-#include "net/pump.h"
-#include "net/socks5_connector.h"
 #include "protocol/login_packet.h"
-#include "session/leave.h"
-#include "session/lobby_requests.h"
-#include "session/reconnection.h"
-#include "state/client_state.h"
 #include "support/lobby/lobby_pair.h"
 #include "support/lobby/test_lobby.h"
 #include "support/qt_printers.h"
-#include "support/recording_message_boxes.h"
 #include "support/signal_waiter.h"
 #include "support/table_server/server_packets.h"
 #include "support/table_server/table_server.h"
-#include "table/main_form.h"
+#include "support/test_parts.h"
 #include "table/seat_layout.h"
 #include "table/table_layout.h"
 #include "table/window_layout.h"
@@ -36,22 +26,18 @@ namespace corvana::test {
 
 inline const QString kSessionLobbyTitle = QStringLiteral("session test lobby");
 
-class SessionFixture : public testing::Test {
+class SessionFixture : public testing::Test, protected TestParts {
 protected:
     SessionFixture() {
         ApplyWindowLayout(form, state.table, ChooseWindowLayout(QSize(1024, 768)));
         state.pictures = InitImageRes(state.table.LayoutScaleX);
         InitSeatLayout(form, state.table, state.pictures);
         form.show();
-        InitTableLayout(form, state.table, state.pictures, random, QTime(13, 45, 7));
+        InitTableLayout(form, state.table, state.pictures, app.random, QTime(13, 45, 7));
+        app.WireLaidOutControls();
 
         state.net.LoginPacket = *BuildLoginPacket(u"alice", u"secret");
         state.connection.ServerHost = QStringLiteral("127.0.0.1");
-        pump.Steps().loadReconnection = [this] { reconnection.LoadController(); };
-        dispatcher.Route(MessageHandler::ReconnectReply,
-                         [this](const GamePacket& Msg) { reconnection.OnReconnectReply(Msg); });
-        QObject::connect(&proxy, &Socks5Connector::TunnelOpened,
-                         [this] { form.TimerBong.setEnabled(true); });
         reconnection.showNotice = [this](const QString& text) { notices.append(text); };
         // Connected after the handler, so this counts messages whose handling has finished.
         QObject::connect(&lobby, &LobbyLink::LobbyMessage, [this] { ++handledLobbyMessages; });
@@ -59,6 +45,7 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(lobbies.Open(kSessionLobbyTitle));
+        lobby.SetLobbyTitle(kSessionLobbyTitle);
         lobby.StartReceiving();
         ASSERT_TRUE(lobbies.lobby.WaitForLine(QStringLiteral("listen")));
         ASSERT_TRUE(server.Listen());
@@ -125,22 +112,19 @@ protected:
         return packets;
     }
 
+    // The client's link is the assembly's, on the lobby's endpoint folder.
     LobbyPair lobbies;
-    LobbyLink& lobby = lobbies.link;
-    ManualClock clock;
     ManualTimerDriver driver{clock};
-    MainForm form{&driver};
-    std::mt19937 random;
-    ClientState state;
+    ClientAssembly app{Parts(lobbies.dir.path(), &driver)};
+    ClientState& state = app.state;
+    MainForm& form = app.form;
+    LobbyLink& lobby = app.lobby;
+    GameConnection& connection = app.connection;
+    Dispatcher& dispatcher = app.dispatcher;
+    Pump& pump = app.pump;
+    TableLeave& leave = app.leave;
+    Reconnection& reconnection = app.reconnection;
     TableServer server;
-    RecordingMessageBoxes boxes;
-    GameConnection connection{state.net, lobby};
-    Dispatcher dispatcher{state.net, lobby};
-    Socks5Connector proxy{state, connection, lobby, boxes};
-    Pump pump{state, connection, lobby, dispatcher, form.TimerBong, form.TimerKeepAlive};
-    TableLeave leave{state, connection, form};
-    LobbyRequests requests{state, connection, proxy, lobby, form, leave};
-    Reconnection reconnection{state, connection, proxy, lobby, form, boxes, &driver};
     QStringList notices;
     int handledLobbyMessages = 0;
 };

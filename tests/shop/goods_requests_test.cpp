@@ -36,7 +36,7 @@ TEST(GoodsRequests, PurchaseMessagesLeaveWithKindGoodsIdAndCountLittleEndian) {
     ASSERT_TRUE(server.Listen());
     test::TableFixture table{test::kLargeTableScreen};
     table.state.seats[0].SeatMask = 4; // must not reach the purchase message
-    const auto pump = table.ConnectPumped(server.Port());
+    table.ConnectPumped(server.Port());
     ASSERT_TRUE(WaitUntil([&] { return table.connection.IsConnected(); }));
 
     NetState& net = table.state.net;

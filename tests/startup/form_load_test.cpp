@@ -1,18 +1,10 @@
 // Start-up end to end on the real table window (offscreen): the stand-in lobby, the table
 // server and the test SOCKS5 proxy on loopback, timers on a hand-driven clock, message boxes
 // recorded. Start-ups that end the program run as death tests and are read from their output.
+#include "app/client_assembly.h"
 #include "controls/kit/manual_timer_driver.h"
-#include "controls/sound/sound_player.h"
-#include "net/game_connection.h"
-#include "net/msg_decode.h"
-#include "net/pump.h"
-#include "net/socks5_connector.h"
 #include "platform/silent_sound_backend.h"
-#include "platform/single_instance.h"
 #include "startup/direct_start_fields.h"
-#include "startup/form_events.h"
-#include "startup/form_load.h"
-#include "state/client_state.h"
 #include "support/lobby/lobby_pair.h"
 #include "support/lobby/test_lobby.h"
 #include "support/qt_printers.h"
@@ -21,7 +13,6 @@
 #include "support/socks_proxy/test_socks_proxy.h"
 #include "support/table_server/login_script.h"
 #include "support/table_server/table_server.h"
-#include "table/main_form.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,7 +37,12 @@ protected:
         QFile catalogue(gameDir + QStringLiteral("/site7/iteminfo.xml"));
         ASSERT_TRUE(catalogue.open(QIODevice::WriteOnly));
         catalogue.write("<goods><download res=\"http://pictures.invalid/\"/></goods>");
-        ShowProxyOnForm(proxy, form);
+    }
+
+    // Starts the stand-in lobby under title, the client's link pointing at it.
+    bool OpenLobby(const QString& title) {
+        app.lobby.SetLobbyTitle(title);
+        return lobbies.Open(title);
     }
 
     // Fields 1 to 15 of a direct start against the table server.
@@ -59,9 +55,7 @@ protected:
         StartWith(fields.join(QLatin1Char('$')) + QLatin1Char('$'));
     }
 
-    void StartWith(const QString& commandLine) {
-        Form_Load(form, state, services, StartupSteps{}, commandLine);
-    }
+    void StartWith(const QString& commandLine) { app.Start(commandLine, screen); }
 
     void Tick(int count) {
         for (int n = 0; n < count; ++n) {
@@ -81,37 +75,30 @@ protected:
     test::TableServer server{test::LoginScript()};
     ManualClock clock;
     ManualTimerDriver driver{clock};
-    MainForm form{&driver};
-    ClientState state;
-    GameConnection connection{state.net, lobbies.link};
-    test::RecordingMessageBoxes boxes;
-    Socks5Connector proxy{state, connection, lobbies.link, boxes};
-    Dispatcher dispatcher{state.net, lobbies.link};
-    Pump pump{state, connection, lobbies.link, dispatcher, form.TimerBong, form.TimerKeepAlive};
     SilentSoundBackend soundBackend;
-    SoundPlayer sound{soundBackend};
-    FormEvents events{form, state, lobbies.link, sound};
-    SingleInstance instance{folder_.filePath(QStringLiteral("corvana.lock"))};
-    std::mt19937 random;
-    StartupServices services{instance,
-                             boxes,
-                             lobbies.link,
-                             sound,
-                             connection,
-                             proxy,
-                             random,
-                             AppPaths::Under(folder_.filePath(QStringLiteral("program")),
-                                             folder_.filePath(QStringLiteral("data"))),
-                             QSize(1024, 768)};
+    test::RecordingMessageBoxes boxes;
+    ClientAssembly app{{.soundBackend = &soundBackend,
+                        .boxes = &boxes,
+                        .clock = &clock,
+                        .timers = &driver,
+                        .lobbyDir = lobbies.dir.path(),
+                        .paths = AppPaths::Under(folder_.filePath(QStringLiteral("program")),
+                                                 folder_.filePath(QStringLiteral("data"))),
+                        .instanceLock = folder_.filePath(QStringLiteral("corvana.lock"))}};
+    ClientState& state = app.state;
+    MainForm& form = app.form;
+    GameConnection& connection = app.connection;
+    Socks5Connector& proxy = app.proxy;
+    QSize screen{1024, 768};
 };
 
 TEST_F(StartupTest, ADirectStartShowsTheTableAndLogsIn) {
-    ASSERT_TRUE(lobbies.Open(kDefaultTitle));
+    ASSERT_TRUE(OpenLobby(kDefaultTitle));
     Start(Fields());
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.Sysmsg[0].item(0)->text(), QStringLiteral("正在连接服务器..."));
     EXPECT_EQ(form.Location.Caption(), QStringLiteral("东城"));
-    EXPECT_EQ(lobbies.link.LobbyTitle(), kDefaultTitle);
+    EXPECT_EQ(app.lobby.LobbyTitle(), kDefaultTitle);
     EXPECT_EQ(state.seats[0].UserName, QStringLiteral("alice"));
     EXPECT_EQ(state.session.SiteNo, 7);
     EXPECT_EQ(state.shop.GoodsResUrl, QStringLiteral("http://pictures.invalid/"));
@@ -130,7 +117,7 @@ TEST_F(StartupTest, ADirectStartShowsTheTableAndLogsIn) {
 }
 
 TEST_F(StartupTest, AStartThroughTheProxyLogsInAndStartsThePump) {
-    ASSERT_TRUE(lobbies.Open(kDefaultTitle));
+    ASSERT_TRUE(OpenLobby(kDefaultTitle));
     test::TestSocksProxy socks({.method = 0x02,
                                 .user = "carol",
                                 .password = "s3cret",
@@ -153,7 +140,7 @@ TEST_F(StartupTest, AStartThroughTheProxyLogsInAndStartsThePump) {
 }
 
 TEST_F(StartupTest, AnotherProxyTypeMakesNoConnection) {
-    ASSERT_TRUE(lobbies.Open(kDefaultTitle));
+    ASSERT_TRUE(OpenLobby(kDefaultTitle));
     QStringList fields = Fields();
     fields[5] = QStringLiteral("3");
     Start(fields);
@@ -174,13 +161,13 @@ class CustomLobby : public StartupTest, public testing::WithParamInterface<Custo
 
 TEST_P(CustomLobby, DecidesTheLobbyTitleTheCaptionAndTheTurnTime) {
     const CustomCase& c = GetParam();
-    ASSERT_TRUE(lobbies.Open(QString::fromUtf8(c.lobbyTitle)));
+    ASSERT_TRUE(OpenLobby(QString::fromUtf8(c.lobbyTitle)));
     QStringList fields = Fields();
     fields[10] = QString::fromUtf8(c.flag);
     fields[11] = QStringLiteral("Side lobby");
     fields[12] = QStringLiteral("Side table");
     Start(fields);
-    EXPECT_EQ(lobbies.link.LobbyTitle(), QString::fromUtf8(c.lobbyTitle));
+    EXPECT_EQ(app.lobby.LobbyTitle(), QString::fromUtf8(c.lobbyTitle));
     EXPECT_EQ(form.windowTitle(), QString::fromUtf8(c.caption));
     EXPECT_EQ(state.clock.TurnSeconds, c.turnSeconds);
 }
@@ -202,8 +189,8 @@ class Geometry : public StartupTest, public testing::WithParamInterface<Geometry
 
 TEST_P(Geometry, FollowsTheScreen) {
     const GeometryCase& c = GetParam();
-    ASSERT_TRUE(lobbies.Open(kDefaultTitle));
-    services.screenPixels = c.screen;
+    ASSERT_TRUE(OpenLobby(kDefaultTitle));
+    screen = c.screen;
     Start(Fields());
     EXPECT_EQ(form.geometry(), c.window);
     EXPECT_EQ(state.table.LayoutScaleX, c.scale);
@@ -221,8 +208,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(StartupTest, ALongLocationOnASmallScreenIsShownSmaller) {
-    ASSERT_TRUE(lobbies.Open(kDefaultTitle));
-    services.screenPixels = QSize(800, 600);
+    ASSERT_TRUE(OpenLobby(kDefaultTitle));
+    screen = QSize(800, 600);
     QStringList fields = Fields();
     fields[4] = QStringLiteral("十一个字的位置说明文字");
     Start(fields);
@@ -230,7 +217,7 @@ TEST_F(StartupTest, ALongLocationOnASmallScreenIsShownSmaller) {
 }
 
 TEST_F(StartupTest, RestoringTheWindowAfterAwayModeEndsItAndMinimisesTheLobby) {
-    ASSERT_TRUE(lobbies.Open(kDefaultTitle));
+    ASSERT_TRUE(OpenLobby(kDefaultTitle));
     Start(Fields());
     const int minimised = lobbies.Logged(QStringLiteral("minimize"));
     state.clock.AwayMode = true;

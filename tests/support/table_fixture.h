@@ -1,76 +1,57 @@
 #pragma once
 
 #include "controls/pictures/picture_resources.h"
-#include "controls/sound/sound_player.h"
-#include "net/game_connection.h"
-#include "net/msg_decode.h"
-#include "net/pump.h"
-#include "platform/lobby_link.h"
-#include "platform/silent_sound_backend.h"
-#include "play/hand_events.h"
-#include "play/table_context.h"
-#include "seating/table_routes.h"
-#include "state/client_state.h"
 #include "support/qt_printers.h"
-#include "table/frm_other_exit.h"
-#include "table/main_form.h"
+#include "support/test_parts.h"
 #include "table/seat_layout.h"
 #include "table/table_layout.h"
 #include "table/window_layout.h"
 #include "table/window_setup.h"
 
 #include <QHostAddress>
-#include <QTemporaryDir>
 #include <QTime>
-#include <memory>
-#include <random>
 
 namespace corvana::test {
 
 inline constexpr QSize kLargeTableScreen{1024, 768};
 inline constexpr QSize kSmallTableScreen{1024, 600};
 
-// The table window laid out for a screen as start-up leaves it, with the real dispatcher
-// routing the table messages to their handlers. The lobby link has no title, so handing the
-// screen back to the lobby changes nothing but the window state.
-struct TableFixture {
+// The client as the program assembles it, with silent sound, recorded boxes, a manual clock and
+// its files in a temporary folder, and the table window laid out for a screen as start-up leaves
+// it. The lobby link has no title, so handing the screen back to the lobby changes nothing but
+// the window state.
+struct TableFixture : TestParts {
     explicit TableFixture(QSize screen) {
         ApplyWindowLayout(form, state.table, ChooseWindowLayout(screen));
         state.pictures = InitImageRes(state.table.LayoutScaleX);
         InitSeatLayout(form, state.table, state.pictures);
         form.show();
-        InitTableLayout(form, state.table, state.pictures, random, QTime(13, 45, 7));
-        RouteTableMessages(dispatcher, ctx, connection);
-        ConnectHandEvents(ctx);
+        InitTableLayout(form, state.table, state.pictures, app.random, QTime(13, 45, 7));
+        app.WireLaidOutControls();
     }
 
     void Receive(const GamePacket& packet) { dispatcher.MsgDecode(packet); }
 
     // Runs the pump on the window's timer and connects directly to a server on loopback.
-    std::unique_ptr<Pump> ConnectPumped(quint16 port) {
+    void ConnectPumped(quint16 port) {
         state.net.TunnelReady = true;
-        auto pump = std::make_unique<Pump>(state, connection, lobby, dispatcher, form.TimerBong,
-                                           form.TimerKeepAlive);
         form.TimerBong.setInterval(Pump::kTickMs);
         form.TimerBong.setEnabled(true);
         connection.Socket().connectToHost(QHostAddress::LocalHost, port);
-        return pump;
     }
 
     double ScaleX() const { return state.table.LayoutScaleX; }
     double ScaleY() const { return state.table.LayoutScaleY; }
 
-    ClientState state;
-    MainForm form;
-    frmOtherExit otherExit{&form};
-    QTemporaryDir lobbyDir;
-    LobbyLink lobby{lobbyDir.path()};
-    SilentSoundBackend soundBackend;
-    SoundPlayer sound{soundBackend};
-    TableContext ctx{state, form, otherExit, lobby, sound};
-    Dispatcher dispatcher{state.net, lobby};
-    GameConnection connection{state.net, lobby};
-    std::mt19937 random;
+    ClientAssembly app{Parts(dataDir.filePath(QStringLiteral("lobby")))};
+    ClientState& state = app.state;
+    MainForm& form = app.form;
+    frmOtherExit& otherExit = app.otherExit;
+    LobbyLink& lobby = app.lobby;
+    SoundPlayer& sound = app.sound;
+    TableContext& ctx = app.table;
+    Dispatcher& dispatcher = app.dispatcher;
+    GameConnection& connection = app.connection;
 };
 
 // The picture a control shows, comparable with a resource's picture.

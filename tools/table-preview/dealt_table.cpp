@@ -1,34 +1,13 @@
 #include "dealt_table.h"
 
-#include "controls/sound/sound_player.h"
-#include "net/game_connection.h"
 #include "net/msg_decode.h"
-#include "platform/lobby_link.h"
-#include "platform/silent_sound_backend.h"
-#include "play/hand_events.h"
-#include "play/table_context.h"
 #include "protocol/message_catalogue.h"
-#include "seating/table_routes.h"
-#include "state/client_state.h"
 #include "support/table_server/seating_script.h"
 #include "support/table_server/server_packets.h"
-#include "table/frm_other_exit.h"
-#include "table/main_form.h"
 
 namespace corvana {
 
-void PlayDealAndCallingTurn(ClientState& state, MainForm& form) {
-    // Lives as long as the preview: the handlers keep working on the window afterwards.
-    static LobbyLink lobby;
-    static SilentSoundBackend backend;
-    static SoundPlayer sound(backend);
-    static frmOtherExit otherExit(&form);
-    static TableContext ctx{state, form, otherExit, lobby, sound};
-    static Dispatcher dispatcher(state.net, lobby);
-    static GameConnection connection(state.net, lobby);
-    RouteTableMessages(dispatcher, ctx, connection);
-    ConnectHandEvents(ctx);
-
+void PlayDealAndCallingTurn(Dispatcher& dispatcher) {
     constexpr quint8 kOwnMask = 1;
     dispatcher.MsgDecode(
         test::ServerPacket(MSG_LOGIN_REPLY).Set("result", 1).Set("turnSeconds", 15));

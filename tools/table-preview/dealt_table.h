@@ -2,12 +2,11 @@
 
 namespace corvana {
 
-struct ClientState;
-class MainForm;
+class Dispatcher;
 
-// Runs the client's own handlers on a laid-out table with the messages a table server sends:
-// login reply, four players (the own seat the banker), the deal with its animation, a pass by
-// the right seat and a "吼" by the top seat, then the own calling turn.
-void PlayDealAndCallingTurn(ClientState& state, MainForm& form);
+// Hands the client's dispatcher the messages a table server sends to a laid-out table: login
+// reply, four players (the own seat the banker), the deal with its animation, a pass by the
+// right seat and a "吼" by the top seat, then the own calling turn.
+void PlayDealAndCallingTurn(Dispatcher& dispatcher);
 
 } // namespace corvana

@@ -2,8 +2,9 @@
 // layout. Options: --screen WxH lays out for another screen size; --shot FILE saves a picture
 // of the screen (or, where the platform cannot grab it, of the window) and quits; --deal runs
 // the client's handlers on a seating, a deal and a calling turn instead of the sample hand.
+#include "app/client_assembly.h"
 #include "dealt_table.h"
-#include "records/records_windows.h"
+#include "platform/silent_sound_backend.h"
 #include "sample_settlement.h"
 #include "sample_table.h"
 #include "state/client_state.h"
@@ -49,11 +50,15 @@ int main(int argc, char** argv) {
         screen = QSize(sides[0].toInt(), sides[1].toInt());
     }
 
-    ClientState client;
+    // The client as the program builds it, with its files kept in a temporary folder.
+    QTemporaryDir dataDir;
+    SilentSoundBackend silence;
+    ClientAssembly preview(
+        {.soundBackend = &silence, .paths = AppPaths::Under(dataDir.path(), dataDir.path())});
+    ClientState& client = preview.state;
     TableState& state = client.table;
-    MainForm form;
-    TitleBar titleBar(form, state);
-    QObject::connect(&titleBar, &TitleBar::ExitRequested, &app, &QApplication::quit);
+    MainForm& form = preview.form;
+    QObject::connect(&preview.titleBar, &TitleBar::ExitRequested, &app, &QApplication::quit);
     ApplyWindowLayout(form, state, ChooseWindowLayout(screen));
     client.pictures = InitImageRes(state.LayoutScaleX);
     const ImageResTables& pictures = client.pictures;
@@ -61,15 +66,13 @@ int main(int argc, char** argv) {
     form.show();
     std::mt19937 random;
     InitTableLayout(form, state, pictures, random, QTime::currentTime());
+    preview.WireLaidOutControls();
     if (options.isSet(dealOption))
-        PlayDealAndCallingTurn(client, form);
+        PlayDealAndCallingTurn(preview.dispatcher);
     else
         FillSampleTable(form, state, pictures);
-    QTemporaryDir historyDir;
-    RecordsWindows records(form, historyDir.filePath(QStringLiteral("info.qx")),
-                           {client.hand.CurJuNum, state.HandMarks});
     if (options.isSet(scoreOption))
-        ShowSampleSettlement(records);
+        ShowSampleSettlement(preview.records);
 
     if (options.isSet(shotOption)) {
         const QString file = options.value(shotOption);

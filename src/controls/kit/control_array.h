@@ -1,10 +1,10 @@
 #pragma once
 
 #include "controls/kit/z_order.h"
+#include "platform/handler_fault.h"
 
 #include <QPointer>
 #include <map>
-#include <stdexcept>
 
 namespace corvana {
 
@@ -24,7 +24,7 @@ public:
 
     Control& operator[](int index) const {
         if (!Exists(index))
-            throw std::out_of_range("control array element not loaded");
+            throw HandlerFault("control array element not loaded");
         return *elements_.at(index);
     }
 

@@ -3,6 +3,7 @@
 #include "controls/kit/picture_box.h"
 #include "controls/kit/text_controls.h"
 #include "controls/kit/vb_units.h"
+#include "platform/handler_fault.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -101,7 +102,7 @@ TEST(ControlArray, NewElementsCopyElementZeroHidden) {
     EXPECT_EQ(second.Picture().cacheKey(), first->Picture().cacheKey());
     EXPECT_LT(StackIndex(second), StackIndex(panel));
     EXPECT_EQ(&buttons.Load(1), &second);
-    EXPECT_THROW(buttons[5], std::out_of_range);
+    EXPECT_THROW(buttons[5], HandlerFault);
 }
 
 TEST(ControlArray, LabelElementsKeepTheirTextAndFont) {

@@ -1,0 +1,57 @@
+#include "app/client_assembly.h"
+
+#include "app/feature_wiring.h"
+#include "startup/form_load.h"
+
+namespace corvana {
+namespace {
+
+// The part a test handed in, else the program's own, made here and kept in owner.
+template <class Part, class Own> Part& PartOrOwn(Part* given, std::unique_ptr<Own>& owner) {
+    if (given)
+        return *given;
+    owner = std::make_unique<Own>();
+    return *owner;
+}
+
+} // namespace
+
+ClientAssembly::ClientAssembly(AssemblyParts parts)
+    : ownState_(std::make_unique<ClientState>()), state(*ownState_), form(parts.timers),
+      lobby(parts.lobbyDir), trap(lobby), connection(state.net, lobby, trap),
+      boxes(PartOrOwn(parts.boxes, ownBoxes_)), proxy(state, connection, lobby, boxes),
+      dispatcher(state.net, trap),
+      pump(state, connection, lobby, trap, dispatcher, form.TimerBong, form.TimerKeepAlive),
+      leave(state, connection, form), lobbyRequests(state, connection, proxy, lobby, form, leave),
+      reconnection(state, connection, proxy, lobby, form, boxes, trap, parts.timers),
+      sound(PartOrOwn(parts.soundBackend, ownSoundBackend_)), events(form, state, lobby, sound),
+      titleBar(form, state.table), otherExit(&form), table{state, form, otherExit, lobby, sound},
+      paths(parts.paths ? *parts.paths : AppPaths::Detect()),
+      records(form, paths.dataFile(QStringLiteral("info.qx")),
+              {state.hand.CurJuNum, state.table.HandMarks}),
+      clock(PartOrOwn(parts.clock, ownClock_)), settle{table, records, clock}, chuPai(&form),
+      instance(parts.instanceLock) {
+    table.chuPai = &chuPai;
+    WireTable(*this);
+    WireSeating(*this);
+    WirePlay(*this);
+    WireRecords(*this);
+    WireSession(*this);
+    WireStartup(*this);
+}
+
+ClientAssembly::~ClientAssembly() = default;
+
+void ClientAssembly::Start(const QString& commandLine, QSize screenPixels) {
+    StartupServices services{instance, boxes,  lobby, sound,       connection,
+                             proxy,    random, paths, screenPixels};
+    Form_Load(form, state, services, StartupSteps{}, commandLine);
+    WireLaidOutControls();
+}
+
+void ClientAssembly::WireLaidOutControls() {
+    WireLaidOutPlay(*this);
+    WireLaidOutRecords(*this);
+}
+
+} // namespace corvana

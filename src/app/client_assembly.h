@@ -1,0 +1,104 @@
+#pragma once
+
+#include "app/qt_message_boxes.h"
+#include "controls/sound/qt_sound_backend.h"
+#include "controls/sound/sound_player.h"
+#include "net/game_connection.h"
+#include "net/msg_decode.h"
+#include "net/pump.h"
+#include "net/socks5_connector.h"
+#include "platform/app_paths.h"
+#include "platform/clock.h"
+#include "platform/fault_trap.h"
+#include "platform/lobby_link.h"
+#include "platform/lobby_wire.h"
+#include "platform/single_instance.h"
+#include "play/table_context.h"
+#include "records/records_windows.h"
+#include "records/settle_message.h"
+#include "session/leave.h"
+#include "session/lobby_requests.h"
+#include "session/reconnection.h"
+#include "startup/form_events.h"
+#include "state/client_state.h"
+#include "table/chu_pai.h"
+#include "table/frm_other_exit.h"
+#include "table/main_form.h"
+#include "table/title_bar.h"
+
+#include <QSize>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <random>
+
+namespace corvana {
+
+class TimerDriver;
+
+// The parts of the client a test swaps for its own; an empty part is the program's.
+// (The wait service joins these once the waits take one.)
+struct AssemblyParts {
+    SoundBackend* soundBackend = nullptr; // the Qt sound output
+    MessageBoxes* boxes = nullptr;        // modal Qt boxes
+    MonotonicClock* clock = nullptr;      // the steady clock
+    TimerDriver* timers = nullptr;        // Qt's event loop
+    QString lobbyDir = DefaultLobbyDir(); // where the lobby's endpoint lies
+    std::optional<AppPaths> paths;        // beside the program, else the user's data folder
+    QString instanceLock = SingleInstance::DefaultLockPath();
+};
+
+// The whole client: every service once, built in the order they depend on each other, and
+// every feature wired to them (see the *_wiring.cpp files beside this one). The program builds
+// one in main; tests build theirs with the parts they swap.
+class ClientAssembly {
+public:
+    explicit ClientAssembly(AssemblyParts parts = {});
+    ClientAssembly(const ClientAssembly&) = delete;
+    ClientAssembly& operator=(const ClientAssembly&) = delete;
+    ~ClientAssembly();
+
+    // The program's start: start-up on the lobby's command line and a screen of this size,
+    // then the controls the layout loaded are wired.
+    void Start(const QString& commandLine, QSize screenPixels);
+
+    // Wires the card, button and toolbar elements the layout loads; start-up calls it, tests
+    // that lay the window out themselves call it once they have.
+    void WireLaidOutControls();
+
+private:
+    // Owners of the program's own parts where a test did not swap one in; declared first so
+    // they outlive everything that uses them.
+    std::unique_ptr<ClientState> ownState_;
+    std::unique_ptr<QtSoundBackend> ownSoundBackend_;
+    std::unique_ptr<QtMessageBoxes> ownBoxes_;
+    std::unique_ptr<SteadyClock> ownClock_;
+
+public:
+    ClientState& state;
+    MainForm form;
+    LobbyLink lobby;
+    FaultTrap trap;
+    GameConnection connection;
+    MessageBoxes& boxes;
+    Socks5Connector proxy;
+    Dispatcher dispatcher;
+    Pump pump;
+    TableLeave leave;
+    LobbyRequests lobbyRequests;
+    Reconnection reconnection;
+    SoundPlayer sound;
+    FormEvents events;
+    TitleBar titleBar;
+    frmOtherExit otherExit;
+    TableContext table;
+    AppPaths paths;
+    RecordsWindows records;
+    MonotonicClock& clock;
+    SettleContext settle;
+    ChuPai chuPai;
+    SingleInstance instance;
+    std::mt19937 random;
+};
+
+} // namespace corvana
