@@ -2,7 +2,7 @@
 
 #include "platform/lobby_link.h"
 #include "platform/program_end.h"
-#include "protocol/login_packet.h"
+#include "protocol/session_messages.h"
 
 namespace corvana {
 

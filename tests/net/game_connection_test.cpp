@@ -2,9 +2,9 @@
 // the receive ring's overflow rule, and what the send routine and the login put on the wire.
 #include "net/game_connection.h"
 #include "platform/lobby_link.h"
-#include "protocol/login_packet.h"
 #include "protocol/message_catalogue.h"
 #include "protocol/send_msg.h"
+#include "protocol/session_messages.h"
 #include "support/qt_printers.h"
 #include "support/signal_waiter.h"
 #include "support/table_server/server_packets.h"

@@ -9,7 +9,7 @@
 #include "net/msg_decode.h"
 #include "net/pump.h"
 #include "net/socks5_connector.h"
-#include "protocol/login_packet.h"
+#include "protocol/session_messages.h"
 #include "session/leave.h"
 #include "session/lobby_requests.h"
 #include "session/reconnection.h"

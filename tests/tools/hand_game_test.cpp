@@ -1,5 +1,5 @@
-#include "protocol/hand_packets.h"
 #include "protocol/message_catalogue.h"
+#include "protocol/seating_messages.h"
 #include "rules/hint.h"
 #include "support/table_server/hand_game.h"
 #include "support/table_server/hand_server.h"
