@@ -3,7 +3,7 @@
 #include "platform/fault_trap.h"
 #include "platform/lobby_link.h"
 #include "platform/program_end.h"
-#include "protocol/login_packet.h"
+#include "protocol/session_messages.h"
 
 namespace corvana {
 

@@ -2,6 +2,7 @@
 
 #include "platform/fault_trap.h"
 #include "platform/handler_fault.h"
+#include "protocol/chat_message.h"
 #include "protocol/net_state.h"
 
 #include <algorithm>
@@ -10,13 +11,10 @@
 namespace corvana {
 namespace {
 
-constexpr int kChatChannelByte = 236; // big-endian, signed
 constexpr qint32 kForeignChannels[] = {272, 260};
 
 bool FromForeignChannel(const GamePacket& Msg) {
-    if (ReadU8(Msg, kChatChannelByte) >= 0x80)
-        throw HandlerFault("chat channel does not fit its signed field");
-    const qint32 channel = ReadI32Be(Msg, kChatChannelByte);
+    const qint32 channel = DecodeChatMessage(Msg).Channel.Get();
     return std::find(std::begin(kForeignChannels), std::end(kForeignChannels), channel) !=
            std::end(kForeignChannels);
 }
@@ -45,8 +43,7 @@ bool Dispatcher::HasRoute(MessageHandler kind) const {
 void Dispatcher::MsgDecode(const GamePacket& Msg) {
     const quint8 type = MessageType(Msg);
     if (CarriesSequence(type)) {
-        net_.CurSeqNum[0] = Msg[kSeqNumByte];
-        net_.CurSeqNum[1] = Msg[kSeqNumByte + 1];
+        net_.CurSeqNum = DecodeSequenceBytes(Msg);
     }
     trap_.Run("server message", [&] { Handle(Msg); });
 }

@@ -8,6 +8,7 @@
 #include "platform/program_end.h"
 #include "protocol/message_catalogue.h"
 #include "protocol/send_msg.h"
+#include "protocol/session_messages.h"
 #include "state/client_state.h"
 
 namespace corvana {
@@ -212,9 +213,7 @@ void Pump::EmoticonStep() {
 }
 
 void Pump::TimerKeepAlive_Timer() {
-    GamePacket packet{};
-    packet[kTypeByte] = MSG_KEEPALIVE;
-    packet[kSeatMaskByte] = state_.seats[0].SeatMask;
+    GamePacket packet = BuildKeepAlivePacket(state_.seats[0].SeatMask);
     SendMsg(state_.net, packet, state_.seats[0].UserName);
 }
 

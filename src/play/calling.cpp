@@ -5,7 +5,7 @@
 #include "play/called_card.h"
 #include "play/card_picture_index.h"
 #include "play/table_context.h"
-#include "protocol/hand_packets.h"
+#include "protocol/calling_messages.h"
 #include "protocol/send_msg.h"
 #include "rules/bit_index.h"
 #include "state/client_state.h"
@@ -14,11 +14,6 @@
 
 namespace corvana {
 namespace {
-
-constexpr int kBankerByte = 11;
-constexpr int kChoiceByte = 11;
-constexpr int kCalledFaceByte = 14;
-constexpr int kCalledSuitByte = 15;
 
 void HideCallingHint(MainForm& form) {
     form.jiaopai_pic.hide();
@@ -71,8 +66,8 @@ void ShowBubble(TableContext& ctx, int seat, int picture) {
     ZOrder(bubble);
 }
 
-void ShowCalledCard(TableContext& ctx, int seat, const GamePacket& Msg) {
-    const int p = BitToIndex(ReadU8(Msg, kCalledSuitByte)) * 16 + ReadU8(Msg, kCalledFaceByte);
+void ShowCalledCard(TableContext& ctx, int seat, const CallResultMessage& call) {
+    const int p = BitToIndex(call.CalledSuit) * 16 + call.CalledFace;
     if (p >= kCardPicCount)
         throw HandlerFault("called card outside the card pictures");
     MainForm& form = ctx.form;
@@ -112,8 +107,9 @@ void SendCall(TableContext& ctx, CallChoice choice, CardCode called = 0) {
 void CallTurn(TableContext& ctx, const GamePacket& Msg) {
     ClientState& state = ctx.state;
     MainForm& form = ctx.form;
+    const CallTurnMessage turn = DecodeCallTurnMessage(Msg);
     StopCallingDisplay(ctx);
-    const int mask = ReadU8(Msg, kSeatMaskByte);
+    const int mask = turn.SeatMask;
     PlaceClockAt(ctx, DisplaySeat(state.seats, mask));
     state.view.CallPhase = true;
     state.view.MayAct = false;
@@ -124,7 +120,7 @@ void CallTurn(TableContext& ctx, const GamePacket& Msg) {
         return;
     form.Time_Img.show();
     form.Number.show();
-    switch (ReadU8(Msg, kBankerByte)) {
+    switch (turn.Banker) {
     case 0:
         form.Img_3[0].hide();
         OfferButton(form.Img_3[1]);
@@ -145,11 +141,12 @@ void CallTurn(TableContext& ctx, const GamePacket& Msg) {
 }
 
 void CallResult(TableContext& ctx, const GamePacket& Msg) {
+    const CallResultMessage call = DecodeCallResultMessage(Msg);
     StopCallingDisplay(ctx);
-    const int seat = DisplaySeat(ctx.state.seats, ReadU8(Msg, kSeatMaskByte));
-    switch (ReadU8(Msg, kChoiceByte)) {
+    const int seat = DisplaySeat(ctx.state.seats, call.SeatMask);
+    switch (call.Choice) {
     case static_cast<int>(CallChoice::Call):
-        ShowCalledCard(ctx, seat, Msg);
+        ShowCalledCard(ctx, seat, call);
         break;
     case static_cast<int>(CallChoice::Roar):
         ShowRoar(ctx, seat);

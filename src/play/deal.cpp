@@ -7,7 +7,7 @@
 #include "play/hand_view.h"
 #include "play/table_context.h"
 #include "play/table_reset.h"
-#include "protocol/hand_packets.h"
+#include "protocol/deal_message.h"
 #include "state/client_state.h"
 #include "state/table_state.h"
 #include "table/frm_other_exit.h"
@@ -105,10 +105,11 @@ void StartHandState(TableContext& ctx) {
 void DealFrame(TableContext& ctx, const GamePacket& Msg) {
     ClientState& state = ctx.state;
     MainForm& form = ctx.form;
+    const DealMessage deal = DecodeDealMessage(Msg);
     ctx.lobby.PostToLobby(WM_LOBBY_HANDSTART);
     ClearTableView(ctx);
     StartHandState(ctx);
-    state.net.HandId = ReadHandId(Msg);
+    state.net.HandId = deal.HandId.Get();
     state.seating.WaitStatePending = true;
     form.TimerKeepAlive.setEnabled(false);
     for (int i = 0; i < kHandSize; ++i) {
@@ -123,7 +124,7 @@ void DealFrame(TableContext& ctx, const GamePacket& Msg) {
     for (int seat = 0; seat < kSeatCount; ++seat)
         form.OK[seat].hide();
 
-    MsgDecode_1(ctx, Msg);
+    MsgDecode_1(ctx, deal);
 
     state.view.PrevRoundShown = true;
     state.view.CallPhase = false;
@@ -137,12 +138,12 @@ void DealFrame(TableContext& ctx, const GamePacket& Msg) {
     }
 }
 
-void MsgDecode_1(TableContext& ctx, const GamePacket& Msg) {
+void MsgDecode_1(TableContext& ctx, const DealMessage& deal) {
     MainForm& form = ctx.form;
     form.ImgFaPai.show();
     ZOrder(form.ImgFaPai);
     for (int i = 0; i < kDealCardCount; ++i) {
-        StoreCard(ctx, i, ReadDealCard(Msg, i));
+        StoreCard(ctx, i, deal.Cards[static_cast<size_t>(i)].Get());
         if (i < kAnimatedCards)
             DealPass(ctx, i);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/deal_message.h"
 #include "protocol/game_packet.h"
 
 namespace corvana {
@@ -14,7 +15,7 @@ struct TableContext;
 void DealFrame(TableContext& ctx, const GamePacket& Msg);
 
 // The cards and the animation, the middle of the deal.
-void MsgDecode_1(TableContext& ctx, const GamePacket& Msg);
+void MsgDecode_1(TableContext& ctx, const DealMessage& deal);
 
 // One step of the moving card back.
 void trmMovePai_Timer(TableContext& ctx);

@@ -4,7 +4,7 @@
 #include "play/hand_view.h"
 #include "play/own_cards.h"
 #include "play/table_context.h"
-#include "protocol/play_packets.h"
+#include "protocol/play_message.h"
 #include "protocol/send_msg.h"
 #include "rules/bit_index.h"
 #include "rules/own_play.h"

@@ -186,18 +186,18 @@ void ReconcileOwnEcho(TableContext& ctx, int suit, int face) {
     ShowOwnPlayedCard(ctx, index, suit, face);
 }
 
-void ShowOpponentPlay(TableContext& ctx, int s, const GamePacket& Msg) {
+void ShowOpponentPlay(TableContext& ctx, int s, const PlayMessage& play) {
     ClientState& state = ctx.state;
     SeatRecord& seat = state.seats[static_cast<size_t>(s)];
     const int base = state.view.SeatPlayedCount[static_cast<size_t>(s)];
-    const int n = ReadU8(Msg, 17);
+    const int n = play.Count;
     const double width = CardPicture(ctx, s, 0).Width();
     for (int k = base; k < base + n; ++k) {
         const int c = k - base;
         if (k >= kTableCount)
             return;
-        const int suit = ReadU8(Msg, 20 + 4 * c) & 15;
-        const int face = ReadU8(Msg, 21 + 4 * c);
+        const int suit = play.Card(c).Suit & 15;
+        const int face = play.Card(c).Face;
         state.hand.LastPlayCards[static_cast<size_t>(c)] = face * 256 + suit;
         const int index = seat.Cards[static_cast<size_t>(k)].Ind;
         ShowCardPicture(ctx, s, index, BitToIndex(suit) * 16 + face);
@@ -243,11 +243,11 @@ void ShowOpponentPlay(TableContext& ctx, int s, const GamePacket& Msg) {
 
 } // namespace
 
-void MsgDecode_6(TableContext& ctx, const GamePacket& Msg) {
+void MsgDecode_6(TableContext& ctx, const PlayMessage& play) {
     ClientState& state = ctx.state;
     MainForm& form = ctx.form;
-    const int s = DisplaySeat(state.seats, ReadU8(Msg, 6) & 15);
-    const int type = ReadU8(Msg, 18);
+    const int s = DisplaySeat(state.seats, play.SeatMask & 15);
+    const int type = play.PaiType;
     if (IsBigCombination(type)) {
         LogBigCombination(state.view.BombLog, type, s);
         form.imgBeishu.show();
@@ -256,14 +256,14 @@ void MsgDecode_6(TableContext& ctx, const GamePacket& Msg) {
         form.lblBeishu.setCaption(QString::number(state.view.HandMultiplier));
     }
     ZOrder(form.Bank);
-    const HandoverPlan plan = PlanHandover(Msg, state.seats, state.clock.AwayRestore);
+    const HandoverPlan plan = PlanHandover(play, state.seats, state.clock.AwayRestore);
     if (plan.trickWinner >= 0) {
         state.hand.LastPlayType = 0;
         SeatRecord& winner = state.seats[static_cast<size_t>(plan.trickWinner)];
         winner.TrickPoints += plan.trickPoints;
         TrickPointsLabel(form, plan.trickWinner).setCaption(QString::number(winner.TrickPoints));
     }
-    const int count = ReadU8(Msg, 17);
+    const int count = play.Count;
     if (count == 0)
         return;
     PlayCardEffect(ctx, "sys070.wav");
@@ -273,17 +273,18 @@ void MsgDecode_6(TableContext& ctx, const GamePacket& Msg) {
     state.hand.LastPlayCount = static_cast<qint16>(count);
     state.view.LastPlaySeat = static_cast<qint16>(s);
     if (s == 0 && count == 1)
-        ReconcileOwnEcho(ctx, ReadU8(Msg, 20), ReadU8(Msg, 21));
+        ReconcileOwnEcho(ctx, play.Card(0).Suit, play.Card(0).Face);
     state.hand.ownPKCount = 0;
     state.hand.ownPKValue = -1;
     if (s != 0)
-        ShowOpponentPlay(ctx, s, Msg);
+        ShowOpponentPlay(ctx, s, play);
 }
 
 void Played(TableContext& ctx, const GamePacket& Msg) {
     ClientState& state = ctx.state;
     MainForm& form = ctx.form;
-    const HandoverPlan plan = PlanHandover(Msg, state.seats, state.clock.AwayRestore);
+    const PlayMessage play = DecodePlayMessage(Msg);
+    const HandoverPlan plan = PlanHandover(play, state.seats, state.clock.AwayRestore);
     ClearPreviousTurn(ctx);
     EndPreviousTrickView(ctx);
     state.view.CallPhase = false;
@@ -303,7 +304,7 @@ void Played(TableContext& ctx, const GamePacket& Msg) {
     if (plan.ownNext) {
         if (plan.dropped)
             return;
-        state.net.TurnToken = ReadU8(Msg, 7);
+        state.net.TurnToken = play.TurnToken;
         KeepAsPrevious(ctx, 0);
         if (plan.leadBeforeApplying)
             state.hand.LastPlayType = 0;
@@ -321,7 +322,7 @@ void Played(TableContext& ctx, const GamePacket& Msg) {
     if (plan.ownTurnAtClock)
         OpenOwnTurn(state);
     form.lab_fenshu.setCaption(QString::number(plan.trickPoints));
-    MsgDecode_6(ctx, Msg);
+    MsgDecode_6(ctx, play);
     if (plan.pauseAfter) {
         WaitMs(kTrickWonPauseMs);
         if (plan.ownTurnAfterPause)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/game_packet.h"
+#include "protocol/play_message.h"
 
 namespace corvana {
 
@@ -12,6 +13,6 @@ void Played(TableContext& ctx, const GamePacket& Msg);
 
 // Applies one play or pass to the hand: bomb log and multiplier, trick points, the play to
 // beat, the own hand against the server's echo, an opponent's cards, fan, bubble and finish mark.
-void MsgDecode_6(TableContext& ctx, const GamePacket& Msg);
+void MsgDecode_6(TableContext& ctx, const PlayMessage& play);
 
 } // namespace corvana

@@ -9,7 +9,7 @@
 #include "play/table_context.h"
 #include "play/table_reset.h"
 #include "play/turn_clock.h"
-#include "protocol/hand_packets.h"
+#include "protocol/calling_messages.h"
 #include "protocol/send_msg.h"
 #include "state/client_state.h"
 #include "table/main_form.h"

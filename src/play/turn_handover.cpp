@@ -1,28 +1,23 @@
 #include "turn_handover.h"
 
+#include <optional>
+
 namespace corvana {
 namespace {
 
-constexpr int kActorByte = 6;
-constexpr int kTokenByte = 7;
-constexpr int kNextByte = 11;
-constexpr int kKindByte = 15;
-constexpr int kCountByte = 17;
-constexpr int kTrickPointsByte = 116;
-constexpr int kTrickWinnerByte = 120;
-
-int WinnerMaskByte(TrickKind kind) {
+// The seat mask of the trick's winner, or nothing while the trick goes on.
+std::optional<quint8> WinnerMask(TrickKind kind, const PlayMessage& play) {
     switch (kind) {
     case TrickKind::ClosedToNext:
-        return kNextByte;
+        return play.NextMask;
     case TrickKind::ClosedToOther:
-        return kTrickWinnerByte;
+        return play.TrickWinnerMask;
     case TrickKind::ActorWins:
-        return kActorByte;
+        return play.SeatMask;
     case TrickKind::GoesOn:
         break;
     }
-    return -1;
+    return std::nullopt;
 }
 
 } // namespace
@@ -40,17 +35,17 @@ TrickKind TrickKindOf(quint8 kind) {
     }
 }
 
-HandoverPlan PlanHandover(const GamePacket& Msg, const Seats& seats, bool awayRestore) {
+HandoverPlan PlanHandover(const PlayMessage& play, const Seats& seats, bool awayRestore) {
     HandoverPlan plan;
-    const quint8 kind = ReadU8(Msg, kKindByte);
+    const quint8 kind = play.Kind;
     plan.kind = TrickKindOf(kind);
-    plan.actor = DisplaySeat(seats, ReadU8(Msg, kActorByte));
-    plan.next = DisplaySeat(seats, ReadU8(Msg, kNextByte));
-    plan.actorPassed = ReadU8(Msg, kCountByte) == 0;
-    plan.ownNext = ReadU8(Msg, kNextByte) == seats[0].SeatMask;
+    plan.actor = DisplaySeat(seats, play.SeatMask);
+    plan.next = DisplaySeat(seats, play.NextMask);
+    plan.actorPassed = play.Count == 0;
+    plan.ownNext = play.NextMask == seats[0].SeatMask;
     plan.clearTable = plan.kind == TrickKind::ClosedToNext || plan.kind == TrickKind::ClosedToOther;
     const bool closes = plan.kind != TrickKind::GoesOn;
-    if (plan.ownNext && ReadU8(Msg, kTokenByte) == 0) {
+    if (plan.ownNext && play.TurnToken == 0) {
         plan.dropped = true;
         return plan;
     }
@@ -68,9 +63,9 @@ HandoverPlan PlanHandover(const GamePacket& Msg, const Seats& seats, bool awayRe
     if (!plan.pauseAfter)
         plan.clockSeconds = awayRestore ? kAwayPlayClockSeconds : kPlayClockSeconds;
     plan.leadAfterApplying = closes;
-    plan.trickPoints = ReadU16Le(Msg, kTrickPointsByte);
-    if (const int winnerByte = WinnerMaskByte(plan.kind); winnerByte >= 0)
-        plan.trickWinner = DisplaySeat(seats, ReadU8(Msg, winnerByte) & 0x0F);
+    plan.trickPoints = play.TrickPoints;
+    if (const auto winner = WinnerMask(plan.kind, play))
+        plan.trickWinner = DisplaySeat(seats, *winner & 0x0F);
     return plan;
 }
 

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "protocol/game_packet.h"
+#include "protocol/play_message.h"
 #include "rules/seats.h"
 
 #include <QtGlobal>
 
 namespace corvana {
 
-// What byte 15 of a play message says about the trick.
+// What the kind of a play message says about the trick.
 enum class TrickKind {
     GoesOn,        // any other value
-    ClosedToNext,  // 1: closed, the winner (byte 11) acts next
-    ClosedToOther, // 9: closed, the winner is byte 120
+    ClosedToNext,  // 1: closed, the winner acts next
+    ClosedToOther, // 9: closed, the winner is TrickWinnerMask
     ActorWins,     // 10: closed, the actor won; a pause follows and no clock runs
 };
 
@@ -47,15 +47,14 @@ struct HandoverPlan {
     qint16 clockSeconds = 0;        // the play clock's start when one starts
     bool leadAfterApplying = false; // the trick closed: the next play leads
     quint16 trickPoints = 0;
-    // The display seat credited with the trick points when the trick closes, else -1: byte 11
-    // for kind 1, byte 120 for kind 9, the actor for kind 10.
+    // The display seat credited with the trick points when the trick closes, else -1: the next
+    // seat for kind 1, the named winner for kind 9, the actor for kind 10.
     int trickWinner = -1;
 };
 
 inline constexpr qint16 kPlayClockSeconds = 15;
 inline constexpr qint16 kAwayPlayClockSeconds = 1;
 
-// Reads bytes 6, 7, 11, 15, 17, 116, 117 and 120 (all inside the packet, so nothing can throw).
-HandoverPlan PlanHandover(const GamePacket& Msg, const Seats& seats, bool awayRestore);
+HandoverPlan PlanHandover(const PlayMessage& play, const Seats& seats, bool awayRestore);
 
 } // namespace corvana

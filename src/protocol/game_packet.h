@@ -40,4 +40,17 @@ inline quint8 MessageType(const GamePacket& packet) {
     return packet[kTypeByte];
 }
 
+// A fresh client message: every byte 0 but the type and the own seat.
+inline GamePacket NewClientPacket(quint8 type, quint8 ownSeatMask) {
+    GamePacket packet{};
+    packet[kTypeByte] = type;
+    packet[kSeatMaskByte] = ownSeatMask;
+    return packet;
+}
+
+// The server's sequence bytes, which the client echoes at login and reconnection.
+inline std::array<quint8, 2> DecodeSequenceBytes(const GamePacket& packet) {
+    return {packet[kSeqNumByte], packet[kSeqNumByte + 1]};
+}
+
 } // namespace corvana

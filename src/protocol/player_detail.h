@@ -1,7 +1,5 @@
 #pragma once
 
-#include "protocol/game_packet.h"
-
 #include <QString>
 #include <QtGlobal>
 #include <array>
@@ -42,10 +40,6 @@ struct HandName {
 };
 
 inline constexpr int kHeadCount = 20;
-
-// Replaces every field of detail from a player-information message. An empty head code
-// becomes "m1". The statistics are signed 32-bit numbers.
-void DecodeUserInfo(PlayerDetail& detail, const GamePacket& Msg);
 
 // Head picture index of a head code: "m1".."m10" give 0..9, "w1".."w10" give 10..19. Any
 // other code, which the server should never send, gives head 0 rather than a picture that

@@ -2,7 +2,7 @@
 
 #include "platform/clock.h"
 #include "play/table_context.h"
-#include "protocol/hand_packets.h"
+#include "protocol/seating_messages.h"
 #include "protocol/send_msg.h"
 #include "records/records_windows.h"
 #include "records/settle_message.h"

@@ -136,7 +136,7 @@ void Close(SettleContext& ctx, const SettleSheet& sheet) {
     ShowCountdown(ctx);
     if (state.sounds.SoundEffectsOn) {
         // The own record tells whether the hand was won.
-        const bool won = state.settle.inbox.SettleRecords[0][settle::kWon] == 1;
+        const bool won = state.settle.inbox.SettleRecords[0].Won == 1;
         ctx.table.sound.PlayWave(state.sounds.PkSoundDir + (won ? QStringLiteral("sys121.wav")
                                                                 : QStringLiteral("sys150.wav")),
                                  false);
@@ -146,19 +146,17 @@ void Close(SettleContext& ctx, const SettleSheet& sheet) {
 
 } // namespace
 
-void MsgDecode_9(SettleContext& ctx, const GamePacket& Msg) {
+void MsgDecode_9(SettleContext& ctx, const SettleMessage& record) {
     ClientState& state = ctx.table.state;
-    if (!StoreSettleRecord(state.settle.inbox, state.seats, Msg))
+    if (!StoreSettleRecord(state.settle.inbox, state.seats, record))
         return;
-    SettleRecord fourth{};
-    std::copy_n(Msg.begin(), kSettleRecordBytes, fourth.begin());
     std::array<qint64, kSeatCount> coins{};
     for (int s = 0; s < kSeatCount; ++s)
         coins[s] = CoinsOf(state.seating.Detail[s].Coins);
     const SettleSheet sheet =
         BuildSettleSheet({state.settle.inbox.SettleRecords, state.settle.inbox.SettleFeeText,
                           state.view.BombLog, coins, state.settle.HeroTotals, state.hand.CurJuNum},
-                         fourth);
+                         record);
     MainForm& form = ctx.table.form;
     HideAll(form.shanImage, 3);
     HideAll(form.first, 4);
@@ -170,6 +168,7 @@ void MsgDecode_9(SettleContext& ctx, const GamePacket& Msg) {
 void SettleFrame(SettleContext& ctx, const GamePacket& Msg) {
     ClientState& state = ctx.table.state;
     MainForm& form = ctx.table.form;
+    const SettleMessage record = DecodeSettleMessage(Msg);
     for (int i = 0; i < 3; ++i) {
         for (auto* controls : {&form.Img_3, &form.Operation}) {
             if (controls->Exists(i)) {
@@ -189,7 +188,7 @@ void SettleFrame(SettleContext& ctx, const GamePacket& Msg) {
     state.hand.SettleHold = true;
     for (int j = 0; j < kSheetLists; ++j)
         ctx.records.Score().SetLines(j, {});
-    MsgDecode_9(ctx, Msg);
+    MsgDecode_9(ctx, record);
     if (state.match.G_MatchType >= 2)
         form.TimerKeepAlive.setEnabled(true);
     SendSettlementOrders(state);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/game_packet.h"
+#include "protocol/settle_message.h"
 
 namespace corvana {
 
@@ -22,6 +23,6 @@ struct SettleContext {
 void SettleFrame(SettleContext& ctx, const GamePacket& Msg);
 
 // Keeps one record; at the fourth builds and shows the sheet.
-void MsgDecode_9(SettleContext& ctx, const GamePacket& Msg);
+void MsgDecode_9(SettleContext& ctx, const SettleMessage& record);
 
 } // namespace corvana

@@ -3,7 +3,7 @@
 #include "platform/lobby_link.h"
 #include "platform/program_end.h"
 #include "play/table_context.h"
-#include "protocol/packet_text.h"
+#include "protocol/session_messages.h"
 #include "state/client_state.h"
 #include "table/main_form.h"
 
@@ -12,8 +12,6 @@
 namespace corvana {
 namespace {
 
-constexpr int kTurnSecondsByte = 11;
-constexpr int kResultByte = 15;
 constexpr int kAccepted = 1;
 constexpr int kStartFailed = 2;
 const QString kOperatorSite = QStringLiteral("www.corvana.example");
@@ -23,7 +21,7 @@ void SetTickerLine(MainForm& form, int line, const QString& text) {
     form.Sysmsg[line].addItem(text);
 }
 
-void Accept(TableContext& ctx, const GamePacket& Msg) {
+void Accept(TableContext& ctx, const LoginReplyMessage& reply) {
     ClientState& state = ctx.state;
     MainForm& form = ctx.form;
     state.session.SessionReady = true;
@@ -34,8 +32,8 @@ void Accept(TableContext& ctx, const GamePacket& Msg) {
     form.Sysmsg[0].addItem(QStringLiteral("连接服务器成功！"));
     form.Sysmsg[1].addItem(QStringLiteral("欢迎进入") + kOperatorSite);
     state.session.LoggedIn = true;
-    state.clock.TurnSeconds = state.clock.AwayMode ? 1 : ReadU8(Msg, kTurnSecondsByte);
-    const QString advert = ReadSingleByteText(Msg, 16, 115);
+    state.clock.TurnSeconds = state.clock.AwayMode ? 1 : reply.TurnSeconds;
+    const QString& advert = reply.Advert;
     // Only a web address is kept for the panes; anything else from the server opens nothing.
     if (!IsWebAddress(advert))
         return;
@@ -62,15 +60,16 @@ bool IsWebAddress(const QString& address) {
 
 void LoginReply(TableContext& ctx, const GamePacket& Msg) {
     ClientState& state = ctx.state;
+    const LoginReplyMessage reply = DecodeLoginReplyMessage(Msg);
     ctx.form.TimerKeepAlive.setEnabled(true);
     state.match.LeavingTable = false;
     state.hand.SettleHold = false;
     state.hand.HandDealt = false;
     state.seating.WaitStatePending = true;
     state.session.LoginPending = false;
-    switch (ReadU8(Msg, kResultByte)) {
+    switch (reply.Result) {
     case kAccepted:
-        Accept(ctx, Msg);
+        Accept(ctx, reply);
         break;
     case kStartFailed:
         Refuse(ctx, QStringLiteral("启动游戏失败，请重新在大厅就座后进入游戏！"));

@@ -4,7 +4,7 @@
 #include "platform/lobby_link.h"
 #include "play/table_context.h"
 #include "play/table_reset.h"
-#include "protocol/packet_text.h"
+#include "protocol/player_info_message.h"
 #include "rules/seats.h"
 #include "seating/seat_marks.h"
 #include "state/client_state.h"
@@ -13,10 +13,6 @@
 
 namespace corvana {
 namespace {
-
-constexpr int kIgnoreByte = 13;
-constexpr int kReadyByte = 208;
-constexpr int kPlayerSeatByte = 226;
 
 void LoadTablePicture(const QString& entry, ImageControl& target) {
     if (const auto id = PictureIdFromEntry(entry))
@@ -105,16 +101,17 @@ void StopShuffleDisplay(TableContext& ctx) {
 void PlayerInfo(TableContext& ctx, const GamePacket& Msg) {
     ClientState& state = ctx.state;
     MainForm& form = ctx.form;
-    if (ReadU8(Msg, kIgnoreByte) != 0)
+    const PlayerInfoMessage info = DecodePlayerInfoMessage(Msg);
+    if (info.Ignore != 0)
         return;
     if (form.TimerShuffle.Enabled() || !form.LblShuffle.isHidden() || state.shuffle.ShuffleWanted)
         StopShuffleDisplay(ctx);
     form.WebBrowser2.hide();
     state.seating.LeaveOnStart = false;
-    const QString name = ReadSingleByteText(Msg, 168, 183);
+    const QString& name = info.Detail.uid;
     if (state.seats[0].SeatMask == 0)
-        state.seats[0].SeatMask = ReadU8(Msg, kSeatMaskByte) & 15;
-    const int playerMask = ReadU8(Msg, kPlayerSeatByte) & 15;
+        state.seats[0].SeatMask = info.OwnSeatMask & 15;
+    const int playerMask = info.PlayerSeatMask & 15;
     const int seat = DisplaySeat(state.seats, playerMask);
     if (seat == 0)
         ctx.state.table.AnNiuBlocked[2] = false;
@@ -125,9 +122,9 @@ void PlayerInfo(TableContext& ctx, const GamePacket& Msg) {
     if (seat != 0)
         state.seats[seat].SeatMask = static_cast<quint8>(playerMask);
     PlayerDetail& detail = state.seating.Detail[seat];
-    DecodeUserInfo(detail, Msg);
+    detail = info.Detail;
     LoadTablePicture(state.pictures.ReadyPicId[ReadyPicIndexOf(detail.Coins)], form.OK[seat]);
-    if (ReadU8(Msg, kReadyByte) == 1) {
+    if (info.Ready == 1) {
         form.OK[seat].show();
         ZOrder(form.OK[seat]);
     }

@@ -3,7 +3,7 @@
 #include "platform/program_end.h"
 #include "platform/waits.h"
 #include "play/table_context.h"
-#include "protocol/packet_text.h"
+#include "protocol/seating_messages.h"
 #include "rules/seats.h"
 #include "seating/player_info.h"
 #include "state/client_state.h"
@@ -16,27 +16,7 @@
 namespace corvana {
 namespace {
 
-constexpr int kShiftedNameByte = 8;
-constexpr int kQuickClockByte = 11;
-constexpr int kReadyByte = 15;
-constexpr int kCountdownByte = 9;
 constexpr int kCountdownStart = 2;
-
-// Byte 16 is always a character, sent one higher when byte 8 is 1; the rest ends at a 0 byte.
-// A shifted 0 names no character at all, so the name can match no seat.
-QString DepartedName(const GamePacket& Msg) {
-    int first = ReadU8(Msg, 16);
-    if (ReadU8(Msg, kShiftedNameByte) == 1)
-        first -= 1;
-    const QString rest = ReadSingleByteText(Msg, 17, 31);
-    if (first < 0)
-        return QChar(QChar::LastValidCodePoint) + rest;
-    if (first == 0)
-        return QChar(0) + rest;
-    GamePacket lead{};
-    lead[16] = static_cast<quint8>(first);
-    return ReadSingleByteText(lead, 16, 16) + rest;
-}
 
 void EmptySeat(TableContext& ctx, int seat) {
     ClientState& state = ctx.state;
@@ -98,12 +78,13 @@ void StopStartCountdown(TableContext& ctx) {
 void PlayerLeft(TableContext& ctx, const GamePacket& Msg) {
     ClientState& state = ctx.state;
     MainForm& form = ctx.form;
+    const PlayerLeftMessage left = DecodePlayerLeftMessage(Msg);
     form.LblShuffle.hide();
     form.ImgShuffle.hide();
     state.shuffle.ShuffleWanted = false;
     state.shuffle.ShuffleShown = false;
     form.WebBrowser2.hide();
-    const QString name = DepartedName(Msg);
+    const QString& name = left.Name;
     if (NamesPlayer(name, state.seats[0].UserName))
         EndProgram();
     for (int seat = 1; seat < kSeatCount; ++seat) {
@@ -111,7 +92,7 @@ void PlayerLeft(TableContext& ctx, const GamePacket& Msg) {
             EmptySeat(ctx, seat);
     }
     if (state.seating.WaitStatePending)
-        EnterWaitingState(ctx, ReadU8(Msg, kQuickClockByte) == 1);
+        EnterWaitingState(ctx, left.QuickClock == 1);
     if (!form.TimerKeepAlive.Enabled())
         form.TimerKeepAlive.setEnabled(true);
     if (ctx.state.table.StartAnimRunning)
@@ -119,17 +100,18 @@ void PlayerLeft(TableContext& ctx, const GamePacket& Msg) {
 }
 
 void Notice(TableContext& ctx, const GamePacket& Msg) {
+    const NoticeMessage notice = DecodeNoticeMessage(Msg);
     SleepSeconds(2);
-    ctx.otherExit.ShowNotice(ReadGbkText(Msg, 16, 215));
+    ctx.otherExit.ShowNotice(notice.Text);
     ctx.state.shop.g_start_buy_flg = false;
 }
 
 void ReadyMark(TableContext& ctx, const GamePacket& Msg) {
-    const QString name = ReadSingleByteText(Msg, 16, 31);
-    if (ReadU8(Msg, kReadyByte) == 1) {
+    const ReadyMarkMessage mark = DecodeReadyMarkMessage(Msg);
+    if (mark.Ready == 1) {
         for (int seat = 0; seat < kSeatCount; ++seat) {
             if (!ctx.form.Nid[seat].Caption().isEmpty() &&
-                NamesPlayer(name, ctx.state.seats[seat].UserName)) {
+                NamesPlayer(mark.Name, ctx.state.seats[seat].UserName)) {
                 ctx.form.OK[seat].show();
                 ZOrder(ctx.form.OK[seat]);
             }
@@ -140,7 +122,7 @@ void ReadyMark(TableContext& ctx, const GamePacket& Msg) {
 }
 
 void StartCountdown(TableContext& ctx, const GamePacket& Msg) {
-    if (ReadU8(Msg, kCountdownByte) != kCountdownStart)
+    if (DecodeStartCountdownMessage(Msg).Countdown != kCountdownStart)
         return;
     ZOrder(ctx.form.Picture_ani[0]);
     ctx.form.Picture_ani[0].show();

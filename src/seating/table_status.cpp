@@ -4,7 +4,7 @@
 #include "platform/lobby_link.h"
 #include "play/shuffle_display.h"
 #include "play/table_context.h"
-#include "protocol/hand_packets.h"
+#include "protocol/seating_messages.h"
 #include "seating/coin_shortage.h"
 #include "seating/player_info.h"
 #include "seating/table_notices.h"
@@ -15,10 +15,6 @@
 
 namespace corvana {
 namespace {
-
-constexpr int kLaterByte = 11;
-constexpr int kNowByte = 13;
-constexpr int kKindByte = 15;
 
 enum StatusKind { SeatChange = 0, PurchaseClosed = 1, HandReady = 2 };
 
@@ -37,22 +33,22 @@ void PlaceShuffleDisplay(TableContext& ctx) {
                           form.ImgShuffle.Width(), 2 * form.ImgShuffle.Height());
 }
 
-void SeatChangeStatus(TableContext& ctx, const GamePacket& Msg) {
+void SeatChangeStatus(TableContext& ctx, const TableStatusMessage& status) {
     ClientState& state = ctx.state;
     if (!state.seating.WaitStatePending)
         return;
     state.seating.WaitStatePending = false;
     state.shop.g_start_buy_flg = false;
-    if (ReadU8(Msg, kLaterByte) == 1)
+    if (status.ShuffleLater == 1)
         state.shuffle.ShuffleDeferred = true;
     PlaceShuffleDisplay(ctx);
-    if (ReadU8(Msg, kNowByte) == 1)
+    if (status.ShuffleNow == 1)
         ShowShuffleDisplay(ctx);
     ctx.form.lblBeishu.hide();
     ctx.form.lblDifen.hide();
 }
 
-void HandReadyStatus(TableContext& ctx, const GamePacket& Msg) {
+void HandReadyStatus(TableContext& ctx, const TableStatusMessage& status) {
     MainForm& form = ctx.form;
     const Qt::WindowStates windowState = form.windowState();
     if ((windowState & (Qt::WindowMinimized | Qt::WindowMaximized)) &&
@@ -61,7 +57,7 @@ void HandReadyStatus(TableContext& ctx, const GamePacket& Msg) {
         ctx.lobby.MinimizeLobby();
         form.activateWindow();
     }
-    ctx.state.net.HandId = ReadHandId(Msg);
+    ctx.state.net.HandId = status.HandId.Get();
     form.ImgShuffle.hide();
     form.LblShuffle.hide();
     form.WebBrowser2.hide();
@@ -93,15 +89,16 @@ void LeaveForCoinShortage(TableContext& ctx, GameConnection& connection, const Q
     StopShuffleDisplay(ctx);
 }
 
-void CoinShortageStatus(TableContext& ctx, GameConnection& connection, const GamePacket& Msg) {
+void CoinShortageStatus(TableContext& ctx, GameConnection& connection,
+                        const TableStatusMessage& status) {
     ClientState& state = ctx.state;
     MainForm& form = ctx.form;
     state.hand.GameRunning = false;
     state.shop.g_start_buy_flg = false;
     StopShuffleDisplay(ctx);
     form.WebBrowser2.hide();
-    const CoinShortage shortage = CoinShortageOf(
-        state.seats, state.seating.Detail, ReadU8(Msg, kSeatMaskByte), ReadU8(Msg, kLaterByte));
+    const CoinShortage shortage =
+        CoinShortageOf(state.seats, state.seating.Detail, status.StayMask, status.NoticeMask);
     form.Sysmsg[0].clear();
     form.Sysmsg[0].addItem(shortage.TickerLine);
     state.clock.NextHandClock = false;
@@ -115,19 +112,20 @@ void CoinShortageStatus(TableContext& ctx, GameConnection& connection, const Gam
 } // namespace
 
 void TableStatus(TableContext& ctx, GameConnection& connection, const GamePacket& Msg) {
+    const TableStatusMessage status = DecodeTableStatusMessage(Msg);
     StopStartCountdown(ctx);
-    switch (ReadU8(Msg, kKindByte)) {
+    switch (status.Kind) {
     case SeatChange:
-        SeatChangeStatus(ctx, Msg);
+        SeatChangeStatus(ctx, status);
         break;
     case PurchaseClosed:
         ctx.state.shop.g_start_buy_flg = false;
         break;
     case HandReady:
-        HandReadyStatus(ctx, Msg);
+        HandReadyStatus(ctx, status);
         break;
     default:
-        CoinShortageStatus(ctx, connection, Msg);
+        CoinShortageStatus(ctx, connection, status);
         break;
     }
 }

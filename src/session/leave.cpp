@@ -3,8 +3,8 @@
 #include "controls/pictures/picture_resources.h"
 #include "net/game_connection.h"
 #include "platform/waits.h"
-#include "protocol/message_catalogue.h"
 #include "protocol/player_detail.h"
+#include "protocol/seating_messages.h"
 #include "state/client_state.h"
 #include "table/main_form.h"
 #include "table/table_pictures.h"
@@ -15,9 +15,6 @@
 
 namespace corvana {
 namespace {
-
-constexpr int kSeatStatusLeave = 0;
-constexpr int kSeatStatusByte = 15;
 
 void RunIf(const std::function<void()>& step) {
     if (step)
@@ -38,11 +35,7 @@ TableLeave::TableLeave(ClientState& state, GameConnection& connection, MainForm&
     : state_(state), connection_(connection), form_(form) {}
 
 void TableLeave::SendLeave() {
-    GamePacket leave{};
-    leave[kTypeByte] = MSG_SEAT_STATUS;
-    leave[kSeatMaskByte] = state_.seats[0].SeatMask;
-    leave[kSeatStatusByte] = kSeatStatusLeave;
-
+    const GamePacket leave = BuildLeavePacket(state_.seats[0].SeatMask);
     StopPumpTasks();
     form_.TimerBong.setEnabled(false);
     form_.TimerKeepAlive.setEnabled(false);

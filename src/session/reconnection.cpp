@@ -6,14 +6,13 @@
 #include "platform/lobby_link.h"
 #include "platform/message_boxes.h"
 #include "platform/program_end.h"
-#include "protocol/message_catalogue.h"
+#include "protocol/session_messages.h"
 #include "state/client_state.h"
 #include "table/main_form.h"
 
 namespace corvana {
 namespace {
 
-constexpr int kReplyResultByte = 15;
 constexpr quint8 kReplyAccepted = 1;
 constexpr int kStartCountdownPictures = 3;
 
@@ -82,13 +81,6 @@ void Reconnection::UnloadController() {
     controller_.release()->deleteLater();
 }
 
-void RetypeAsReconnect(GamePacket& packet, const std::array<quint8, 2>& curSeqNum, qint32 handId) {
-    packet[kTypeByte] = MSG_RECONNECT;
-    packet[kSeqNumByte] = curSeqNum[0];
-    packet[kSeqNumByte + 1] = curSeqNum[1];
-    WriteI32Le(packet, kHandIdByte, handId);
-}
-
 void Reconnection::ReconnectServer(GamePacket& packet) {
     attemptRunning_ = true;
     ShowTicker(QStringLiteral("正在重新连接服务器..."));
@@ -100,7 +92,7 @@ void Reconnection::ReconnectServer(GamePacket& packet) {
 }
 
 void Reconnection::OnReconnectReply(const GamePacket& Msg) {
-    if (ReadU8(Msg, kReplyResultByte) != kReplyAccepted) {
+    if (DecodeReconnectReplyMessage(Msg).Result != kReplyAccepted) {
         boxes_.Show(QStringLiteral("重连服务器失败，退出后请重新入座！"), kAppTitle);
         lobby_.RestoreLobby();
         EndProgram();

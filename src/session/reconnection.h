@@ -82,8 +82,4 @@ private:
     bool attemptRunning_ = false;
 };
 
-// Writes the reconnect message's fields into the login packet: type 28, the sequence bytes
-// and the hand id (little-endian).
-void RetypeAsReconnect(GamePacket& packet, const std::array<quint8, 2>& curSeqNum, qint32 handId);
-
 } // namespace corvana

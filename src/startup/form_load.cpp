@@ -7,7 +7,7 @@
 #include "platform/message_boxes.h"
 #include "platform/program_end.h"
 #include "platform/single_instance.h"
-#include "protocol/login_packet.h"
+#include "protocol/session_messages.h"
 #include "shop/goods_catalogue.h"
 #include "startup/lobby_command_line.h"
 #include "state/client_state.h"

@@ -16,15 +16,14 @@ Seats OwnSeatTwo() {
     return seats;
 }
 
-GamePacket Played(quint8 kind, quint8 next, quint8 count, quint8 token = 5) {
-    GamePacket packet{};
-    packet[kTypeByte] = MSG_PLAYED;
-    packet[6] = kTopMask;
-    packet[7] = token;
-    packet[11] = next;
-    packet[15] = kind;
-    packet[17] = count;
-    return packet;
+PlayMessage Played(quint8 kind, quint8 next, quint8 count, quint8 token = 5) {
+    PlayMessage play;
+    play.SeatMask = kTopMask;
+    play.TurnToken = token;
+    play.NextMask = next;
+    play.Kind = kind;
+    play.Count = count;
+    return play;
 }
 
 struct HandoverCase {
@@ -107,8 +106,8 @@ TEST(HandoverEdges, AwayRestoreStartsTheClockAtOneSecond) {
 }
 
 TEST(HandoverEdges, NoPassBubbleForTheOwnSeatOrASeatThatActsAgain) {
-    GamePacket ownPass = Played(0, kRightMask, 0);
-    ownPass[6] = kOwnMask;
+    PlayMessage ownPass = Played(0, kRightMask, 0);
+    ownPass.SeatMask = kOwnMask;
     EXPECT_EQ(PlanHandover(ownPass, OwnSeatTwo(), false).passBubbleSeat, -1);
     EXPECT_EQ(PlanHandover(Played(0, kTopMask, 0), OwnSeatTwo(), false).passBubbleSeat, -1);
 }
@@ -122,22 +121,17 @@ TEST(HandoverEdges, KindsAboveTenShowNoButtonsButRunTheClock) {
 }
 
 TEST(HandoverEdges, TheTrickGoesToTheSeatTheKindNames) {
-    GamePacket packet = Played(1, kOwnMask, 0);
-    packet[120] = kRightMask;
-    EXPECT_EQ(PlanHandover(packet, OwnSeatTwo(), false).trickWinner, 0) << "kind 1: byte 11";
-    packet[15] = 9;
-    EXPECT_EQ(PlanHandover(packet, OwnSeatTwo(), false).trickWinner, 3) << "kind 9: byte 120";
-    packet[15] = 10;
-    EXPECT_EQ(PlanHandover(packet, OwnSeatTwo(), false).trickWinner, 2) << "kind 10: the actor";
-    packet[15] = 0;
-    EXPECT_EQ(PlanHandover(packet, OwnSeatTwo(), false).trickWinner, -1);
-}
-
-TEST(HandoverEdges, TrickPointsAreLittleEndian) {
-    GamePacket packet = Played(1, kOwnMask, 0);
-    packet[116] = 0x2C;
-    packet[117] = 0x01;
-    EXPECT_EQ(PlanHandover(packet, OwnSeatTwo(), false).trickPoints, 300);
+    PlayMessage play = Played(1, kOwnMask, 0);
+    play.TrickWinnerMask = kRightMask;
+    play.TrickPoints = 300;
+    EXPECT_EQ(PlanHandover(play, OwnSeatTwo(), false).trickWinner, 0) << "kind 1: the next seat";
+    EXPECT_EQ(PlanHandover(play, OwnSeatTwo(), false).trickPoints, 300);
+    play.Kind = 9;
+    EXPECT_EQ(PlanHandover(play, OwnSeatTwo(), false).trickWinner, 3) << "kind 9: the winner";
+    play.Kind = 10;
+    EXPECT_EQ(PlanHandover(play, OwnSeatTwo(), false).trickWinner, 2) << "kind 10: the actor";
+    play.Kind = 0;
+    EXPECT_EQ(PlanHandover(play, OwnSeatTwo(), false).trickWinner, -1);
 }
 
 } // namespace

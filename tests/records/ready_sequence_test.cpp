@@ -1,5 +1,5 @@
-#include "protocol/hand_packets.h"
 #include "protocol/packet_rings.h"
+#include "protocol/seating_messages.h"
 #include "records/forms/score_form.h"
 #include "records/ready_sequence.h"
 #include "records/records_windows.h"

@@ -1,8 +1,8 @@
 // A client on the table window against the table server over loopback: logged in, seated,
 // dealt, and answering its calling turn through the pump.
 #include "play/calling.h"
-#include "protocol/login_packet.h"
 #include "protocol/message_catalogue.h"
+#include "protocol/session_messages.h"
 #include "support/signal_waiter.h"
 #include "support/table_fixture.h"
 #include "support/table_server/login_script.h"

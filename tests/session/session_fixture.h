@@ -4,7 +4,7 @@
 // server over loopback and the stand-in lobby. The table's timers (the pump among them) and the
 // reconnection timers run on a hand-driven clock; waits inside the handlers run on real time.
 #include "controls/kit/manual_timer_driver.h"
-#include "protocol/login_packet.h"
+#include "protocol/session_messages.h"
 #include "support/lobby/lobby_pair.h"
 #include "support/lobby/test_lobby.h"
 #include "support/qt_printers.h"

@@ -1,5 +1,9 @@
-#include "protocol/hand_packets.h"
+#include "protocol/calling_messages.h"
 #include "protocol/message_catalogue.h"
+#include "protocol/net_state.h"
+#include "protocol/play_message.h"
+#include "protocol/seating_messages.h"
+#include "protocol/send_msg.h"
 #include "rules/hint.h"
 #include "support/table_server/hand_game.h"
 #include "support/table_server/hand_server.h"
@@ -63,7 +67,8 @@ std::set<int> CheckHand(const std::vector<GamePacket>& sent) {
 
 // Passes messages between game and player until stop says so or nothing is left to pass on;
 // returns every message of the server handed to the player.
-std::vector<GamePacket> RunGame(HandGame& game, SimplePlayer& player,
+template <typename Player>
+std::vector<GamePacket> RunGame(HandGame& game, Player& player,
                                 const std::function<bool(const GamePacket&)>& stop) {
     std::vector<GamePacket> sent;
     const std::vector<GamePacket> opening = game.Start();
@@ -112,6 +117,70 @@ TEST(HandGame, DealsAFreshHandOnlyOnceTheClientIsReady) {
     EXPECT_FALSE(std::equal(first.front().begin() + 16, first.front().begin() + 124,
                             second.front().begin() + 16))
         << "the same cards dealt again";
+}
+
+// Makes the simple player's decisions with the client's own builders and send routine, and
+// checks them against the player's independent packets before the server judges them.
+class BuilderPlayer {
+public:
+    explicit BuilderPlayer(const HandGame& game) : game_(game) {}
+
+    std::vector<GamePacket> OnServerPacket(const GamePacket& packet) {
+        std::vector<GamePacket> rebuilt;
+        for (const GamePacket& decided : player_.OnServerPacket(packet)) {
+            rebuilt.push_back(Rebuild(decided));
+            EXPECT_EQ(rebuilt.back(), decided) << "type " << int{MessageType(decided)};
+        }
+        return rebuilt;
+    }
+
+private:
+    GamePacket Rebuild(const GamePacket& decided) {
+        switch (MessageType(decided)) {
+        case MSG_CALL:
+            return BuildCallPacket(kHuman, static_cast<CallChoice>(decided[11]),
+                                   ReadI32Be(decided, 12));
+        case MSG_PLAY:
+            return Sent(decided[7], decided[15] == 1
+                                        ? BuildPassPacket(kHuman)
+                                        : BuildPlayPacket(kHuman, decided[18], Codes(decided)));
+        default:
+            return BuildReadyPacket(kHuman);
+        }
+    }
+
+    // The codes of the cards the play names by id, from the hand the server dealt.
+    std::vector<qint32> Codes(const GamePacket& play) const {
+        const auto& hand = game_.Hands()[std::countr_zero(unsigned{kHuman})];
+        std::vector<qint32> codes;
+        for (int k = 0; k < play[17]; ++k)
+            codes.push_back(*std::find_if(hand.begin(), hand.end(), [&](CardCode code) {
+                return CardId(code) == play[20 + k];
+            }));
+        return codes;
+    }
+
+    // What leaves through the send routine, which adds the turn token.
+    static GamePacket Sent(quint8 token, GamePacket packet) {
+        NetState net;
+        net.TurnToken = token;
+        SendMsg(net, packet, QString());
+        return TakePacket(net.sendRing);
+    }
+
+    const HandGame& game_;
+    SimplePlayer player_{kHuman};
+};
+
+TEST(ClientMessages, TheServerAcceptsEveryCallPlayPassAndReadyTheBuildersMake) {
+    for (quint32 seed = 1; seed <= 5; ++seed) {
+        SCOPED_TRACE(seed);
+        HandGame game(kHuman, seed);
+        BuilderPlayer player(game);
+        RunGame(game, player, [](const GamePacket&) { return false; });
+        EXPECT_TRUE(game.ClientReady());
+        EXPECT_EQ(game.Violations(), QStringList());
+    }
 }
 
 struct ReadyFault {

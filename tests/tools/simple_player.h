@@ -1,8 +1,10 @@
 #pragma once
 
+#include "protocol/calling_messages.h"
 #include "protocol/game_packet.h"
-#include "protocol/hand_packets.h"
 #include "protocol/message_catalogue.h"
+#include "protocol/play_message.h"
+#include "protocol/seating_messages.h"
 #include "rules/hint.h"
 
 #include <algorithm>

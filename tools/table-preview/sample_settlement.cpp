@@ -26,7 +26,7 @@ void ShowSampleSettlement(RecordsWindows& windows) {
     SettleInbox inbox;
     const auto records = test::SettlementRecords(outcome);
     for (const GamePacket& record : records)
-        StoreSettleRecord(inbox, seats, record);
+        StoreSettleRecord(inbox, seats, DecodeSettleMessage(record));
     std::array<qint16, kBombLogSize> bombs{};
     bombs[0] = pai::kSixOfAKind;
     bombs[1] = 3;

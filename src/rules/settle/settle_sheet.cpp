@@ -13,10 +13,6 @@ constexpr qint64 kMaxAmount = std::numeric_limits<qint64>::max();
 constexpr qint64 kMinAmount = std::numeric_limits<qint64>::min();
 const QString kRule = QStringLiteral("----------------");
 
-quint8 Byte(const SettleRecord& record, int at) {
-    return record[at];
-}
-
 QString Num(quint64 value) {
     return QString::number(value);
 }
@@ -51,8 +47,8 @@ class SheetWriter {
 public:
     explicit SheetWriter(const SettleSheetInput& input) : in_(input) {}
 
-    SettleSheet Build(const SettleRecord& fourth) {
-        sheet_.coinsInGold = Byte(fourth, settle::kCoinUnit) == 1;
+    SettleSheet Build(const SettleMessage& fourth) {
+        sheet_.coinsInGold = fourth.CoinUnit == 1;
         for (int s = 0; s < kSeatCount; ++s) {
             Seat(s).nameColour = Won(s) ? kSheetWinRed : kSheetBlack;
             Seat(s).sheetColour = Seat(s).nameColour;
@@ -61,15 +57,15 @@ public:
         CallingLines();
         for (int s = 0; s < kSeatCount; ++s) {
             Body(s);
-            Seat(s).levelText = LevelText(Byte(Rec(s), settle::kLevel));
+            Seat(s).levelText = LevelText(Rec(s).Level);
         }
         return std::move(sheet_);
     }
 
 private:
-    const SettleRecord& Rec(int s) const { return in_.records[s]; }
+    const SettleMessage& Rec(int s) const { return in_.records[s]; }
     SeatSettlement& Seat(int s) { return sheet_.seats[s]; }
-    bool Won(int s) const { return Byte(Rec(s), settle::kWon) == 1; }
+    bool Won(int s) const { return Rec(s).Won == 1; }
     void Add(int s, const QString& line) { Seat(s).sheet.append(line); }
     void AddAll(const QString& line) {
         for (int s = 0; s < kSeatCount; ++s)
@@ -77,14 +73,14 @@ private:
     }
     bool AnyRoar() const {
         for (int s = 0; s < kSeatCount; ++s) {
-            if (Byte(Rec(s), settle::kRoar) != 0)
+            if (Rec(s).Roar != 0)
                 return true;
         }
         return false;
     }
     // Display seat of a seat mask, relative to the own record's seat byte.
     int SeatOfMask(int mask) const {
-        return (BitToIndex(mask & 15) - BitToIndex(Byte(Rec(0), kSeatMaskByte) & 15) + 4) & 3;
+        return (BitToIndex(mask & 15) - BitToIndex(Rec(0).SeatMask & 15) + 4) & 3;
     }
 
     void Header(int s) {
@@ -93,24 +89,23 @@ private:
         Add(s, QStringLiteral("   初始：") + QString::number(in_.coins[s]));
         Add(s, QStringLiteral(" -------------------  "));
         Add(s, QString());
-        Add(s, QStringLiteral("房间基数：") + Num(RecordU32Be(Rec(s), settle::kRoomBase)) +
-                   QStringLiteral("金币"));
+        Add(s, QStringLiteral("房间基数：") + Num(Rec(s).RoomBase) + QStringLiteral("金币"));
         Add(s, QString());
-        const int place = Byte(Rec(s), settle::kPlace);
+        const int place = Rec(s).Place;
         Add(s, place != 0 ? QStringLiteral("第%1名").arg(place) : QString());
     }
 
     std::vector<CardCode> CardsLeft(int s) const {
-        const int count = std::min<int>(Byte(Rec(s), settle::kCardsLeft), kHandSize);
+        const int count = std::min<int>(Rec(s).CardsLeft, kHandSize);
         std::vector<CardCode> cards;
         for (int j = 0; j < count; ++j)
-            cards.push_back(RecordCard(Rec(s), j));
+            cards.push_back(Rec(s).Cards[static_cast<size_t>(j)]);
         return cards;
     }
 
     void CallingLines() {
-        const int callerMask = Byte(Rec(0), settle::kCaller);
-        const int partnerMask = Byte(Rec(0), settle::kPartner);
+        const int callerMask = Rec(0).Caller;
+        const int partnerMask = Rec(0).Partner;
         if (AnyRoar() || callerMask == 0 || partnerMask == 0)
             return;
         const int c = SeatOfMask(callerMask);
@@ -122,8 +117,8 @@ private:
         }
         for (int s = 0; s < kSeatCount; ++s)
             Add(s, s == c || s == p ? QStringLiteral("朋友") : QString());
-        const int pc = Byte(Rec(c), settle::kPlace);
-        const int pp = Byte(Rec(p), settle::kPlace);
+        const int pc = Rec(c).Place;
+        const int pp = Rec(p).Place;
         const bool teamAhead = pc < 3 || pp < 3;
         const bool teamBehind = pc > 2 || pp > 2;
         if (!(teamAhead && teamBehind))
@@ -131,7 +126,7 @@ private:
         int team = 0;
         int others = 0;
         for (int s = 0; s < kSeatCount; ++s)
-            (s == c || s == p ? team : others) += RecordU16Be(Rec(s), settle::kFinalPoints);
+            (s == c || s == p ? team : others) += Rec(s).FinalPoints;
         if (teamAhead && team == 200)
             AddAll(QStringLiteral("清     :×2"));
         if (teamBehind && others == 200)
@@ -163,36 +158,36 @@ private:
     }
 
     void Body(int s) {
-        const SettleRecord& r = Rec(s);
+        const SettleMessage& r = Rec(s);
         SeatSettlement& seat = Seat(s);
-        Add(s, Byte(r, settle::kRoar) == 1 ? QStringLiteral("吼      :×4") : QString());
+        Add(s, r.Roar == 1 ? QStringLiteral("吼      :×4") : QString());
         BombRows(s);
         Add(s, QString());
-        if (!AnyRoar() && Byte(Rec(0), settle::kCaller) != Byte(Rec(0), settle::kPartner)) {
-            Add(s, QStringLiteral("牌面得分: ") + Num(RecordU16Be(r, settle::kCardPoints)));
+        if (!AnyRoar() && Rec(0).Caller != Rec(0).Partner) {
+            Add(s, QStringLiteral("牌面得分: ") + Num(r.CardPoints));
             Add(s, QString());
-            Add(s, QStringLiteral("最终得分: ") + Num(RecordU16Be(r, settle::kFinalPoints)));
+            Add(s, QStringLiteral("最终得分: ") + Num(r.FinalPoints));
             Add(s, QString());
         }
-        AmountLine(s, QStringLiteral("小计: "), RecordU64Le(r, settle::kSubtotal));
+        AmountLine(s, QStringLiteral("小计: "), r.Subtotal);
         Add(s, kRule);
-        const int capped = Byte(r, settle::kCapped);
+        const int capped = r.Capped;
         Add(s, capped == 1 || capped == 2 ? QStringLiteral(" 灵活封顶 ") : QStringLiteral(" "));
         Add(s, kRule);
-        AmountLine(s, QStringLiteral("总分: "), RecordU64Le(r, settle::kTotal));
+        AmountLine(s, QStringLiteral("总分: "), r.Total);
         Add(s, kRule);
         FinalLines(s);
         seat.coins = std::max<qint64>(seat.coins, 0);
     }
 
     void FinalLines(int s) {
-        const SettleRecord& r = Rec(s);
+        const SettleMessage& r = Rec(s);
         SeatSettlement& seat = Seat(s);
-        const quint64 v = RecordU64Le(r, settle::kFinal);
-        seat.won = Byte(r, settle::kFinalWon) == 1;
+        const quint64 v = r.Final;
+        seat.won = r.FinalWon == 1;
         const QString sign = seat.won || v == 0 ? QString() : QStringLiteral("-");
         if (seat.won)
-            Add(s, in_.feeText + QString::number(Byte(r, settle::kFeePercent)) + "%");
+            Add(s, in_.feeText + QString::number(r.FeePercent) + "%");
         else
             Add(s, QString());
         Add(s, QStringLiteral("总分: ") + sign + Num(v) + QStringLiteral("金币"));
@@ -213,7 +208,7 @@ private:
 
 } // namespace
 
-SettleSheet BuildSettleSheet(const SettleSheetInput& input, const SettleRecord& fourth) {
+SettleSheet BuildSettleSheet(const SettleSheetInput& input, const SettleMessage& fourth) {
     return SheetWriter(input).Build(fourth);
 }
 

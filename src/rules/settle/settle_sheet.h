@@ -24,7 +24,7 @@ using BombLogView = std::span<const qint16, kBombLogSize>;
 
 // What the sheet reads besides the four records.
 struct SettleSheetInput {
-    const std::array<SettleRecord, kSeatCount>& records;
+    const std::array<SettleMessage, kSeatCount>& records;
     QString feeText;
     BombLogView bombLog;
     std::array<qint64, kSeatCount> coins{};      // before the hand
@@ -55,7 +55,7 @@ struct SettleSheet {
 
 // The settlement of a hand from its four records. Amounts are exact: 64-bit unsigned on the
 // sheet, coins and totals held in 64 bits and kept in range rather than wrapping.
-SettleSheet BuildSettleSheet(const SettleSheetInput& input, const SettleRecord& fourth);
+SettleSheet BuildSettleSheet(const SettleSheetInput& input, const SettleMessage& fourth);
 
 // "第一级" to "第四十级" for levels 1 to 40; nothing for any other byte.
 std::optional<QString> LevelText(int level);

@@ -38,9 +38,9 @@ inline SettleSheet Settle(const SettleCase& c) {
     SettleInbox inbox;
     const auto records = SettlementRecords(c.outcome);
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(StoreSettleRecord(inbox, seats, records[i]), i == 3) << "record " << i;
-    SettleRecord fourth{};
-    std::copy_n(records[3].begin(), kSettleRecordBytes, fourth.begin());
+        EXPECT_EQ(StoreSettleRecord(inbox, seats, DecodeSettleMessage(records[i])), i == 3)
+            << "record " << i;
+    const SettleMessage fourth = DecodeSettleMessage(records[3]);
     const SettleSheetInput input{inbox.SettleRecords, inbox.SettleFeeText, c.bombs, c.coins,
                                  c.heroTotals,        c.curJuNum};
     return BuildSettleSheet(input, fourth);

@@ -1,4 +1,3 @@
-#include "platform/text_codec.h"
 #include "rules/pai_type.h"
 #include "rules/settle/settle_record.h"
 #include "rules/settle/settle_sheet.h"
@@ -11,11 +10,11 @@
 namespace corvana::test {
 namespace {
 
-GamePacket Record(quint8 mask, quint8 place) {
+SettleMessage Record(quint8 mask, quint8 place) {
     SettleCase c;
     c.outcome.seats[0].mask = mask;
     c.outcome.seats[0].place = place;
-    return SettlementRecords(c.outcome)[0];
+    return DecodeSettleMessage(SettlementRecords(c.outcome)[0]);
 }
 
 TEST(SettleInbox, OneToThreeRecordsShowNothingAndTheFourthStartsAgain) {
@@ -27,69 +26,46 @@ TEST(SettleInbox, OneToThreeRecordsShowNothingAndTheFourthStartsAgain) {
     // A second record for the same seat replaces the first and still counts.
     EXPECT_FALSE(StoreSettleRecord(inbox, seats, Record(4, 3)));
     EXPECT_EQ(inbox.SettleCount, 3);
-    EXPECT_EQ(inbox.SettleRecords[0][settle::kPlace], 1);
-    EXPECT_EQ(inbox.SettleRecords[1][settle::kPlace], 3);
+    EXPECT_EQ(inbox.SettleRecords[0].Place, 1);
+    EXPECT_EQ(inbox.SettleRecords[1].Place, 3);
     EXPECT_TRUE(StoreSettleRecord(inbox, seats, Record(1, 4)));
     EXPECT_EQ(inbox.SettleCount, 0);
-    EXPECT_EQ(inbox.SettleRecords[3][settle::kPlace], 4);
+    EXPECT_EQ(inbox.SettleRecords[3].Place, 4);
     inbox.SettleCount = 2;
     inbox.Reset();
     EXPECT_EQ(inbox.SettleCount, 0);
-    EXPECT_EQ(inbox.SettleRecords[0][settle::kPlace], 0);
-}
-
-GamePacket FeePacket(const QByteArray& bytes) {
-    GamePacket packet{};
-    packet[settle::kWon] = 1;
-    std::copy(bytes.begin(), bytes.end(), packet.begin() + settle::kFeeText);
-    return packet;
-}
-
-TEST(SettleFeeText, EndsAtTheFirstZeroByte) {
-    QByteArray bytes = ToGbk(u"服务费");
-    bytes.append('\0');
-    bytes.append("xyz");
-    EXPECT_EQ(ReadSettleFeeText(FeePacket(bytes)), QStringLiteral("服务费"));
-}
-
-TEST(SettleFeeText, LeadByteInTheLastPlaceTakesTheNextByte) {
-    QByteArray bytes(19, 'a');
-    bytes.append(ToGbk(u"费"));
-    ASSERT_EQ(bytes.size(), 21);
-    EXPECT_EQ(ReadSettleFeeText(FeePacket(bytes)), QString(19, u'a') + QStringLiteral("费"));
+    EXPECT_EQ(inbox.SettleRecords[0].Place, 0);
 }
 
 TEST(SettleFeeText, OnlyAWinningRecordReplacesIt) {
     Seats seats{};
     SettleInbox inbox;
-    GamePacket packet = FeePacket(ToGbk(u"台费"));
-    StoreSettleRecord(inbox, seats, packet);
-    packet[settle::kWon] = 0;
-    packet[settle::kFeeText] = 'x';
-    StoreSettleRecord(inbox, seats, packet);
+    SettleMessage record;
+    record.Won = 1;
+    record.FeeText = QStringLiteral("台费");
+    StoreSettleRecord(inbox, seats, record);
+    record.Won = 0;
+    record.FeeText = QStringLiteral("x");
+    StoreSettleRecord(inbox, seats, record);
     EXPECT_EQ(inbox.SettleFeeText, QStringLiteral("台费"));
 }
 
 // A sheet from four records that are all zero but for what the case writes.
-SettleSheet RawSheet(const std::function<void(std::array<SettleRecord, 4>&)>& edit,
+SettleSheet RawSheet(const std::function<void(std::array<SettleMessage, 4>&)>& edit,
                      const BombLog& bombs = {}, std::array<qint64, 4> coins = {},
                      std::array<qint64, 4> totals = {}) {
-    std::array<SettleRecord, 4> records{};
+    std::array<SettleMessage, 4> records{};
     for (int s = 0; s < 4; ++s)
-        records[s][kSeatMaskByte] = static_cast<quint8>(1 << s);
+        records[s].SeatMask = static_cast<quint8>(1 << s);
     edit(records);
     return BuildSettleSheet({records, QString(), bombs, coins, totals, 0}, records[3]);
 }
 
 TEST(SettleSheetFields, BigEndianFieldsAreUnsigned) {
     const SettleSheet sheet = RawSheet([](auto& r) {
-        r[1][settle::kRoomBase] = 0xFF;
-        r[1][settle::kRoomBase + 1] = 0xFF;
-        r[1][settle::kRoomBase + 2] = 0xFF;
-        r[1][settle::kRoomBase + 3] = 0xFF;
-        r[1][settle::kCardPoints] = 0xFF;
-        r[1][settle::kCardPoints + 1] = 0xFE;
-        r[0][settle::kCaller] = 1;
+        r[1].RoomBase = 0xFFFFFFFF;
+        r[1].CardPoints = 0xFFFE;
+        r[0].Caller = 1;
     });
     EXPECT_EQ(sheet.seats[1].sheet[3], QStringLiteral("房间基数：4294967295金币"));
     EXPECT_TRUE(sheet.seats[1].sheet.contains(QStringLiteral("牌面得分: 65534")));
@@ -100,13 +76,11 @@ TEST(SettleSheetFields, AmountsAreExactAndCoinsStayInRange) {
     constexpr quint64 kOddAbove2To53 = (quint64(1) << 53) + 1;
     const SettleSheet sheet = RawSheet(
         [&](auto& r) {
-            for (int k = 0; k < 8; ++k) {
-                r[0][settle::kFinal + k] = quint8(kTop >> (8 * k));
-                r[1][settle::kFinal + k] = quint8(kTop >> (8 * k));
-                r[2][settle::kSubtotal + k] = quint8(kOddAbove2To53 >> (8 * k));
-            }
-            r[0][settle::kFinalWon] = 1;
-            r[2][settle::kWon] = 1;
+            r[0].Final = kTop;
+            r[1].Final = kTop;
+            r[2].Subtotal = kOddAbove2To53;
+            r[0].FinalWon = 1;
+            r[2].Won = 1;
         },
         {}, {std::numeric_limits<qint64>::max() - 5, 7, 0, 0}, {0, 0, 0, 0});
     EXPECT_EQ(sheet.seats[0].grade, QStringLiteral("18446744073709551615"));
@@ -121,9 +95,9 @@ TEST(SettleSheetFields, AmountsAreExactAndCoinsStayInRange) {
 TEST(SettleSheetFields, CoinsNeverBelowZero) {
     const SettleSheet sheet = RawSheet(
         [](auto& r) {
-            r[1][settle::kFinal] = 50;
-            r[2][settle::kFinal] = 10;
-            r[2][settle::kFinalWon] = 1;
+            r[1].Final = 50;
+            r[2].Final = 10;
+            r[2].FinalWon = 1;
         },
         {}, {-5, 30, -20, 100});
     EXPECT_EQ(sheet.seats[0].coins, 0); // zero loss, negative coins put right
@@ -135,9 +109,9 @@ TEST(SettleSheetFields, CoinsNeverBelowZero) {
 
 TEST(SettleSheetFields, OpponentCardsAreCappedAtAFullHand) {
     const SettleSheet sheet = RawSheet([](auto& r) {
-        r[2][settle::kCardsLeft] = 200;
-        r[2][settle::kCards + 4 * 26 + 3] = 0x80; // a top byte of 128 is still a card
-        r[0][settle::kCardsLeft] = 5;
+        r[2].CardsLeft = 200;
+        r[2].Cards[26] = static_cast<qint32>(0x80000000u); // a top byte of 128 is still a card
+        r[0].CardsLeft = 5;
     });
     ASSERT_TRUE(sheet.seats[2].cardsLeft.has_value());
     EXPECT_EQ(sheet.seats[2].cardsLeft->size(), 27u);
@@ -163,10 +137,10 @@ TEST(SettleSheetFields, BombTypesWithoutALineAddNoRow) {
 
 TEST(SettleSheetFields, ZeroSubtotalAndTotalOfALoserMarkTheSeat) {
     const SettleSheet sheet = RawSheet([](auto& r) {
-        r[1][settle::kTotal] = 9;
-        r[1][settle::kSubtotal] = 3;
-        r[2][settle::kTotal] = 9; // subtotal 0 alone
-        r[3][settle::kWon] = 1;   // a winner's zeros are gains of 0
+        r[1].Total = 9;
+        r[1].Subtotal = 3;
+        r[2].Total = 9; // subtotal 0 alone
+        r[3].Won = 1;   // a winner's zeros are gains of 0
     });
     EXPECT_TRUE(sheet.seats[0].zeroMark);
     EXPECT_FALSE(sheet.seats[1].zeroMark);

@@ -1,5 +1,5 @@
-#include "protocol/login_packet.h"
 #include "protocol/message_catalogue.h"
+#include "protocol/session_messages.h"
 
 #include <QString>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "protocol/message_catalogue.h"
-#include "protocol/play_packets.h"
+#include "protocol/play_message.h"
 #include "rules/card_notation.h"
 #include "rules/own_play.h"
 
