@@ -21,7 +21,11 @@ inline constexpr QSize kSmallTableScreen{1024, 600};
 // it. The lobby link has no title, so handing the screen back to the lobby changes nothing but
 // the window state.
 struct TableFixture : TestParts {
-    explicit TableFixture(QSize screen) {
+    // timers: the window's timers run on this driver (Qt's event loop when null); lobbyDir: the
+    // lobby's endpoint folder (a folder of the fixture's own when empty).
+    explicit TableFixture(QSize screen, TimerDriver* timers = nullptr, const QString& lobbyDir = {})
+        : app(Parts(lobbyDir.isEmpty() ? dataDir.filePath(QStringLiteral("lobby")) : lobbyDir,
+                    timers)) {
         ApplyWindowLayout(form, state.table, ChooseWindowLayout(screen));
         state.pictures = InitImageRes(state.table.LayoutScaleX);
         InitSeatLayout(form, state.table, state.pictures);
@@ -43,7 +47,7 @@ struct TableFixture : TestParts {
     double ScaleX() const { return state.table.LayoutScaleX; }
     double ScaleY() const { return state.table.LayoutScaleY; }
 
-    ClientAssembly app{Parts(dataDir.filePath(QStringLiteral("lobby")))};
+    ClientAssembly app;
     ClientState& state = app.state;
     MainForm& form = app.form;
     frmOtherExit& otherExit = app.otherExit;
