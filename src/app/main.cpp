@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/lobby_link.h"
 #include "platform/single_instance.h"
+#include "platform/waits.h"
 #include "play/away_mode.h"
 #include "play/button_hover.h"
 #include "play/card_input.h"
@@ -80,19 +81,20 @@ int main(int argc, char** argv) {
     LobbyLink lobby;
     GameConnection connection(state->net, lobby);
     QtMessageBoxes boxes;
-    Socks5Connector proxy(*state, connection, lobby, boxes);
+    EventLoopWaits waits;
+    Socks5Connector proxy(*state, connection, lobby, boxes, waits);
     ShowProxyOnForm(proxy, form);
     Dispatcher dispatcher(state->net, lobby);
     Pump pump(*state, connection, lobby, dispatcher, form.TimerBong, form.TimerKeepAlive);
     WirePumpSteps(pump.Steps(), form, *state);
-    TableLeave leave(*state, connection, form);
+    TableLeave leave(*state, connection, form, waits);
     LobbyRequests lobbyRequests(*state, connection, proxy, lobby, form, leave);
     Reconnection reconnection(*state, connection, proxy, lobby, form, boxes);
     QtSoundBackend soundBackend;
     SoundPlayer sound(soundBackend);
     FormEvents events(form, *state, lobby, sound);
     frmOtherExit otherExit(&form);
-    TableContext table{*state, form, otherExit, lobby, sound};
+    TableContext table{*state, form, otherExit, lobby, sound, waits};
     RouteTableMessages(dispatcher, table, connection);
     ConnectHandEvents(table);
     WireLeaveAndReconnection(pump, dispatcher, leave, reconnection, table);

@@ -2,8 +2,8 @@
 
 // The client's leave, lobby-request and reconnection behaviour wired as the program wires it,
 // around a laid-out table window, against the table server over loopback and the stand-in
-// lobby. The table's timers (the pump among them) and the reconnection timers run on a
-// hand-driven clock; waits inside the handlers run on real time.
+// lobby. The table's timers (the pump among them), the reconnection timers and the waits inside
+// the handlers run on a hand-driven clock.
 #include "controls/kit/manual_timer_driver.h"
 #include "net/game_connection.h"
 #include "net/msg_decode.h"
@@ -16,6 +16,7 @@
 #include "state/client_state.h"
 #include "support/lobby/lobby_pair.h"
 #include "support/lobby/test_lobby.h"
+#include "support/manual_waits.h"
 #include "support/qt_printers.h"
 #include "support/recording_message_boxes.h"
 #include "support/signal_waiter.h"
@@ -129,6 +130,7 @@ protected:
     LobbyLink& lobby = lobbies.link;
     ManualClock clock;
     ManualTimerDriver driver{clock};
+    ManualWaits waits{driver, clock};
     MainForm form{&driver};
     std::mt19937 random;
     ClientState state;
@@ -136,9 +138,9 @@ protected:
     RecordingMessageBoxes boxes;
     GameConnection connection{state.net, lobby};
     Dispatcher dispatcher{state.net, lobby};
-    Socks5Connector proxy{state, connection, lobby, boxes};
+    Socks5Connector proxy{state, connection, lobby, boxes, waits};
     Pump pump{state, connection, lobby, dispatcher, form.TimerBong, form.TimerKeepAlive};
-    TableLeave leave{state, connection, form};
+    TableLeave leave{state, connection, form, waits};
     LobbyRequests requests{state, connection, proxy, lobby, form, leave};
     Reconnection reconnection{state, connection, proxy, lobby, form, boxes, &driver};
     QStringList notices;

@@ -15,6 +15,7 @@
 #include "state/client_state.h"
 #include "support/lobby/lobby_pair.h"
 #include "support/lobby/test_lobby.h"
+#include "support/manual_waits.h"
 #include "support/qt_printers.h"
 #include "support/recording_message_boxes.h"
 #include "support/signal_waiter.h"
@@ -81,11 +82,12 @@ protected:
     test::TableServer server{test::LoginScript()};
     ManualClock clock;
     ManualTimerDriver driver{clock};
+    test::ManualWaits waits{driver, clock};
     MainForm form{&driver};
     ClientState state;
     GameConnection connection{state.net, lobbies.link};
     test::RecordingMessageBoxes boxes;
-    Socks5Connector proxy{state, connection, lobbies.link, boxes};
+    Socks5Connector proxy{state, connection, lobbies.link, boxes, waits};
     Dispatcher dispatcher{state.net, lobbies.link};
     Pump pump{state, connection, lobbies.link, dispatcher, form.TimerBong, form.TimerKeepAlive};
     SilentSoundBackend soundBackend;

@@ -11,7 +11,9 @@
 #include "play/table_context.h"
 #include "seating/table_routes.h"
 #include "state/client_state.h"
+#include "support/manual_waits.h"
 #include "support/qt_printers.h"
+#include "support/signal_waiter.h"
 #include "table/frm_other_exit.h"
 #include "table/main_form.h"
 #include "table/seat_layout.h"
@@ -32,7 +34,8 @@ inline constexpr QSize kSmallTableScreen{1024, 600};
 
 // The table window laid out for a screen as start-up leaves it, with the real dispatcher
 // routing the table messages to their handlers. The lobby link has no title, so handing the
-// screen back to the lobby changes nothing but the window state.
+// screen back to the lobby changes nothing but the window state. The window's timers and the
+// handlers' waits run on a clock moved by hand.
 struct TableFixture {
     explicit TableFixture(QSize screen) {
         ApplyWindowLayout(form, state.table, ChooseWindowLayout(screen));
@@ -46,7 +49,8 @@ struct TableFixture {
 
     void Receive(const GamePacket& packet) { dispatcher.MsgDecode(packet); }
 
-    // Runs the pump on the window's timer and connects directly to a server on loopback.
+    // Runs the pump on the window's timer and connects directly to a server on loopback; the
+    // pump ticks in PumpUntil.
     std::unique_ptr<Pump> ConnectPumped(quint16 port) {
         state.net.TunnelReady = true;
         auto pump = std::make_unique<Pump>(state, connection, lobby, dispatcher, form.TimerBong,
@@ -57,17 +61,32 @@ struct TableFixture {
         return pump;
     }
 
+    // One pump tick after another, each followed by a moment of real time for the server on
+    // loopback, until pred holds or timeoutMs of real time have passed; returns pred().
+    template <typename Pred> bool PumpUntil(Pred pred, int timeoutMs = 5000) {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        while (!pred() && elapsed.elapsed() < timeoutMs) {
+            driver.Advance(Pump::kTickMs);
+            WaitUntil([] { return false; }, 1);
+        }
+        return pred();
+    }
+
     double ScaleX() const { return state.table.LayoutScaleX; }
     double ScaleY() const { return state.table.LayoutScaleY; }
 
     ClientState state;
-    MainForm form;
+    ManualClock clock;
+    ManualTimerDriver driver{clock};
+    ManualWaits waits{driver, clock};
+    MainForm form{&driver};
     frmOtherExit otherExit{&form};
     QTemporaryDir lobbyDir;
     LobbyLink lobby{lobbyDir.path()};
     SilentSoundBackend soundBackend;
     SoundPlayer sound{soundBackend};
-    TableContext ctx{state, form, otherExit, lobby, sound};
+    TableContext ctx{state, form, otherExit, lobby, sound, waits};
     Dispatcher dispatcher{state.net, lobby};
     GameConnection connection{state.net, lobby};
     std::mt19937 random;

@@ -5,6 +5,7 @@
 #include "net/msg_decode.h"
 #include "platform/lobby_link.h"
 #include "platform/silent_sound_backend.h"
+#include "platform/waits.h"
 #include "play/hand_events.h"
 #include "play/table_context.h"
 #include "protocol/message_catalogue.h"
@@ -23,7 +24,8 @@ void PlayDealAndCallingTurn(ClientState& state, MainForm& form) {
     static SilentSoundBackend backend;
     static SoundPlayer sound(backend);
     static frmOtherExit otherExit(&form);
-    static TableContext ctx{state, form, otherExit, lobby, sound};
+    static EventLoopWaits waits;
+    static TableContext ctx{state, form, otherExit, lobby, sound, waits};
     static Dispatcher dispatcher(state.net, lobby);
     static GameConnection connection(state.net, lobby);
     RouteTableMessages(dispatcher, ctx, connection);
