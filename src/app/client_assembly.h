@@ -13,6 +13,7 @@
 #include "platform/lobby_link.h"
 #include "platform/lobby_wire.h"
 #include "platform/single_instance.h"
+#include "platform/waits.h"
 #include "play/table_context.h"
 #include "records/records_windows.h"
 #include "records/settle_message.h"
@@ -37,12 +38,12 @@ namespace corvana {
 class TimerDriver;
 
 // The parts of the client a test swaps for its own; an empty part is the program's.
-// (The wait service joins these once the waits take one.)
 struct AssemblyParts {
     SoundBackend* soundBackend = nullptr; // the Qt sound output
     MessageBoxes* boxes = nullptr;        // modal Qt boxes
     MonotonicClock* clock = nullptr;      // the steady clock
     TimerDriver* timers = nullptr;        // Qt's event loop
+    WaitService* waits = nullptr;         // waits on Qt's event loop
     QString lobbyDir = DefaultLobbyDir(); // where the lobby's endpoint lies
     std::optional<AppPaths> paths;        // beside the program, else the user's data folder
     QString instanceLock = SingleInstance::DefaultLockPath();
@@ -73,12 +74,14 @@ private:
     std::unique_ptr<QtSoundBackend> ownSoundBackend_;
     std::unique_ptr<QtMessageBoxes> ownBoxes_;
     std::unique_ptr<SteadyClock> ownClock_;
+    std::unique_ptr<EventLoopWaits> ownWaits_;
 
 public:
     ClientState& state;
     MainForm form;
     LobbyLink lobby;
     FaultTrap trap;
+    WaitService& waits;
     GameConnection connection;
     MessageBoxes& boxes;
     Socks5Connector proxy;

@@ -4,10 +4,8 @@
 #include "platform/lobby_link.h"
 #include "platform/message_boxes.h"
 #include "platform/program_end.h"
+#include "platform/waits.h"
 #include "state/client_state.h"
-
-#include <QEventLoop>
-#include <QTimer>
 
 namespace corvana {
 namespace {
@@ -54,8 +52,9 @@ qsizetype ConnectReplyLength(const QByteArray& reply) {
 } // namespace
 
 Socks5Connector::Socks5Connector(ClientState& state, GameConnection& connection, LobbyLink& lobby,
-                                 MessageBoxes& boxes, QObject* parent)
-    : QObject(parent), state_(state), connection_(connection), lobby_(lobby), boxes_(boxes) {
+                                 MessageBoxes& boxes, WaitService& waits, QObject* parent)
+    : QObject(parent), state_(state), connection_(connection), lobby_(lobby), boxes_(boxes),
+      waits_(waits) {
     connect(&connection_, &GameConnection::HandshakeBytes, this, &Socks5Connector::ProxyOnData);
 }
 
@@ -65,16 +64,17 @@ bool Socks5Connector::ConnectProxy(int timeoutMs) {
     socket.abort();
     socket.connectToHost(state_.connection.ProxyHost, state_.connection.ProxyPort);
 
-    if (socket.state() != QAbstractSocket::ConnectedState) {
-        QEventLoop wait;
-        QTimer timeout;
-        timeout.setSingleShot(true);
-        connect(&timeout, &QTimer::timeout, &wait, &QEventLoop::quit);
-        connect(&socket, &QTcpSocket::connected, &wait, &QEventLoop::quit);
-        connect(&socket, &QTcpSocket::errorOccurred, &wait, &QEventLoop::quit);
-        timeout.start(timeoutMs);
-        wait.exec();
-    }
+    // Ends when the connection opens or fails (a failed one is unconnected again).
+    const SessionMark mark(state_.session);
+    waits_.WaitUntil(
+        [&socket] {
+            const QAbstractSocket::SocketState now = socket.state();
+            return now == QAbstractSocket::ConnectedState ||
+                   now == QAbstractSocket::UnconnectedState;
+        },
+        timeoutMs);
+    if (mark.Ended())
+        return false;
     if (socket.state() != QAbstractSocket::ConnectedState) {
         socket.abort();
         return false;

@@ -11,6 +11,7 @@ struct ClientState;
 class GameConnection;
 class LobbyLink;
 class MessageBoxes;
+class WaitService;
 
 // The client side of a SOCKS5 proxy (no authentication or user name and password, CONNECT to
 // an IPv4 address). Each reply is judged only once it is complete, and game bytes that come
@@ -34,11 +35,12 @@ public:
     };
 
     Socks5Connector(ClientState& state, GameConnection& connection, LobbyLink& lobby,
-                    MessageBoxes& boxes, QObject* parent = nullptr);
+                    MessageBoxes& boxes, WaitService& waits, QObject* parent = nullptr);
 
     // Opens the connection to the proxy, waiting (with events running) until it is open, and
     // sends the greeting. False when the proxy could not be reached in time: the socket is
-    // closed and the client stays as it was.
+    // closed and the client stays as it was. False too when the session was reset during the
+    // wait: the socket then belongs to whoever runs the client now and is left alone.
     bool ConnectProxy(int timeoutMs = kConnectTimeoutMs);
 
     quint8 ProxyState() const { return proxyState_; }
@@ -59,6 +61,7 @@ private:
     GameConnection& connection_;
     LobbyLink& lobby_;
     MessageBoxes& boxes_;
+    WaitService& waits_;
     quint8 proxyState_ = kNothingSent;
     QByteArray ProxyReplyBuf;
 };

@@ -1,5 +1,7 @@
 #include "waits.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
@@ -7,7 +9,15 @@
 
 namespace corvana {
 
-void WaitMs(int ms) {
+int RoundedMs(double seconds) {
+    return static_cast<int>(std::lround(seconds * 1000.0));
+}
+
+void WaitService::WaitSeconds(double seconds) {
+    WaitMs(RoundedMs(seconds));
+}
+
+void EventLoopWaits::WaitMs(int ms) {
     if (ms <= 0)
         return;
     QEventLoop loop;
@@ -15,12 +25,29 @@ void WaitMs(int ms) {
     loop.exec();
 }
 
-void WaitSeconds(double seconds) {
-    WaitMs(static_cast<int>(std::lround(seconds * 1000.0)));
+// done() is read again after every batch of events, so the wait ends with the event that
+// made it true.
+bool EventLoopWaits::WaitUntil(const std::function<bool()>& done, int limitMs) {
+    QElapsedTimer waited;
+    waited.start();
+    // A pending event at the limit, so no wait for more events can outlast it; a timer that
+    // fired a little early is armed again for what is left.
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    while (!done()) {
+        const qint64 left = limitMs - waited.elapsed();
+        if (left <= 0)
+            break;
+        if (!wake.isActive())
+            wake.start(static_cast<int>(left));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return done();
 }
 
-void SleepSeconds(double seconds) {
-    const long ms = std::lround(seconds * 1000.0);
+void EventLoopWaits::SleepSeconds(double seconds) {
+    const int ms = RoundedMs(seconds);
     if (ms > 0)
         QThread::msleep(static_cast<unsigned long>(ms));
 }

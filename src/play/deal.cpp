@@ -3,6 +3,7 @@
 #include "controls/pictures/picture_resources.h"
 #include "controls/sound/sound_player.h"
 #include "platform/lobby_link.h"
+#include "platform/waits.h"
 #include "play/deal_flights.h"
 #include "play/hand_view.h"
 #include "play/table_context.h"
@@ -13,13 +14,14 @@
 #include "table/frm_other_exit.h"
 #include "table/main_form.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 
 namespace corvana {
 namespace {
 
 constexpr int kAnimatedCards = 3;
+// A flight takes a few timer steps; one that has not arrived by then never will.
+constexpr int kFlightLimitMs = 5000;
 
 QPointF PositionOf(const ImageControl& control) {
     return {control.Left(), control.Top()};
@@ -39,7 +41,8 @@ ImageControl& SeatBackControl(MainForm& form, FlightTarget target) {
     return form.shanImage[0];
 }
 
-void Fly(TableContext& ctx, FlightTarget target, int pass) {
+// False when the session was reset during the flight.
+bool Fly(TableContext& ctx, FlightTarget target, int pass) {
     MainForm& form = ctx.form;
     const LayoutScale scale = ScaleOf(ctx.state);
     const QPointF start = FlightStart(PositionOf(form.ImgFaPai), scale);
@@ -49,25 +52,35 @@ void Fly(TableContext& ctx, FlightTarget target, int pass) {
     form.trmMovePai.setEnabled(true);
     // Window events run while the card flies; the timer is the only thing that moves it. A
     // timer switched off from elsewhere ends the wait rather than hanging the window.
-    while (FlightRunning(target, PositionOf(form.imgCardMove), scale) && form.trmMovePai.Enabled())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const SessionMark mark(ctx.state.session);
+    ctx.waits.WaitUntil(
+        [&] {
+            return !FlightRunning(target, PositionOf(form.imgCardMove), scale) ||
+                   !form.trmMovePai.Enabled();
+        },
+        kFlightLimitMs);
     form.trmMovePai.setEnabled(false);
     form.imgCardMove.hide();
+    if (mark.Ended())
+        return false;
     ImageControl& back = SeatBackControl(form, target);
     LoadResPicture(static_cast<quint16>(SeatBackPicture(target, pass)), u"GIF", back);
     if (pass == 0)
         back.show();
+    return true;
 }
 
-void DealPass(TableContext& ctx, int pass) {
+bool DealPass(TableContext& ctx, int pass) {
     const SoundResources& sounds = ctx.state.sounds;
     if (sounds.SoundEffectsOn) {
         ctx.sound.PlayWave(sounds.PkSoundDir + QStringLiteral("sys010.wav"), false);
         ctx.sound.SetWaveVolume(3000);
     }
     for (FlightTarget target : kFlightOrder)
-        Fly(ctx, target, pass);
+        if (!Fly(ctx, target, pass))
+            return false;
     ctx.state.view.Motion = {};
+    return true;
 }
 
 void StoreCard(TableContext& ctx, int i, CardCode code) {
@@ -124,7 +137,8 @@ void DealFrame(TableContext& ctx, const GamePacket& Msg) {
     for (int seat = 0; seat < kSeatCount; ++seat)
         form.OK[seat].hide();
 
-    MsgDecode_1(ctx, deal);
+    if (!MsgDecode_1(ctx, deal))
+        return;
 
     state.view.PrevRoundShown = true;
     state.view.CallPhase = false;
@@ -138,14 +152,14 @@ void DealFrame(TableContext& ctx, const GamePacket& Msg) {
     }
 }
 
-void MsgDecode_1(TableContext& ctx, const DealMessage& deal) {
+bool MsgDecode_1(TableContext& ctx, const DealMessage& deal) {
     MainForm& form = ctx.form;
     form.ImgFaPai.show();
     ZOrder(form.ImgFaPai);
     for (int i = 0; i < kDealCardCount; ++i) {
         StoreCard(ctx, i, deal.Cards[static_cast<size_t>(i)].Get());
-        if (i < kAnimatedCards)
-            DealPass(ctx, i);
+        if (i < kAnimatedCards && !DealPass(ctx, i))
+            return false;
     }
     form.ImgFaPai.hide();
     form.imgMyPaiBei.hide();
@@ -158,6 +172,7 @@ void MsgDecode_1(TableContext& ctx, const DealMessage& deal) {
             record.Cards[i].Ind = static_cast<std::int16_t>(i);
     }
     ZOrder(form.Bank);
+    return true;
 }
 
 void trmMovePai_Timer(TableContext& ctx) {

@@ -324,7 +324,10 @@ void Played(TableContext& ctx, const GamePacket& Msg) {
     form.lab_fenshu.setCaption(QString::number(plan.trickPoints));
     MsgDecode_6(ctx, play);
     if (plan.pauseAfter) {
-        WaitMs(kTrickWonPauseMs);
+        const SessionMark mark(state.session);
+        ctx.waits.WaitMs(kTrickWonPauseMs);
+        if (mark.Ended())
+            return;
         if (plan.ownTurnAfterPause)
             OpenOwnTurn(state);
     } else {

@@ -11,15 +11,17 @@ class frmOtherExit;
 class LobbyLink;
 class SoundPlayer;
 class ChuPai;
+class WaitService;
 
-// What the table handlers work on: the shared state, the table window, the notice window, the lobby
-// and the sound output. The composition root builds one; tests build theirs.
+// What the table handlers work on: the shared state, the table window, the notice window, the
+// lobby, the sound output and the waits. The composition root builds one; tests build theirs.
 struct TableContext {
     ClientState& state;
     MainForm& form;
     frmOtherExit& otherExit;
     LobbyLink& lobby;
     SoundPlayer& sound;
+    WaitService& waits;
     ChuPai* chuPai = nullptr;         // the illegal-play notice, when the program has one
     SideWindowRegistry sideWindows{}; // the side windows the program has, by name
 };

@@ -101,7 +101,7 @@ void PlayerLeft(TableContext& ctx, const GamePacket& Msg) {
 
 void Notice(TableContext& ctx, const GamePacket& Msg) {
     const NoticeMessage notice = DecodeNoticeMessage(Msg);
-    SleepSeconds(2);
+    ctx.waits.SleepSeconds(2); // no event runs, so nothing can change the table meanwhile
     ctx.otherExit.ShowNotice(notice.Text);
     ctx.state.shop.g_start_buy_flg = false;
 }

@@ -9,10 +9,6 @@
 #include "table/main_form.h"
 #include "table/table_pictures.h"
 
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTimer>
-
 namespace corvana {
 namespace {
 
@@ -31,17 +27,21 @@ void ForEachLoaded(const ControlArray<Control>& controls, Action action) {
 
 } // namespace
 
-TableLeave::TableLeave(ClientState& state, GameConnection& connection, MainForm& form)
-    : state_(state), connection_(connection), form_(form) {}
+TableLeave::TableLeave(ClientState& state, GameConnection& connection, MainForm& form,
+                       WaitService& waits)
+    : state_(state), connection_(connection), form_(form), waits_(waits) {}
 
-void TableLeave::SendLeave() {
+bool TableLeave::SendLeave() {
     const GamePacket leave = BuildLeavePacket(state_.seats[0].SeatMask);
     StopPumpTasks();
     form_.TimerBong.setEnabled(false);
     form_.TimerKeepAlive.setEnabled(false);
     connection_.WritePacket(leave); // nothing goes out when the socket is not connected
     // A second leave request arriving meanwhile runs a whole leave of its own in here.
-    WaitSeconds(kLeavePauseSeconds);
+    const SessionMark mark(state_.session);
+    waits_.WaitSeconds(kLeavePauseSeconds);
+    if (mark.Ended())
+        return false;
     state_.session.LoggedIn = false;
 
     form_.LblShuffle.setVisible(false);
@@ -50,9 +50,11 @@ void TableLeave::SendLeave() {
     state_.shuffle.ShuffleWanted = false;
     state_.shuffle.ShuffleShown = false;
     form_.WebBrowser2.setVisible(false);
+    return true;
 }
 
 void TableLeave::ResetSession() {
+    ++state_.session.Epoch;
     state_.hand.GameRunning = false;
     state_.table.AnNiuBlocked[kStartButton] = true;
     StopPumpTasks();
@@ -62,7 +64,8 @@ void TableLeave::ResetSession() {
     state_.hand.SettleHold = false;
     ForEachLoaded(form_.Sysmsg, [](KitListBox& line) { line.clear(); });
 
-    CloseConnection();
+    if (!CloseConnection())
+        return;
     ClearSeats();
     state_.table.VipAnimOn = false;
     RunIf(steps_.clearScoreWindows);
@@ -116,20 +119,20 @@ void TableLeave::StopPumpTasks() {
 }
 
 // Lets written bytes (a leave message) reach the server, but never waits for ever on a peer
-// that does not take them: after kCloseWaitMs the connection is cut.
-void TableLeave::CloseConnection() {
+// that does not take them: after kCloseWaitMs the connection is cut. A reset that runs inside
+// the wait owns the socket from then on (it may already be a new connection).
+bool TableLeave::CloseConnection() {
     QTcpSocket& socket = connection_.Socket();
     socket.disconnectFromHost();
     state_.session.LoginPending = false;
-    QElapsedTimer waited;
-    waited.start();
-    while (socket.state() != QAbstractSocket::UnconnectedState && waited.elapsed() < kCloseWaitMs) {
-        QEventLoop loop;
-        QTimer::singleShot(10, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
+    const SessionMark mark(state_.session);
+    waits_.WaitUntil([&socket] { return socket.state() == QAbstractSocket::UnconnectedState; },
+                     kCloseWaitMs);
+    if (mark.Ended())
+        return false;
     if (socket.state() != QAbstractSocket::UnconnectedState)
         socket.abort();
+    return true;
 }
 
 void TableLeave::ClearSeats() {

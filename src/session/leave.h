@@ -7,6 +7,7 @@ namespace corvana {
 struct ClientState;
 class GameConnection;
 class MainForm;
+class WaitService;
 
 // What a leave resets in parts of the client that keep their own windows or state; the table
 // window, the connection and the shared state are reset here. An empty step does nothing.
@@ -26,7 +27,8 @@ struct LeaveSteps {
 
 // The two halves of leaving the table. SendLeave tells the server (when the connection is
 // open), stops the pump and pauses; ResetSession closes the connection and puts the window and
-// the shared state back to how they were before a login.
+// the shared state back to how they were before a login. Every reset starts a new session
+// epoch, so handlers that were waiting when it ran stop after their wait.
 class TableLeave {
 public:
     // The pause after the leave message, with events running: the server reads it before
@@ -35,21 +37,24 @@ public:
     // How long the reset lets a closing connection flush before it cuts it.
     static constexpr int kCloseWaitMs = 3000;
 
-    TableLeave(ClientState& state, GameConnection& connection, MainForm& form);
+    TableLeave(ClientState& state, GameConnection& connection, MainForm& form, WaitService& waits);
 
     LeaveSteps& Steps() { return steps_; }
 
-    void SendLeave();
+    // False when a reset ran during the pause: that leave has done the rest.
+    [[nodiscard]] bool SendLeave();
     void ResetSession();
 
 private:
     void StopPumpTasks();
-    void CloseConnection();
+    // False when another reset ran while the connection closed.
+    bool CloseConnection();
     void ClearSeats();
 
     ClientState& state_;
     GameConnection& connection_;
     MainForm& form_;
+    WaitService& waits_;
     LeaveSteps steps_;
 };
 

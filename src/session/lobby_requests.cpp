@@ -55,12 +55,13 @@ void LobbyRequests::LeaveWhenIdle() {
 }
 
 // Tells the server only while the connection is open; without one there is nothing to tell
-// and no reason to pause.
+// and no reason to pause. A leave that ran whole during the pause leaves nothing to reset.
 void LobbyRequests::LeaveNow() {
     if (connection_.IsConnected()) {
         state_.session.LinkCheck = false;
         state_.pump.LinkCheckTicks = 0;
-        leave_.SendLeave();
+        if (!leave_.SendLeave())
+            return;
     }
     leave_.ResetSession();
 }

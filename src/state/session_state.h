@@ -21,6 +21,20 @@ struct SessionState {
     bool FirstStart = true;
     bool AltTableSkin = false;
     qint32 WatchdogTicks = 0; // receive steps in a hand since the last packet
+    // Counts the resets of the session (SessionMark reads it).
+    quint32 Epoch = 0;
+};
+
+// Taken before a wait that runs events: a leave or reset that runs inside the wait owns the
+// table from then on, and the handler that waited must stop where it is.
+class SessionMark {
+public:
+    explicit SessionMark(const SessionState& session) : session_(session), epoch_(session.Epoch) {}
+    bool Ended() const { return session_.Epoch != epoch_; }
+
+private:
+    const SessionState& session_;
+    quint32 epoch_;
 };
 
 // The pump's tick counters; each runs its step when it reaches its threshold.

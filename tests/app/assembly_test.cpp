@@ -53,9 +53,8 @@ protected:
     }
 
     LobbyPair lobbies;
-    ManualClock timerClock;
-    ManualTimerDriver driver{timerClock};
-    TableFixture table{kLargeTableScreen, &driver, lobbies.dir.path()};
+    TableFixture table{kLargeTableScreen, lobbies.dir.path()};
+    ManualTimerDriver& driver = table.driver;
 };
 
 TEST_F(Assembly, EveryServerMessageWithABuiltHandlerHasARoute) {

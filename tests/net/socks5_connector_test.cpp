@@ -10,6 +10,7 @@
 #include "protocol/session_messages.h"
 #include "state/client_state.h"
 #include "support/lobby/lobby_pair.h"
+#include "support/manual_waits.h"
 #include "support/qt_printers.h"
 #include "support/recording_message_boxes.h"
 #include "support/signal_waiter.h"
@@ -82,7 +83,10 @@ protected:
     FaultTrap trap{lobby_};
     GameConnection connection{state.net, lobby_, trap};
     test::RecordingMessageBoxes boxes;
-    Socks5Connector connector{state, connection, lobby_, boxes};
+    ManualClock clock;
+    ManualTimerDriver driver{clock};
+    test::ManualWaits waits{driver, clock};
+    Socks5Connector connector{state, connection, lobby_, boxes, waits};
     test::SignalWaiter tickers{&connector, &Socks5Connector::TickerLine};
     test::SignalWaiter opened{&connector, &Socks5Connector::TunnelOpened};
     const GamePacket first = ServerPacket(MSG_MARQUEE).Set("seq0", 1);
@@ -190,6 +194,28 @@ TEST_F(ProxyTest, AProxyThatCannotBeReachedGivesUpWithoutABox) {
     EXPECT_FALSE(state.session.LinkCheck);
     EXPECT_EQ(connection.Socket().state(), QAbstractSocket::UnconnectedState);
     EXPECT_TRUE(boxes.Boxes().isEmpty());
+}
+
+// A reset that runs while the proxy's connection opens (a lobby request that leaves and then
+// connects again) owns the socket from then on: the old attempt neither greets whatever the
+// socket now reaches nor closes it.
+TEST_F(ProxyTest, AResetDuringTheWaitForTheProxyLeavesTheSocketToIt) {
+    state.connection.ProxyPort = FreeLoopbackPort();
+    QTcpServer newPeer;
+    ASSERT_TRUE(newPeer.listen(QHostAddress::LocalHost));
+    waits.DuringNextWait([&] {
+        ++state.session.Epoch;
+        connection.Socket().abort();
+        connection.Socket().connectToHost(QHostAddress::LocalHost, newPeer.serverPort());
+    });
+    EXPECT_FALSE(connector.ConnectProxy());
+    EXPECT_EQ(connector.ProxyState(), Socks5Connector::kNothingSent);
+    EXPECT_FALSE(state.session.LoginPending);
+    ASSERT_TRUE(WaitUntil([&] { return newPeer.hasPendingConnections(); }));
+    QTcpSocket* peer = newPeer.nextPendingConnection();
+    EXPECT_TRUE(WaitUntil([&] { return connection.IsConnected(); }));
+    WaitUntil([] { return false; }, 50);
+    EXPECT_EQ(peer->bytesAvailable(), 0) << "no greeting went to the new peer";
 }
 
 class ThroughMicrosocks : public ProxyTest, public testing::WithParamInterface<bool> {};

@@ -111,6 +111,21 @@ TEST_P(DealtTable, TheTwelveFlightsStopJustPastTheirLines) {
 INSTANTIATE_TEST_SUITE_P(Scales, DealtTable,
                          testing::Values(test::kLargeTableScreen, test::kSmallTableScreen));
 
+// A leave that runs inside the first flight owns the table: the deal stops with that flight.
+TEST(DealFaults, AResetDuringAFlightStopsTheDealThere) {
+    TableFixture table{test::kLargeTableScreen};
+    table.waits.DuringNextWait([&] { ++table.state.session.Epoch; });
+    table.Receive(test::DealPacket(test::SampleDeal(), 1));
+    EXPECT_FALSE(table.waits.HookPending());
+    EXPECT_FALSE(table.form.trmMovePai.Enabled());
+    EXPECT_TRUE(table.form.imgCardMove.isHidden());
+    EXPECT_TRUE(table.form.imgMyPaiBei.isHidden()) << "the interrupted flight shows no back";
+    EXPECT_EQ(table.state.seats[0].CardCount, 1);
+    EXPECT_EQ(table.state.seats[1].CardCount, 0);
+    for (int k = 3; k <= 5; ++k)
+        EXPECT_TRUE(table.form.Operation[k].isHidden()) << k;
+}
+
 TEST(DealFaults, ACardIdOf128StopsTheDealAtThatCard) {
     TableFixture table{test::kLargeTableScreen};
     auto cards = test::SampleDeal();

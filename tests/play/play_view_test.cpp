@@ -8,7 +8,6 @@
 #include "support/table_server/seating_script.h"
 #include "table/chu_pai.h"
 
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace corvana {
@@ -131,9 +130,12 @@ TEST_F(PlayView, AnEchoOfACardNotSentMovesItToTheTable) {
 
 TEST_F(PlayView, AWonTrickOpensTheOwnTurnOnlyAfterThePause) {
     bool ownTurnDuringPause = true;
-    QTimer::singleShot(300, [&] { ownTurnDuringPause = table.state.hand.OwnTurn; });
+    table.waits.DuringNextWait([&] { ownTurnDuringPause = table.state.hand.OwnTurn; });
+    const qint64 start = table.clock.NowMs();
     table.Receive(Played(kTopMask, kOwnMask, 10, {MakeCardCode(15, kSpades, 90)}));
+    EXPECT_FALSE(table.waits.HookPending());
     EXPECT_FALSE(ownTurnDuringPause);
+    EXPECT_EQ(table.clock.NowMs() - start, 1000);
     EXPECT_TRUE(table.state.hand.OwnTurn);
     EXPECT_TRUE(table.state.view.MayAct);
     EXPECT_FALSE(table.state.clock.TurnClock) << "no clock after a won trick";

@@ -145,7 +145,7 @@ TEST_F(SettleMessageTest, EachRecordSendsThePendingOrderAndTheStakeToTheServer) 
     shop.g_buy_smoke_num = 250;
 
     table.ConnectPumped(server.Port());
-    ASSERT_TRUE(WaitUntil([&] { return server.IsFinished(); }, 10000));
+    ASSERT_TRUE(table.PumpUntil([&] { return server.IsFinished(); }, 10000));
     EXPECT_TRUE(server.Succeeded()) << server.Failures().join(u'\n').toStdString();
     EXPECT_EQ(table.state.hand.CurJuNum, 1);
     EXPECT_FALSE(shop.g_can_buy_flg);

@@ -266,7 +266,11 @@ TEST(LoginReplyDeathTest, ARefusedLoginEndsTheProgram) {
 TEST(Notice, ShowsTheServerTextInTheNoticeWindowAfterItsPause) {
     TableFixture table{test::kLargeTableScreen};
     table.state.shop.g_start_buy_flg = true;
+    bool ranDuringThePause = false;
+    table.waits.DuringNextWait([&] { ranDuringThePause = true; });
     table.Receive(ServerPacket(MSG_NOTICE).Set("text", QStringLiteral("服务器将在5分钟后维护")));
+    EXPECT_EQ(table.waits.SleptMs(), 2000);
+    EXPECT_FALSE(ranDuringThePause) << "the pause blocks: nothing runs inside it";
     EXPECT_TRUE(table.otherExit.isVisible());
     EXPECT_EQ(table.otherExit.Label1.Caption(), QStringLiteral("服务器将在5分钟后维护"));
     EXPECT_FALSE(table.state.shop.g_start_buy_flg);

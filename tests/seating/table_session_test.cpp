@@ -14,8 +14,6 @@
 namespace corvana {
 namespace {
 
-using test::WaitUntil;
-
 constexpr quint8 kOwnMask = 1;
 
 void Append(test::TableScript& script, test::TableScript more) {
@@ -36,7 +34,7 @@ TEST(TableSession, ASeatedClientIsDealtAndAnswersItsCallingTurn) {
     table.state.session.ReloginArmed = true;
     table.ConnectPumped(server.Port());
 
-    ASSERT_TRUE(WaitUntil([&] { return table.state.view.CallPhase; }, 15000))
+    ASSERT_TRUE(table.PumpUntil([&] { return table.state.view.CallPhase; }, 15000))
         << server.Failures().join(u'\n').toStdString();
     EXPECT_TRUE(table.state.session.LoggedIn);
     EXPECT_EQ(table.form.Nid[0].Caption(), QStringLiteral("[新手] 东风"));
@@ -46,7 +44,7 @@ TEST(TableSession, ASeatedClientIsDealtAndAnswersItsCallingTurn) {
     EXPECT_FALSE(table.form.Img_3[1].isHidden());
 
     Img_3_Click(table.ctx, 1);
-    ASSERT_TRUE(WaitUntil([&] { return server.IsFinished(); }, 5000));
+    ASSERT_TRUE(table.PumpUntil([&] { return server.IsFinished(); }));
     EXPECT_TRUE(server.Succeeded()) << server.Failures().join(u'\n').toStdString();
 }
 

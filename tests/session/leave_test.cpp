@@ -4,9 +4,7 @@
 #include "protocol/send_msg.h"
 #include "session/session_fixture.h"
 
-#include <QElapsedTimer>
 #include <QTcpServer>
-#include <QTimer>
 
 namespace corvana {
 namespace {
@@ -134,11 +132,10 @@ INSTANTIATE_TEST_SUITE_P(Leave, LeaveUnconnected, testing::Values(WM_LOBBY_QUERY
 
 TEST_F(LeaveTest, ASecondOrderDuringThePauseRunsAWholeLeaveOfItsOwn) {
     SitDown();
-    // Arrives while the first leave pauses after its message.
-    QTimer::singleShot(100, &form, [&] { SendFromLobby(WM_LOBBY_IDLE); });
+    waits.DuringNextWait([&] { FromLobby(WM_LOBBY_IDLE); });
     FromLobby(WM_LOBBY_IDLE);
-    ASSERT_TRUE(WaitUntil([&] { return handledLobbyMessages == 2; }));
-    SettleLobby();
+    EXPECT_FALSE(waits.HookPending());
+    EXPECT_EQ(handledLobbyMessages, 2);
     ASSERT_TRUE(WaitUntil([&] { return server.Received().size() == 2; }));
     for (const GamePacket& packet : server.Received()) {
         EXPECT_EQ(MessageType(packet), MSG_SEAT_STATUS);
@@ -146,6 +143,42 @@ TEST_F(LeaveTest, ASecondOrderDuringThePauseRunsAWholeLeaveOfItsOwn) {
     }
     EXPECT_EQ(LobbyPosts(WM_LOBBY_IDLE), 2);
     EXPECT_TRUE(form.isMinimized());
+    // The second pause runs inside the first, on the manual clock.
+    EXPECT_GE(clock.NowMs(), TableLeave::kLeavePauseSeconds * 1000);
+}
+
+// The leave that ran inside the pause owns the table afterwards: the first one stops, so the
+// connection the lobby asked for next is not closed again.
+TEST_F(LeaveTest, AConnectionMadeAfterALeaveDuringThePauseStaysOpen) {
+    SitDown();
+    waits.DuringNextWait([&] {
+        FromLobby(WM_LOBBY_IDLE);
+        FromLobby(WM_LOBBY_RECONNECT);
+        ASSERT_TRUE(WaitUntil([&] { return connection.IsConnected(); }));
+    });
+    FromLobby(WM_LOBBY_IDLE);
+    EXPECT_EQ(handledLobbyMessages, 3);
+    EXPECT_EQ(server.Connections(), 2);
+    EXPECT_TRUE(connection.IsConnected());
+    EXPECT_TRUE(state.session.ReloginArmed);
+    EXPECT_TRUE(form.TimerBong.Enabled());
+    EXPECT_EQ(LobbyPosts(WM_LOBBY_IDLE), 2);
+}
+
+// A reset that runs while another waits for its connection to close owns the connection and
+// the seats from then on.
+TEST_F(LeaveTest, AResetDuringTheCloseWaitLeavesTheConnectionMadeAfterIt) {
+    SitDown();
+    waits.DuringNextWait([&] {
+        leave.ResetSession();
+        connection.Socket().connectToHost(QHostAddress::LocalHost, server.Port());
+        state.seats[2].UserName = QStringLiteral("bob");
+        ASSERT_TRUE(WaitUntil([&] { return connection.IsConnected(); }));
+    });
+    leave.ResetSession();
+    EXPECT_FALSE(waits.HookPending());
+    EXPECT_TRUE(connection.IsConnected());
+    EXPECT_EQ(state.seats[2].UserName, QStringLiteral("bob"));
 }
 
 TEST_F(LeaveTest, TheResetEmptiesTheTableAndKeepsWhatTheNextLoginNeeds) {
@@ -247,12 +280,10 @@ TEST_F(LeaveTest, TheResetCutsAConnectionThatCannotFlush) {
     ASSERT_TRUE(WaitUntil([&] { return connection.IsConnected(); }));
     connection.Socket().write(QByteArray(64 << 20, '\0'));
 
-    QElapsedTimer elapsed;
-    elapsed.start();
+    const qint64 start = clock.NowMs();
     leave.ResetSession();
     EXPECT_EQ(connection.Socket().state(), QAbstractSocket::UnconnectedState);
-    EXPECT_GE(elapsed.elapsed(), TableLeave::kCloseWaitMs);
-    EXPECT_LT(elapsed.elapsed(), TableLeave::kCloseWaitMs + 2000);
+    EXPECT_EQ(clock.NowMs() - start, TableLeave::kCloseWaitMs);
 }
 
 } // namespace

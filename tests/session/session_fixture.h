@@ -1,12 +1,13 @@
 #pragma once
 
 // The client as the program assembles it, around a laid-out table window, against the table
-// server over loopback and the stand-in lobby. The table's timers (the pump among them) and the
-// reconnection timers run on a hand-driven clock; waits inside the handlers run on real time.
+// server over loopback and the stand-in lobby. The table's timers (the pump among them), the
+// reconnection timers and the waits inside the handlers run on a hand-driven clock.
 #include "controls/kit/manual_timer_driver.h"
 #include "protocol/session_messages.h"
 #include "support/lobby/lobby_pair.h"
 #include "support/lobby/test_lobby.h"
+#include "support/manual_waits.h"
 #include "support/qt_printers.h"
 #include "support/signal_waiter.h"
 #include "support/table_server/server_packets.h"
@@ -114,8 +115,7 @@ protected:
 
     // The client's link is the assembly's, on the lobby's endpoint folder.
     LobbyPair lobbies;
-    ManualTimerDriver driver{clock};
-    ClientAssembly app{Parts(lobbies.dir.path(), &driver)};
+    ClientAssembly app{Parts(lobbies.dir.path())};
     ClientState& state = app.state;
     MainForm& form = app.form;
     LobbyLink& lobby = app.lobby;

@@ -8,8 +8,6 @@
 namespace corvana {
 namespace {
 
-using test::WaitUntil;
-
 // A packet of zeros with the given bytes.
 GamePacket Bytes(std::initializer_list<std::pair<int, quint8>> bytes) {
     GamePacket packet{};
@@ -37,13 +35,13 @@ TEST(GoodsRequests, PurchaseMessagesLeaveWithKindGoodsIdAndCountLittleEndian) {
     test::TableFixture table{test::kLargeTableScreen};
     table.state.seats[0].SeatMask = 4; // must not reach the purchase message
     table.ConnectPumped(server.Port());
-    ASSERT_TRUE(WaitUntil([&] { return table.connection.IsConnected(); }));
+    ASSERT_TRUE(table.PumpUntil([&] { return table.connection.IsConnected(); }));
 
     NetState& net = table.state.net;
     Send93(net, BuyKind::BuyNow, kCigarettes, 250);
     Send93(net, BuyKind::SetStake, kCigarettes, 300);
     Send93(net, BuyKind::BuyNow, 0x12345678, 0x7fffffff);
-    ASSERT_TRUE(WaitUntil([&] { return server.IsFinished(); }));
+    ASSERT_TRUE(table.PumpUntil([&] { return server.IsFinished(); }));
     EXPECT_TRUE(server.Succeeded()) << server.Failures().join(u'\n').toStdString();
 }
 

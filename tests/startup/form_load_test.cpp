@@ -7,6 +7,7 @@
 #include "startup/direct_start_fields.h"
 #include "support/lobby/lobby_pair.h"
 #include "support/lobby/test_lobby.h"
+#include "support/manual_waits.h"
 #include "support/qt_printers.h"
 #include "support/recording_message_boxes.h"
 #include "support/signal_waiter.h"
@@ -75,12 +76,14 @@ protected:
     test::TableServer server{test::LoginScript()};
     ManualClock clock;
     ManualTimerDriver driver{clock};
+    test::ManualWaits waits{driver, clock};
     SilentSoundBackend soundBackend;
     test::RecordingMessageBoxes boxes;
     ClientAssembly app{{.soundBackend = &soundBackend,
                         .boxes = &boxes,
                         .clock = &clock,
                         .timers = &driver,
+                        .waits = &waits,
                         .lobbyDir = lobbies.dir.path(),
                         .paths = AppPaths::Under(folder_.filePath(QStringLiteral("program")),
                                                  folder_.filePath(QStringLiteral("data"))),

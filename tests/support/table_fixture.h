@@ -2,12 +2,14 @@
 
 #include "controls/pictures/picture_resources.h"
 #include "support/qt_printers.h"
+#include "support/signal_waiter.h"
 #include "support/test_parts.h"
 #include "table/seat_layout.h"
 #include "table/table_layout.h"
 #include "table/window_layout.h"
 #include "table/window_setup.h"
 
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QTime>
 
@@ -18,14 +20,12 @@ inline constexpr QSize kSmallTableScreen{1024, 600};
 
 // The client as the program assembles it, with silent sound, recorded boxes, a manual clock and
 // its files in a temporary folder, and the table window laid out for a screen as start-up leaves
-// it. The lobby link has no title, so handing the screen back to the lobby changes nothing but
-// the window state.
+// it. The window's timers and the handlers' waits run on the clock moved by hand. The lobby link
+// has no title, so handing the screen back to the lobby changes nothing but the window state.
 struct TableFixture : TestParts {
-    // timers: the window's timers run on this driver (Qt's event loop when null); lobbyDir: the
-    // lobby's endpoint folder (a folder of the fixture's own when empty).
-    explicit TableFixture(QSize screen, TimerDriver* timers = nullptr, const QString& lobbyDir = {})
-        : app(Parts(lobbyDir.isEmpty() ? dataDir.filePath(QStringLiteral("lobby")) : lobbyDir,
-                    timers)) {
+    // lobbyDir: the lobby's endpoint folder (a folder of the fixture's own when empty).
+    explicit TableFixture(QSize screen, const QString& lobbyDir = {})
+        : app(Parts(lobbyDir.isEmpty() ? dataDir.filePath(QStringLiteral("lobby")) : lobbyDir)) {
         ApplyWindowLayout(form, state.table, ChooseWindowLayout(screen));
         state.pictures = InitImageRes(state.table.LayoutScaleX);
         InitSeatLayout(form, state.table, state.pictures);
@@ -36,12 +36,25 @@ struct TableFixture : TestParts {
 
     void Receive(const GamePacket& packet) { dispatcher.MsgDecode(packet); }
 
-    // Runs the pump on the window's timer and connects directly to a server on loopback.
+    // Runs the pump on the window's timer and connects directly to a server on loopback; the
+    // pump ticks in PumpUntil.
     void ConnectPumped(quint16 port) {
         state.net.TunnelReady = true;
         form.TimerBong.setInterval(Pump::kTickMs);
         form.TimerBong.setEnabled(true);
         connection.Socket().connectToHost(QHostAddress::LocalHost, port);
+    }
+
+    // One pump tick after another, each followed by a moment of real time for the server on
+    // loopback, until pred holds or timeoutMs of real time have passed; returns pred().
+    template <typename Pred> bool PumpUntil(Pred pred, int timeoutMs = 5000) {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        while (!pred() && elapsed.elapsed() < timeoutMs) {
+            driver.Advance(Pump::kTickMs);
+            WaitUntil([] { return false; }, 1);
+        }
+        return pred();
     }
 
     double ScaleX() const { return state.table.LayoutScaleX; }

@@ -39,14 +39,21 @@ void ManualTimerDriver::Advance(qint64 ms) {
             });
         if (next == entries_.end() || next->due > target)
             break;
-        clock_.Advance(next->due - clock_.NowMs());
+        AdvanceTo(next->due);
         // The next tick is booked before this one runs, so a handler that re-arms or disarms
         // the timer has the last word.
         next->due += next->interval;
         next->order = nextOrder_++;
         next->timer->Fire();
     }
-    clock_.Advance(target - clock_.NowMs());
+    AdvanceTo(target);
+}
+
+// A tick whose handler waits on this driver moves the clock on by itself; the clock never goes
+// back, so ticks that fell due meanwhile come late rather than in the past.
+void ManualTimerDriver::AdvanceTo(qint64 time) {
+    if (time > clock_.NowMs())
+        clock_.Advance(time - clock_.NowMs());
 }
 
 } // namespace corvana

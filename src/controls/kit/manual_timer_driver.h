@@ -30,6 +30,7 @@ private:
         quint64 order; // ties at one time tick in the order the timers were armed
     };
     const Entry* Find(const VbTimer& timer) const;
+    void AdvanceTo(qint64 time);
 
     ManualClock& clock_;
     std::vector<Entry> entries_;
