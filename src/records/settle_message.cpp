@@ -53,7 +53,10 @@ void BookSeats(ClientState& state, MainForm& form, const SettleSheet& sheet) {
         const SeatSettlement& seat = sheet.seats[s];
         PlayerDetail& detail = state.seating.Detail[s];
         detail.Coins = static_cast<quint64>(seat.coins); // never below 0
-        (seat.won ? detail.WinCount : detail.LoseCount) += 1;
+        // The counts come from the server's player records; a count at its top stays there.
+        qint32& count = seat.won ? detail.WinCount : detail.LoseCount;
+        if (count < std::numeric_limits<qint32>::max())
+            ++count;
         state.settle.HeroTotals[s] = seat.heroTotal;
         if (seat.zeroMark && state.hand.CurJuNum < 200)
             state.table.HandMarks[s][state.hand.CurJuNum + 1] = true;
