@@ -25,12 +25,12 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
       leave(state, connection, form, waits),
       lobbyRequests(state, connection, proxy, lobby, form, leave),
       reconnection(state, connection, proxy, lobby, form, boxes, trap, parts.timers),
-      sound(PartOrOwn(parts.soundBackend, ownSoundBackend_)), events(form, state, lobby, sound),
-      titleBar(form, state.table),
+      sound(PartOrOwn(parts.soundBackend, ownSoundBackend_)),
+      events(form, state, lobby, sound, trap), titleBar(form, state.table, trap),
       otherExit(&form), table{state, form, otherExit, lobby, sound, waits},
       paths(parts.paths ? *parts.paths : AppPaths::Detect()),
       records(form, paths.dataFile(QStringLiteral("info.qx")),
-              {state.hand.CurJuNum, state.table.HandMarks}),
+              {state.hand.CurJuNum, state.table.HandMarks}, trap),
       clock(PartOrOwn(parts.clock, ownClock_)), settle{table, records, clock}, chuPai(&form),
       instance(parts.instanceLock) {
     table.chuPai = &chuPai;
@@ -45,8 +45,8 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
 ClientAssembly::~ClientAssembly() = default;
 
 void ClientAssembly::Start(const QString& commandLine, QSize screenPixels) {
-    StartupServices services{instance, boxes,  lobby, sound,       connection,
-                             proxy,    random, paths, screenPixels};
+    StartupServices services{instance,   boxes, lobby,  trap,  sound,
+                             connection, proxy, random, paths, screenPixels};
     Form_Load(form, state, services, StartupSteps{}, commandLine);
     WireLaidOutControls();
 }

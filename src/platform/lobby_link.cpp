@@ -1,5 +1,6 @@
 #include "lobby_link.h"
 
+#include "platform/fault_trap.h"
 #include "platform/program_end.h"
 
 #include <QDeadlineTimer>
@@ -48,18 +49,6 @@ LobbyLink::LobbyLink(QString endpointDir, QObject* parent)
     : QObject(parent), endpointDir_(std::move(endpointDir)) {
     receiverRetry_.setSingleShot(true);
     receiverRetry_.setInterval(kReceiverRetryMs);
-    connect(&receiverRetry_, &QTimer::timeout, this, &LobbyLink::ConnectReceiver);
-    connect(&receiver_, &QLocalSocket::connected, this,
-            [this] { receiver_.write(EncodeLobbyFrame({LobbyFrameKind::Listen})); });
-    connect(&receiver_, &QLocalSocket::readyRead, this, &LobbyLink::ReadReceiver);
-    connect(&receiver_, &QLocalSocket::disconnected, this, [this] {
-        if (receiving_)
-            receiverRetry_.start();
-    });
-    connect(&receiver_, &QLocalSocket::errorOccurred, this, [this] {
-        if (receiving_ && receiver_.state() == QLocalSocket::UnconnectedState)
-            receiverRetry_.start();
-    });
 }
 
 LobbyLink::~LobbyLink() {
@@ -121,10 +110,38 @@ void LobbyLink::SendWindowCommand(quint32 command) {
     socket.disconnectFromServer();
 }
 
-void LobbyLink::StartReceiving() {
+void LobbyLink::StartReceiving(FaultTrap& trap) {
+    WireReceiver(trap);
     receiving_ = true;
     if (receiver_.state() == QLocalSocket::UnconnectedState)
         ConnectReceiver();
+}
+
+void LobbyLink::WireReceiver(FaultTrap& trap) {
+    if (receiverWired_)
+        return;
+    receiverWired_ = true;
+    trap.Connect(
+        &receiverRetry_, &QTimer::timeout, this, [this] { ConnectReceiver(); }, "lobby link");
+    trap.Connect(
+        &receiver_, &QLocalSocket::connected, this,
+        [this] { receiver_.write(EncodeLobbyFrame({LobbyFrameKind::Listen})); }, "lobby link");
+    trap.Connect(
+        &receiver_, &QLocalSocket::readyRead, this, [this] { ReadReceiver(); }, "lobby link");
+    trap.Connect(
+        &receiver_, &QLocalSocket::disconnected, this,
+        [this] {
+            if (receiving_)
+                receiverRetry_.start();
+        },
+        "lobby link");
+    trap.Connect(
+        &receiver_, &QLocalSocket::errorOccurred, this,
+        [this] {
+            if (receiving_ && receiver_.state() == QLocalSocket::UnconnectedState)
+                receiverRetry_.start();
+        },
+        "lobby link");
 }
 
 void LobbyLink::ConnectReceiver() {

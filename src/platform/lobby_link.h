@@ -10,6 +10,8 @@
 
 namespace corvana {
 
+class FaultTrap;
+
 // The client's side of the link to the lobby, which is a separate program found by its title.
 // The lobby listens on a local socket named after its title; whatever listens there is the
 // lobby, and messages from the lobby arrive only over connections this class opened to it.
@@ -38,8 +40,9 @@ public:
     void MinimizeLobby();
 
     // Keeps a connection open to the lobby over which its messages arrive as LobbyMessage;
-    // a lobby that goes away and comes back under the same title is found again.
-    void StartReceiving();
+    // a lobby that goes away and comes back under the same title is found again. What the
+    // lobby sends is outside input, so the connection's events run through trap.
+    void StartReceiving(FaultTrap& trap);
 
 signals:
     void LobbyMessage(quint32 msg);
@@ -47,12 +50,14 @@ signals:
 private:
     QString Endpoint() const;
     void SendWindowCommand(quint32 command);
+    void WireReceiver(FaultTrap& trap);
     void ConnectReceiver();
     void ReadReceiver();
 
     QString endpointDir_;
     QString lobbyTitle_;
     bool receiving_ = false;
+    bool receiverWired_ = false;
     QLocalSocket receiver_;
     QByteArray receiverInbox_;
     QTimer receiverRetry_;

@@ -1,13 +1,15 @@
 #include "records/records_windows.h"
 
+#include "platform/fault_trap.h"
 #include "records/forms/hero_form.h"
 #include "records/forms/score_form.h"
 #include "rules/text_columns.h"
 
 namespace corvana {
 
-RecordsWindows::RecordsWindows(QWidget& mainWindow, QString historyPath, RecordsView view)
-    : main_(mainWindow), history_(std::move(historyPath)), view_(view) {}
+RecordsWindows::RecordsWindows(QWidget& mainWindow, QString historyPath, RecordsView view,
+                               FaultTrap& trap)
+    : main_(mainWindow), history_(std::move(historyPath)), view_(view), trap_(trap) {}
 
 // The windows are children of the main window, which destroys them.
 RecordsWindows::~RecordsWindows() = default;
@@ -16,10 +18,13 @@ ScoreForm& RecordsWindows::Score() {
     if (!score_) {
         score_ = new ScoreForm(&main_);
         score_->CentreOverMain();
-        QObject::connect(score_, &SideWindow::Closing, score_, [this] {
-            score_->hide();
-            LoadHandRecord(view_.curJuNum);
-        });
+        trap_.Connect(
+            score_.data(), &SideWindow::Closing, score_.data(),
+            [this] {
+                score_->hide();
+                LoadHandRecord(view_.curJuNum);
+            },
+            "score sheet close");
     }
     return *score_;
 }
@@ -29,8 +34,9 @@ HeroForm& RecordsWindows::Hero() {
         hero_ = new HeroForm(&main_);
         hero_->CentreOverMain();
         hero_->ScrollToLatest();
-        QObject::connect(hero_, &HeroForm::HandRequested, hero_,
-                         [this](int hand) { OpenHand(hand); });
+        trap_.Connect(
+            hero_.data(), &HeroForm::HandRequested, hero_.data(),
+            [this](int hand) { OpenHand(hand); }, "stored hand");
     }
     return *hero_;
 }

@@ -12,6 +12,7 @@ class QWidget;
 
 namespace corvana {
 
+class FaultTrap;
 class HeroForm;
 class SideWindow;
 class ScoreForm;
@@ -24,10 +25,11 @@ struct RecordsView {
 
 // The score sheet and the records table as side windows of the main window: created on first
 // use, hidden rather than destroyed, centred over the main window when opened. The sheet of
-// any earlier hand is read back from the hand history.
+// any earlier hand is read back from the hand history. The windows' own requests (closing the
+// sheet, reopening a stored hand) read that file, so they run through the fault trap.
 class RecordsWindows {
 public:
-    RecordsWindows(QWidget& mainWindow, QString historyPath, RecordsView view);
+    RecordsWindows(QWidget& mainWindow, QString historyPath, RecordsView view, FaultTrap& trap);
     ~RecordsWindows();
 
     ScoreForm& Score();
@@ -65,6 +67,7 @@ private:
     QWidget& main_;
     HandHistory history_;
     RecordsView view_;
+    FaultTrap& trap_;
     QPointer<ScoreForm> score_;
     QPointer<HeroForm> hero_;
 };

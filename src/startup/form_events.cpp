@@ -1,6 +1,7 @@
 #include "form_events.h"
 
 #include "controls/sound/sound_player.h"
+#include "platform/fault_trap.h"
 #include "platform/lobby_link.h"
 #include "platform/program_end.h"
 #include "state/client_state.h"
@@ -10,8 +11,9 @@
 
 namespace corvana {
 
-FormEvents::FormEvents(MainForm& form, ClientState& state, LobbyLink& lobby, SoundPlayer& sound)
-    : QObject(&form), form_(form), state_(state), lobby_(lobby), sound_(sound) {
+FormEvents::FormEvents(MainForm& form, ClientState& state, LobbyLink& lobby, SoundPlayer& sound,
+                       FaultTrap& trap)
+    : QObject(&form), form_(form), state_(state), lobby_(lobby), sound_(sound), trap_(trap) {
     form_.installEventFilter(this);
 }
 
@@ -20,14 +22,14 @@ bool FormEvents::eventFilter(QObject* watched, QEvent* event) {
         return false;
     switch (event->type()) {
     case QEvent::WindowActivate:
-        Form_Activate();
+        trap_.Run("window activation", [this] { Form_Activate(); });
         break;
     case QEvent::Show:
     case QEvent::WindowStateChange:
-        Form_Resize();
+        trap_.Run("window state", [this] { Form_Resize(); });
         break;
     case QEvent::Close:
-        Form_Unload();
+        trap_.Run("window close", [this] { Form_Unload(); });
         break;
     default:
         break;

@@ -5,6 +5,7 @@
 namespace corvana {
 
 struct ClientState;
+class FaultTrap;
 class LobbyLink;
 class MainForm;
 class SoundPlayer;
@@ -12,11 +13,13 @@ class SoundPlayer;
 // The table window's own events: activating it focuses the chat box; minimising it stops the
 // sound; showing or restoring it brings it up over everything, minimises the lobby and ends
 // away mode where the player asked for that; closing it stops the sound and ends the program.
+// Each of them runs through the fault trap.
 class FormEvents : public QObject {
     Q_OBJECT
 
 public:
-    FormEvents(MainForm& form, ClientState& state, LobbyLink& lobby, SoundPlayer& sound);
+    FormEvents(MainForm& form, ClientState& state, LobbyLink& lobby, SoundPlayer& sound,
+               FaultTrap& trap);
 
     void Form_Activate();
     void Form_Resize();
@@ -30,6 +33,7 @@ private:
     ClientState& state_;
     LobbyLink& lobby_;
     SoundPlayer& sound_;
+    FaultTrap& trap_;
 };
 
 } // namespace corvana

@@ -187,7 +187,7 @@ void Load(MainForm& form, ClientState& state, StartupServices& services, const S
     InitTableLayout(form, state.table, state.pictures, services.random, QTime::currentTime());
     RunIf(steps.initJadeTask);
     state.seats[0].SeatMask = 0;
-    services.lobby.StartReceiving();
+    services.lobby.StartReceiving(services.trap);
 }
 
 } // namespace

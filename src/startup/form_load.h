@@ -10,6 +10,7 @@
 namespace corvana {
 
 struct ClientState;
+class FaultTrap;
 class GameConnection;
 class LobbyLink;
 class MainForm;
@@ -23,6 +24,7 @@ struct StartupServices {
     SingleInstance& instance;
     MessageBoxes& boxes;
     LobbyLink& lobby;
+    FaultTrap& trap;
     SoundPlayer& sound;
     GameConnection& connection;
     Socks5Connector& proxy;

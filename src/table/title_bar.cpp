@@ -1,5 +1,6 @@
 #include "table/title_bar.h"
 
+#include "platform/fault_trap.h"
 #include "state/table_state.h"
 #include "table/main_form.h"
 
@@ -19,11 +20,14 @@ void RunAll(const std::vector<TitleBar::Hook>& hooks) {
 
 } // namespace
 
-TitleBar::TitleBar(MainForm& form, TableState& state) : form_(form), state_(state) {
+TitleBar::TitleBar(MainForm& form, TableState& state, FaultTrap& trap)
+    : form_(form), state_(state), trap_(trap) {
     ConnectButton(form.ImgClose);
     ConnectButton(form.ImgMin);
+    // A relay only: whoever answers the exit request runs its handler through the trap.
     connect(&form.ImgClose[0].Mouse(), &MouseEvents::Click, this, &TitleBar::ExitRequested);
-    connect(&form.ImgMin[0].Mouse(), &MouseEvents::Click, this, &TitleBar::Minimise);
+    trap_.Connect(
+        &form.ImgMin[0].Mouse(), &MouseEvents::Click, this, [this] { Minimise(); }, "title bar");
 
     // A title control keeps its mouse events to itself, so the surface around it sees only
     // the moves that really cross it.
@@ -31,37 +35,49 @@ TitleBar::TitleBar(MainForm& form, TableState& state) : form_(form), state_(stat
          {static_cast<QWidget*>(&form.ImgClose[0]), static_cast<QWidget*>(&form.ImgMin[0]),
           static_cast<QWidget*>(&form.LbMove)})
         control->setAttribute(Qt::WA_NoMousePropagation);
-    connect(&form.Mouse(), &MouseEvents::MouseMove, this, &TitleBar::ResetButtons);
+    trap_.Connect(
+        &form.Mouse(), &MouseEvents::MouseMove, this, [this] { ResetButtons(); }, "title bar");
 
     MouseEvents& strip = form.LbMove.Mouse();
-    connect(&strip, &MouseEvents::MouseDown, this,
-            [this](qint16 button, qint16, double x, double y) { DragPress(button, x, y); });
-    connect(&strip, &MouseEvents::MouseMove, this, [this](qint16, qint16, double x, double y) {
-        if (dragging_) {
-            DragMove(x, y);
-            return;
-        }
-        ResetButtons();
-        form_.LbMove.setCursor(Qt::ArrowCursor);
-    });
-    connect(&strip, &MouseEvents::MouseUp, this,
-            [this](qint16 button, qint16, double, double) { DragRelease(button); });
+    trap_.Connect(
+        &strip, &MouseEvents::MouseDown, this,
+        [this](qint16 button, qint16, double x, double y) { DragPress(button, x, y); },
+        "title bar");
+    trap_.Connect(
+        &strip, &MouseEvents::MouseMove, this,
+        [this](qint16, qint16, double x, double y) {
+            if (dragging_) {
+                DragMove(x, y);
+                return;
+            }
+            ResetButtons();
+            form_.LbMove.setCursor(Qt::ArrowCursor);
+        },
+        "title bar");
+    trap_.Connect(
+        &strip, &MouseEvents::MouseUp, this,
+        [this](qint16 button, qint16, double, double) { DragRelease(button); }, "title bar");
 }
 
 // Element 0 is the button; elements 1, 2 and 3 hold its normal, hover and pressed looks.
 void TitleBar::ConnectButton(ControlArray<ImageControl>& looks) {
     ImageControl& button = looks[0];
     MouseEvents& mouse = button.Mouse();
-    connect(&mouse, &MouseEvents::MouseMove, this, [this, &button, &looks] {
-        if (!state_.TitleButtonsNormal)
-            return;
-        button.setPicture(looks[kHoverLook].Picture());
-        state_.TitleButtonsNormal = false;
-    });
-    connect(&mouse, &MouseEvents::MouseDown, this,
-            [&button, &looks] { button.setPicture(looks[kPressedLook].Picture()); });
-    connect(&mouse, &MouseEvents::MouseUp, this,
-            [&button, &looks] { button.setPicture(looks[kHoverLook].Picture()); });
+    trap_.Connect(
+        &mouse, &MouseEvents::MouseMove, this,
+        [this, &button, &looks] {
+            if (!state_.TitleButtonsNormal)
+                return;
+            button.setPicture(looks[kHoverLook].Picture());
+            state_.TitleButtonsNormal = false;
+        },
+        "title bar");
+    trap_.Connect(
+        &mouse, &MouseEvents::MouseDown, this,
+        [&button, &looks] { button.setPicture(looks[kPressedLook].Picture()); }, "title bar");
+    trap_.Connect(
+        &mouse, &MouseEvents::MouseUp, this,
+        [&button, &looks] { button.setPicture(looks[kHoverLook].Picture()); }, "title bar");
 }
 
 void TitleBar::ResetButtons() {

@@ -9,6 +9,7 @@
 
 namespace corvana {
 
+class FaultTrap;
 class ImageControl;
 class MainForm;
 struct TableState;
@@ -16,11 +17,12 @@ struct TableState;
 // The behaviour of the drawn title strip: the close and minimise buttons with their normal,
 // hover and pressed looks (one hover flag shared by both), minimising, and moving the window by
 // dragging the strip. The drag moves the window itself on every mouse move, so it works without
-// a window manager.
+// a window manager. Every event it answers runs through the fault trap: the hooks are other
+// features' code.
 class TitleBar : public QObject {
     Q_OBJECT
 public:
-    TitleBar(MainForm& form, TableState& state);
+    TitleBar(MainForm& form, TableState& state, FaultTrap& trap);
 
     // Side windows register here as they come into being.
     using Hook = std::function<void()>;
@@ -47,6 +49,7 @@ private:
 
     MainForm& form_;
     TableState& state_;
+    FaultTrap& trap_;
     bool dragging_ = false;
     QPointF grabbed_;
 };

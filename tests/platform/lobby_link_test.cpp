@@ -1,4 +1,5 @@
 // The lobby link against the stand-in lobby running as a separate program.
+#include "platform/fault_trap.h"
 #include "platform/lobby_link.h"
 #include "support/lobby/lobby_process.h"
 #include "support/qt_printers.h"
@@ -23,6 +24,7 @@ protected:
     QTemporaryDir dir_;
     test::LobbyProcess lobby{QStringLiteral(TEST_LOBBY_PROGRAM), dir_.path()};
     LobbyLink link{dir_.path()};
+    FaultTrap trap{link};
 };
 
 TEST_F(LobbyLinkTest, PostRestoreAndMinimiseArrive) {
@@ -61,7 +63,7 @@ TEST_F(LobbyLinkTest, ALobbyClosedAndReopenedIsFoundAgain) {
 TEST_F(LobbyLinkTest, TheLobbysMessagesReachTheReceiverAcrossAReopen) {
     ASSERT_TRUE(lobby.Start(kTitle));
     test::SignalWaiter received(&link, &LobbyLink::LobbyMessage);
-    link.StartReceiving();
+    link.StartReceiving(trap);
     ASSERT_TRUE(lobby.WaitForLine(QStringLiteral("listen")));
     ASSERT_TRUE(lobby.Command(QStringLiteral("send 0x303")));
     ASSERT_TRUE(received.Wait(1));

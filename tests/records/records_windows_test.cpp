@@ -1,3 +1,5 @@
+#include "platform/fault_trap.h"
+#include "platform/lobby_link.h"
 #include "records/forms/hero_form.h"
 #include "records/forms/score_form.h"
 #include "records/records_windows.h"
@@ -52,7 +54,9 @@ protected:
     qint32 curJuNum_ = 0;
     HandMarkTable marks_{};
     SheetNames names_{{{"甲", "1"}, {"乙", "2"}, {"丙", ""}, {"丁", "3"}}};
-    RecordsWindows windows_{main_, dir_.filePath("info.qx"), {curJuNum_, marks_}};
+    LobbyLink lobby_{dir_.path()}; // no title: the trap's restore does nothing
+    FaultTrap trap_{lobby_};
+    RecordsWindows windows_{main_, dir_.filePath("info.qx"), {curJuNum_, marks_}, trap_};
 };
 
 TEST_F(RecordsWindowsTest, WindowsAreCreatedOnFirstUseFramelessAndCentred) {

@@ -47,7 +47,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(lobbies.Open(kSessionLobbyTitle));
         lobby.SetLobbyTitle(kSessionLobbyTitle);
-        lobby.StartReceiving();
+        lobby.StartReceiving(app.trap);
         ASSERT_TRUE(lobbies.lobby.WaitForLine(QStringLiteral("listen")));
         ASSERT_TRUE(server.Listen());
         state.connection.ServerPort = server.Port();

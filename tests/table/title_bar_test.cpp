@@ -1,9 +1,12 @@
 #include "laid_out_table.h"
+#include "platform/fault_trap.h"
+#include "platform/lobby_link.h"
 #include "table/title_bar.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -32,7 +35,10 @@ protected:
 
     test::LaidOutTable table{test::kFramedScreen};
     MainForm& f = table.form;
-    TitleBar bar{f, table.state};
+    QTemporaryDir lobbyDir;
+    LobbyLink lobby{lobbyDir.path()}; // no title: the trap's restore does nothing
+    FaultTrap trap{lobby};
+    TitleBar bar{f, table.state, trap};
 };
 
 TEST_F(TitleBarTest, HoverLightsOneButtonUntilTheSurfaceResetsBoth) {

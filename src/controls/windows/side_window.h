@@ -22,7 +22,8 @@ public:
     void CentreOverMain();
     void setBackground(const QPixmap& picture);
     // The close area (element 0) and the close picture (element 1, showing closePicture) at
-    // their places; a click on either signals Closing.
+    // their places; a click on either signals Closing, which only relays the click: whoever
+    // answers Closing with more than hiding runs that through the fault trap.
     void SetUpClose(ControlArray<ImageControl>& close, const QPixmap& closePicture,
                     const DesignRect& area, const DesignRect& picture);
     // A press on part starts a drag of the window, as on the window surface.

@@ -32,6 +32,7 @@ public:
 
 signals:
     // A row of Num or of a Grade list was double-clicked: hand = row + 1, 0 without a row.
+    // Answering it reads the stored hand, so its handler runs through the fault trap.
     void HandRequested(int hand);
 
 private:
