@@ -37,7 +37,6 @@ HeroForm::HeroForm(QWidget* mainWindow)
     Num.Move(14, 96, 118, 313);
     FitWholeRows(Num);
     Num.setToolTip(QStringLiteral("单击所在行的局数可查看具体的胡牌信息"));
-    StyleList(Grade[0]);
     sunScore[0].setFont(DesignFont(12, true));
     sunScore[0].setAlignment(Qt::AlignCenter);
     SetPlatedText(sunScore[0], kRecordsRed);
@@ -46,7 +45,8 @@ HeroForm::HeroForm(QWidget* mainWindow)
     SetPlatedText(ID[0], kRecordsText);
     ID[0].setAlignment(Qt::AlignCenter);
     for (int s = 0; s < 4; ++s) {
-        Grade.Load(s).Move(kGradeLeft[s], 96, kGradeWidth[s], 313);
+        StyleList(Grade.Load(s)); // a loaded copy keeps neither the frame nor the scroll bars
+        Grade[s].Move(kGradeLeft[s], 96, kGradeWidth[s], 313);
         FitWholeRows(Grade[s]);
         sunScore.Load(s).Move(kTotalLeft[s], 435, 120, 25);
         Tou.Load(s).Move(kHeadLeft[s], 36, 35, 35);
