@@ -2,22 +2,42 @@
 #include "app/feature_wiring.h"
 #include "seating/login_reply.h"
 #include "seating/player_info.h"
+#include "seating/seating_steps.h"
 #include "seating/table_notices.h"
 #include "seating/table_status.h"
 
 namespace corvana {
+namespace {
+
+// The records windows and the leave stand above the seating handlers; these steps reach them.
+SeatingSteps StepsOf(ClientAssembly& app) {
+    RecordsWindows& records = app.records;
+    return {.showSeatInRecords =
+                [&records](int seat, const QString& name, const QPixmap& head) {
+                    records.ShowSeat(seat, name, head);
+                },
+            .showRecords = [&records] { records.ShowHero(); },
+            .showScoreSheet = [&records] { records.ShowScore(); },
+            .sendLeave = [&leave = app.leave] { return leave.SendLeave(); }};
+}
+
+} // namespace
 
 void WireSeating(ClientAssembly& app) {
     RouteToTable(app, MessageHandler::LoginReply, LoginReply);
-    RouteToTable(app, MessageHandler::PlayerInfo, PlayerInfo);
     RouteToTable(app, MessageHandler::PlayerLeft, PlayerLeft);
-    RouteToTable(app, MessageHandler::Notice, Notice);
     RouteToTable(app, MessageHandler::ReadyMark, ReadyMark);
     RouteToTable(app, MessageHandler::StartCountdown, StartCountdown);
+    const SeatingSteps steps = StepsOf(app);
+    app.dispatcher.Route(
+        MessageHandler::PlayerInfo,
+        [&ctx = app.table, steps](const GamePacket& Msg) { PlayerInfo(ctx, steps, Msg); });
+    app.dispatcher.Route(MessageHandler::Notice, [&ctx = app.table, steps](const GamePacket& Msg) {
+        Notice(ctx, steps, Msg);
+    });
     app.dispatcher.Route(MessageHandler::TableStatus,
-                         [&ctx = app.table, &connection = app.connection](const GamePacket& Msg) {
-                             TableStatus(ctx, connection, Msg);
-                         });
+                         [&ctx = app.table, steps, &connection = app.connection](
+                             const GamePacket& Msg) { TableStatus(ctx, steps, connection, Msg); });
     // Cancelling the notice keeps the player at the table until the next start click.
     app.trap.Connect(&app.otherExit, &frmOtherExit::Cancelled, &app.otherExit, [&app] {
         app.state.seating.LeaveOnStart = true;

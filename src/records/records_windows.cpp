@@ -25,6 +25,7 @@ ScoreForm& RecordsWindows::Score() {
                 LoadHandRecord(view_.curJuNum);
             },
             "score sheet close");
+        ApplySeatHeads();
     }
     return *score_;
 }
@@ -37,6 +38,7 @@ HeroForm& RecordsWindows::Hero() {
         trap_.Connect(
             hero_.data(), &HeroForm::HandRequested, hero_.data(),
             [this](int hand) { OpenHand(hand); }, "stored hand");
+        ApplySeatHeads();
     }
     return *hero_;
 }
@@ -66,6 +68,27 @@ void RecordsWindows::ShowSettlement(const SettleSheet& sheet, int hand, const Sh
             hero.sunScore[s].setCaption(QString::number(seat.heroTotal));
     }
     hero.Num.addItem(PadLeft(QString::number(hand), 12));
+}
+
+void RecordsWindows::ShowSeat(int seat, const QString& name, const QPixmap& head) {
+    if (seat < 0 || seat >= static_cast<int>(seatHeads_.size()))
+        return;
+    seatHeads_[static_cast<size_t>(seat)] = {name, head};
+    ApplySeatHeads();
+}
+
+void RecordsWindows::ApplySeatHeads() {
+    for (int s = 0; s < 4; ++s) {
+        const SeatHead& seat = seatHeads_[static_cast<size_t>(s)];
+        if (score_) {
+            score_->ID[s].setCaption(seat.name);
+            score_->Tou[s].setPicture(seat.head);
+        }
+        if (hero_) {
+            hero_->ID[s].setCaption(seat.name);
+            hero_->Tou[s].setPicture(seat.head);
+        }
+    }
 }
 
 void RecordsWindows::SaveHandRecord(int hand, const SheetNames& names) {
@@ -125,6 +148,11 @@ void RecordsWindows::ShowScore() {
     Present(Score());
 }
 
+void RecordsWindows::ShowHero() {
+    Hero().CentreOverMain();
+    Present(Hero());
+}
+
 void RecordsWindows::HideWindows() {
     if (score_)
         score_->hide();
@@ -133,21 +161,15 @@ void RecordsWindows::HideWindows() {
 }
 
 void RecordsWindows::Reset() {
+    seatHeads_ = {};
+    ApplySeatHeads();
     if (score_) {
         for (int j = 0; j < kSheetLists; ++j)
             score_->SetLines(j, {});
-        for (int s = 0; s < 4; ++s) {
-            score_->ID[s].setCaption(QString());
-            score_->Tou[s].setPicture({});
-        }
         score_->hide();
     }
     if (hero_) {
         hero_->Clear();
-        for (int s = 0; s < 4; ++s) {
-            hero_->ID[s].setCaption(QString());
-            hero_->Tou[s].setPicture({});
-        }
         hero_->hide();
     }
 }

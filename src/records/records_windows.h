@@ -42,6 +42,9 @@ public:
     // head pictures, a null picture for a seat that shows none.
     void ShowSettlement(const SettleSheet& sheet, int hand, const SheetNames& names,
                         const std::array<QPixmap, 4>& heads);
+    // A player sits at display seat seat (0 to 3; others are ignored): the column heads of both
+    // windows take the name and head, now or when the window is created.
+    void ShowSeat(int seat, const QString& name, const QPixmap& head);
     // Stores the sheet the score window now shows as hand number hand.
     void SaveHandRecord(int hand, const SheetNames& names);
     // Puts stored hand number hand into the score sheet (hand 0 does nothing).
@@ -55,13 +58,22 @@ public:
     void OpenHand(int hand);
     // The score sheet as it stands, centred over the main window and in front.
     void ShowScore();
+    // The records table, centred over the main window and in front.
+    void ShowHero();
     // Both windows out of sight, their contents kept.
     void HideWindows();
     // Leaving the table: both windows emptied and hidden.
     void Reset();
 
 private:
+    struct SeatHead {
+        QString name;
+        QPixmap head;
+    };
+
     static void Present(QWidget& window);
+    // Puts the seat heads into the windows created so far.
+    void ApplySeatHeads();
     static void Toggle(SideWindow& window, const std::function<void()>& beforeShowing);
 
     QWidget& main_;
@@ -70,6 +82,7 @@ private:
     FaultTrap& trap_;
     QPointer<ScoreForm> score_;
     QPointer<HeroForm> hero_;
+    std::array<SeatHead, 4> seatHeads_;
 };
 
 } // namespace corvana

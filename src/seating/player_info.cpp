@@ -7,6 +7,7 @@
 #include "protocol/player_info_message.h"
 #include "rules/seats.h"
 #include "seating/seat_marks.h"
+#include "seating/seating_steps.h"
 #include "state/client_state.h"
 #include "state/table_state.h"
 #include "table/main_form.h"
@@ -98,7 +99,7 @@ void StopShuffleDisplay(TableContext& ctx) {
     ctx.state.shuffle.ShuffleShown = false;
 }
 
-void PlayerInfo(TableContext& ctx, const GamePacket& Msg) {
+void PlayerInfo(TableContext& ctx, const SeatingSteps& steps, const GamePacket& Msg) {
     ClientState& state = ctx.state;
     MainForm& form = ctx.form;
     const PlayerInfoMessage info = DecodePlayerInfoMessage(Msg);
@@ -131,6 +132,8 @@ void PlayerInfo(TableContext& ctx, const GamePacket& Msg) {
     if (!state.hand.HandDealt && OthersReady(ctx))
         PrepareTable(ctx);
     ShowNameAndMoney(ctx, seat, HeadIndexOf(detail.FaceId));
+    if (steps.showSeatInRecords)
+        steps.showSeatInRecords(seat, detail.username, form.Tou[seat].Picture());
     ShowBadge(ctx, seat);
     if (state.hand.SeatedCount == 4 && !state.session.TablePrepared) {
         PrepareTable(ctx);

@@ -5,11 +5,13 @@
 namespace corvana {
 
 struct TableContext;
+struct SeatingSteps;
 
 // One player at the table, the own player included: fixes the own seat mask on first arrival,
 // fills the player's display seat (name, head, coins, title, ready mark, badge) and prepares
-// the table when the other three are ready or the fourth player sits down.
-void PlayerInfo(TableContext& ctx, const GamePacket& Msg);
+// the table when the other three are ready or the fourth player sits down. The records
+// windows' column heads take the name and head.
+void PlayerInfo(TableContext& ctx, const SeatingSteps& steps, const GamePacket& Msg);
 
 // True when the ready marks of the three other seats are all shown.
 bool OthersReady(TableContext& ctx);

@@ -6,6 +6,7 @@
 #include "protocol/seating_messages.h"
 #include "rules/seats.h"
 #include "seating/player_info.h"
+#include "seating/seating_steps.h"
 #include "state/client_state.h"
 #include "state/table_state.h"
 #include "table/frm_other_exit.h"
@@ -99,8 +100,10 @@ void PlayerLeft(TableContext& ctx, const GamePacket& Msg) {
         StopStartCountdown(ctx);
 }
 
-void Notice(TableContext& ctx, const GamePacket& Msg) {
+void Notice(TableContext& ctx, const SeatingSteps& steps, const GamePacket& Msg) {
     const NoticeMessage notice = DecodeNoticeMessage(Msg);
+    if (!ctx.state.clock.AwayRestore && steps.showRecords)
+        steps.showRecords();
     ctx.waits.SleepSeconds(2); // no event runs, so nothing can change the table meanwhile
     ctx.otherExit.ShowNotice(notice.Text);
     ctx.state.shop.g_start_buy_flg = false;

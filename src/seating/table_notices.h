@@ -7,13 +7,15 @@
 namespace corvana {
 
 struct TableContext;
+struct SeatingSteps;
 
 // A player left: that seat is emptied (the own account name ends the program), and the first
 // departure after a login, deal or hand-ready status starts the between-hands countdown.
 void PlayerLeft(TableContext& ctx, const GamePacket& Msg);
 
-// A server notice: after two seconds it appears in the notice window.
-void Notice(TableContext& ctx, const GamePacket& Msg);
+// A server notice: the records table comes up first (unless away mode is being left), and two
+// seconds later the text appears in the notice window.
+void Notice(TableContext& ctx, const SeatingSteps& steps, const GamePacket& Msg);
 
 // A player is ready: the mark appears at the seat of that account name.
 void ReadyMark(TableContext& ctx, const GamePacket& Msg);

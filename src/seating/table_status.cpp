@@ -7,6 +7,7 @@
 #include "protocol/seating_messages.h"
 #include "seating/coin_shortage.h"
 #include "seating/player_info.h"
+#include "seating/seating_steps.h"
 #include "seating/table_notices.h"
 #include "state/client_state.h"
 #include "state/table_state.h"
@@ -65,8 +66,11 @@ void HandReadyStatus(TableContext& ctx, const TableStatusMessage& status) {
     ctx.state.shop.g_start_buy_flg = false;
 }
 
-// The own seat is removed: the notice explains, the connection goes, the other seats empty.
-void LeaveForCoinShortage(TableContext& ctx, GameConnection& connection, const QString& notice) {
+// The own seat is removed: the notice explains, the connection goes, the other seats empty,
+// and the leave stops the pump's tasks, so packets already received are not handled any more.
+// False when another leave ran during the leave's pause and did the rest.
+bool LeaveForCoinShortage(TableContext& ctx, const SeatingSteps& steps, GameConnection& connection,
+                          const QString& notice) {
     ClientState& state = ctx.state;
     MainForm& form = ctx.form;
     ctx.otherExit.ShowNotice(notice);
@@ -85,11 +89,10 @@ void LeaveForCoinShortage(TableContext& ctx, GameConnection& connection, const Q
         state.seating.Detail[seat].vip = vip;
     }
     form.TimerKeepAlive.setEnabled(false);
-    state.session.LoggedIn = false;
-    StopShuffleDisplay(ctx);
+    return !steps.sendLeave || steps.sendLeave();
 }
 
-void CoinShortageStatus(TableContext& ctx, GameConnection& connection,
+void CoinShortageStatus(TableContext& ctx, const SeatingSteps& steps, GameConnection& connection,
                         const TableStatusMessage& status) {
     ClientState& state = ctx.state;
     MainForm& form = ctx.form;
@@ -102,8 +105,10 @@ void CoinShortageStatus(TableContext& ctx, GameConnection& connection,
     form.Sysmsg[0].clear();
     form.Sysmsg[0].addItem(shortage.TickerLine);
     state.clock.NextHandClock = false;
-    if (shortage.OwnLeaves)
-        LeaveForCoinShortage(ctx, connection, shortage.OwnNotice);
+    if (!form.isMinimized() && steps.showScoreSheet)
+        steps.showScoreSheet();
+    if (shortage.OwnLeaves && !LeaveForCoinShortage(ctx, steps, connection, shortage.OwnNotice))
+        return;
     state.clock.NextHandClock = false;
     state.hand.GameRunning = false;
     state.session.TablePrepared = false;
@@ -111,7 +116,8 @@ void CoinShortageStatus(TableContext& ctx, GameConnection& connection,
 
 } // namespace
 
-void TableStatus(TableContext& ctx, GameConnection& connection, const GamePacket& Msg) {
+void TableStatus(TableContext& ctx, const SeatingSteps& steps, GameConnection& connection,
+                 const GamePacket& Msg) {
     const TableStatusMessage status = DecodeTableStatusMessage(Msg);
     StopStartCountdown(ctx);
     switch (status.Kind) {
@@ -125,7 +131,7 @@ void TableStatus(TableContext& ctx, GameConnection& connection, const GamePacket
         HandReadyStatus(ctx, status);
         break;
     default:
-        CoinShortageStatus(ctx, connection, status);
+        CoinShortageStatus(ctx, steps, connection, status);
         break;
     }
 }

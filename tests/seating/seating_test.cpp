@@ -1,5 +1,8 @@
 #include "protocol/message_catalogue.h"
 #include "protocol/player_detail.h"
+#include "records/forms/hero_form.h"
+#include "records/forms/score_form.h"
+#include "records/records_windows.h"
 #include "seating/seat_marks.h"
 #include "support/table_fixture.h"
 #include "support/table_server/seating_script.h"
@@ -277,6 +280,38 @@ TEST(Notice, ShowsTheServerTextInTheNoticeWindowAfterItsPause) {
     emit table.otherExit.Cancelled();
     EXPECT_FALSE(table.otherExit.isVisible());
     EXPECT_TRUE(table.state.seating.LeaveOnStart);
+}
+
+TEST(Notice, BringsTheRecordsTableUpFirstUnlessAwayModeIsEnding) {
+    for (const bool awayRestore : {false, true}) {
+        SCOPED_TRACE(awayRestore);
+        TableFixture table{test::kLargeTableScreen};
+        table.state.clock.AwayRestore = awayRestore;
+        table.Receive(ServerPacket(MSG_NOTICE).Set("text", QStringLiteral("维护")));
+        const QWidget* hero = table.app.records.HeroIfCreated();
+        EXPECT_EQ(hero != nullptr && hero->isVisible(), !awayRestore);
+        EXPECT_TRUE(table.otherExit.isVisible());
+    }
+}
+
+// The sheet made before the players sit and the records table made after both head their
+// columns with each seat's name and head.
+TEST(PlayerInfo, TheRecordsWindowsHeadTheirColumnsWithTheSeatedPlayers) {
+    TableFixture table{test::kLargeTableScreen};
+    ScoreForm& score = table.app.records.Score();
+    Seat(table);
+    HeroForm& hero = table.app.records.Hero();
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        SCOPED_TRACE(seat);
+        const QString& name = table.state.seating.Detail[seat].username;
+        ASSERT_FALSE(name.isEmpty());
+        const QImage head = test::ImageOf(table.form.Tou[seat].Picture());
+        ASSERT_FALSE(head.isNull());
+        EXPECT_EQ(score.ID[seat].Caption(), name);
+        EXPECT_EQ(hero.ID[seat].Caption(), name);
+        EXPECT_EQ(test::ImageOf(score.Tou[seat].Picture()), head);
+        EXPECT_EQ(test::ImageOf(hero.Tou[seat].Picture()), head);
+    }
 }
 
 TEST(PlayerInfo, AMarkedMessageChangesNothing) {

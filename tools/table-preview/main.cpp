@@ -1,7 +1,8 @@
 // Shows the table window laid out for the screen, filled with a sample hand, for looking at the
 // layout. Options: --screen WxH lays out for another screen size; --shot FILE saves a picture
 // of the screen (or, where the platform cannot grab it, of the window) and quits; --deal runs
-// the client's handlers on a seating, a deal and a calling turn instead of the sample hand.
+// the client's handlers on a seating, a deal and a calling turn instead of the sample hand;
+// --score and --records show the score sheet or the records table after two sample hands.
 #include "app/client_assembly.h"
 #include "dealt_table.h"
 #include "platform/silent_sound_backend.h"
@@ -33,10 +34,13 @@ int main(int argc, char** argv) {
     const QCommandLineOption screenOption("screen", "Lay out for a screen of WxH pixels.", "WxH");
     const QCommandLineOption shotOption("shot", "Save a screenshot to FILE and quit.", "FILE");
     const QCommandLineOption dealOption("deal", "Seat, deal and open the calling.");
-    const QCommandLineOption scoreOption("score", "Show the score sheet of a settled sample hand.");
+    const QCommandLineOption scoreOption("score", "Show the score sheet after two sample hands.");
+    const QCommandLineOption recordsOption("records",
+                                           "Show the records table after two sample hands.");
     options.addOption(screenOption);
     options.addOption(dealOption);
     options.addOption(scoreOption);
+    options.addOption(recordsOption);
     options.addOption(shotOption);
     options.process(app);
 
@@ -71,8 +75,12 @@ int main(int argc, char** argv) {
         PlayDealAndCallingTurn(preview.dispatcher);
     else
         FillSampleTable(form, state, pictures);
+    if (options.isSet(scoreOption) || options.isSet(recordsOption))
+        SettleTwoSampleHands(preview.records, pictures);
     if (options.isSet(scoreOption))
-        ShowSampleSettlement(preview.records);
+        preview.records.ShowScore();
+    if (options.isSet(recordsOption))
+        preview.records.ShowHero();
 
     if (options.isSet(shotOption)) {
         const QString file = options.value(shotOption);

@@ -1,6 +1,7 @@
 #include "records/forms/hero_form.h"
 
 #include "records/forms/records_art.h"
+#include "records/forms/records_text.h"
 #include "table/design_font.h"
 
 namespace corvana {
@@ -11,12 +12,10 @@ constexpr int kGradeWidth[] = {118, 120, 124, 118};
 constexpr int kTotalLeft[] = {138, 269, 396, 533};
 constexpr int kHeadLeft[] = {184, 312, 444, 576};
 constexpr int kNameLeft[] = {180, 312, 440, 576};
+constexpr QRgb kRecordsText = qRgb(0, 0, 0);
 
 void StyleList(KitListBox& list) {
-    QPalette palette = list.palette();
-    palette.setColor(QPalette::Base, QColor(kRecordsBrown));
-    palette.setColor(QPalette::Text, Qt::white);
-    list.setPalette(palette);
+    SetListText(list, kRecordsText);
     list.setFrameShape(QFrame::NoFrame);
     list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list.setFont(DesignFont(10.5, true));
@@ -36,18 +35,19 @@ HeroForm::HeroForm(QWidget* mainWindow)
 
     StyleList(Num);
     Num.Move(14, 96, 118, 313);
+    FitWholeRows(Num);
     Num.setToolTip(QStringLiteral("单击所在行的局数可查看具体的胡牌信息"));
-    StyleList(Grade[0]);
     sunScore[0].setFont(DesignFont(12, true));
     sunScore[0].setAlignment(Qt::AlignCenter);
-    QPalette red = sunScore[0].palette();
-    red.setColor(QPalette::WindowText, QColor(kRecordsRed));
-    sunScore[0].setPalette(red);
+    SetPlatedText(sunScore[0], kRecordsRed);
     Tou[0].setStretch(true);
     ID[0].setFont(DesignFont(9));
+    SetPlatedText(ID[0], kRecordsText);
     ID[0].setAlignment(Qt::AlignCenter);
     for (int s = 0; s < 4; ++s) {
-        Grade.Load(s).Move(kGradeLeft[s], 96, kGradeWidth[s], 313);
+        StyleList(Grade.Load(s)); // a loaded copy keeps neither the frame nor the scroll bars
+        Grade[s].Move(kGradeLeft[s], 96, kGradeWidth[s], 313);
+        FitWholeRows(Grade[s]);
         sunScore.Load(s).Move(kTotalLeft[s], 435, 120, 25);
         Tou.Load(s).Move(kHeadLeft[s], 36, 35, 35);
         ID.Load(s).Move(kNameLeft[s], 72, 38, 14);

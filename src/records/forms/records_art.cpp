@@ -19,9 +19,11 @@ QPixmap RecordsBackground(int width, int height, const QString& title,
     painter.drawText(QRect(0, 4, width, 26), Qt::AlignCenter, title);
     painter.setPen(QPen(QColor(230, 190, 110), 1));
     for (const RecordsColumn& column : columns) {
-        painter.fillRect(QRect(column.left, bodyTop, column.width, bodyBottom - bodyTop),
-                         QColor(kRecordsBrown));
-        painter.drawRect(QRect(column.left - 2, 32, column.width + 3, height - 40));
+        const QRect cell(column.left - 2, 32, column.width + 3, height - 40);
+        painter.fillRect(cell, QColor(kRecordsPaper));
+        painter.drawRect(cell);
+        painter.drawLine(cell.left(), bodyTop - 1, cell.right(), bodyTop - 1);
+        painter.drawLine(cell.left(), bodyBottom, cell.right(), bodyBottom);
     }
     return picture;
 }

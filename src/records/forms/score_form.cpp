@@ -1,6 +1,7 @@
 #include "records/forms/score_form.h"
 
 #include "records/forms/records_art.h"
+#include "records/forms/records_text.h"
 #include "table/design_font.h"
 
 namespace corvana {
@@ -10,6 +11,7 @@ constexpr int kColumnLeft[] = {12, 172, 336, 496};
 constexpr int kHeadLeft[] = {64, 224, 390, 544};
 constexpr int kNameLeft[] = {66, 224, 392, 548};
 constexpr int kColumnWidth = 150;
+constexpr QRgb kSheetBlack = qRgb(0, 0, 0);
 
 } // namespace
 
@@ -22,9 +24,7 @@ ScoreForm::ScoreForm(QWidget* mainWindow)
         columns.push_back({left, kColumnWidth});
     setBackground(RecordsBackground(kWidth, kHeight, QStringLiteral("战绩"), columns, 103, 493));
 
-    QPalette lists = State[0].palette();
-    lists.setColor(QPalette::Base, QColor(kRecordsBrown));
-    State[0].setPalette(lists);
+    SetListText(State[0], kSheetBlack);
     State[0].setFrameShape(QFrame::NoFrame);
     State[0].setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     State[0].setFont(DesignFont(9, true));
@@ -37,6 +37,7 @@ ScoreForm::ScoreForm(QWidget* mainWindow)
             State[s].setFont(DesignFont(10.5, true));
             SetListColour(s, kRecordsRed);
         }
+        FitWholeRows(State[s]);
         State[s].show();
     }
 
@@ -45,6 +46,7 @@ ScoreForm::ScoreForm(QWidget* mainWindow)
     ID[0].setFont(DesignFont(9));
     ID[0].setAlignment(Qt::AlignCenter);
     ID[0].Move(kNameLeft[0], 77, 38, 14);
+    SetPlatedText(ID[0], kSheetBlack);
     for (int s = 0; s < 4; ++s) {
         Tou.Load(s).Move(kHeadLeft[s], 35);
         ID.Load(s).Move(kNameLeft[s], 77);
@@ -71,15 +73,11 @@ void ScoreForm::SetLines(int list, const QStringList& lines) {
 }
 
 void ScoreForm::SetListColour(int list, QRgb colour) {
-    QPalette palette = State[list].palette();
-    palette.setColor(QPalette::Text, QColor(colour));
-    State[list].setPalette(palette);
+    SetListText(State[list], colour);
 }
 
 void ScoreForm::SetNameColour(int seat, QRgb colour) {
-    QPalette palette = ID[seat].palette();
-    palette.setColor(QPalette::WindowText, QColor(colour));
-    ID[seat].setPalette(palette);
+    SetPlatedText(ID[seat], colour);
 }
 
 } // namespace corvana
