@@ -32,13 +32,14 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
       records(form, paths.dataFile(QStringLiteral("info.qx")),
               {state.hand.CurJuNum, state.table.HandMarks}, trap),
       clock(PartOrOwn(parts.clock, ownClock_)), settle{table, records, clock}, chuPai(&form),
-      instance(parts.instanceLock) {
+      exitConfirmation(table, connection, leave, trap), instance(parts.instanceLock) {
     table.chuPai = &chuPai;
     WireTable(*this);
     WireSeating(*this);
     WirePlay(*this);
     WireRecords(*this);
     WireSession(*this);
+    WireExit(*this);
     WireStartup(*this);
 }
 
@@ -54,6 +55,7 @@ void ClientAssembly::Start(const QString& commandLine, QSize screenPixels) {
 void ClientAssembly::WireLaidOutControls() {
     WireLaidOutPlay(*this);
     WireLaidOutRecords(*this);
+    WireLaidOutExit(*this);
 }
 
 } // namespace corvana

@@ -17,6 +17,7 @@
 #include "play/table_context.h"
 #include "records/records_windows.h"
 #include "records/settle_message.h"
+#include "session/exit_confirmation.h"
 #include "session/leave.h"
 #include "session/lobby_requests.h"
 #include "session/reconnection.h"
@@ -100,6 +101,7 @@ public:
     MonotonicClock& clock;
     SettleContext settle;
     ChuPai chuPai;
+    ExitConfirmation exitConfirmation;
     SingleInstance instance;
     std::mt19937 random;
 };

@@ -30,6 +30,11 @@ void WireRecords(ClientAssembly& app);
 void WireLaidOutRecords(ClientAssembly& app);
 // Leaving, the lobby's requests and reconnection after a lost connection.
 void WireSession(ClientAssembly& app);
+// The leave the player starts: the exit window, the title strip's close and minimise marks and
+// its drag, with the side windows they put away or re-centre.
+void WireExit(ClientAssembly& app);
+// The toolbar's exit button, which the layout loads.
+void WireLaidOutExit(ClientAssembly& app);
 // What start-up needs before it runs: the proxy's progress on the window.
 void WireStartup(ClientAssembly& app);
 

@@ -112,6 +112,9 @@ void ApplyWindowLayout(MainForm& form, TableState& state, const WindowLayout& la
         FrameTheTable(form, state, layout);
     for (int i = 0; i <= 2; ++i)
         form.Img_3[i].hide();
+    // The table is drawn for exactly this size: a window manager that resized the frameless
+    // window would crop the table or show a bare strip beside it.
+    form.setFixedSize(form.size());
 }
 
 } // namespace corvana

@@ -29,8 +29,8 @@ inline const QString kSessionLobbyTitle = QStringLiteral("session test lobby");
 
 class SessionFixture : public testing::Test, protected TestParts {
 protected:
-    SessionFixture() {
-        ApplyWindowLayout(form, state.table, ChooseWindowLayout(QSize(1024, 768)));
+    explicit SessionFixture(QSize screen = QSize(1024, 768)) {
+        ApplyWindowLayout(form, state.table, ChooseWindowLayout(screen));
         state.pictures = InitImageRes(state.table.LayoutScaleX);
         InitSeatLayout(form, state.table, state.pictures);
         form.show();

@@ -71,6 +71,26 @@ TEST(WindowSetup, FramedLayoutPutsTheTableInsideTheFrame) {
     EXPECT_TRUE(table.state.TitleButtonsNormal);
 }
 
+// A resize asked for by a window manager (larger or smaller) leaves the window as laid out, so
+// the table is never cropped and no bare strip opens beside it.
+class FixedWindow : public testing::TestWithParam<QSize> {};
+
+TEST_P(FixedWindow, ResizingLeavesTheLaidOutSize) {
+    test::LaidOutTable table(GetParam());
+    MainForm& f = table.form;
+    const QSize laidOut = f.size();
+    for (const QSize asked : {laidOut + QSize(200, 120), laidOut - QSize(300, 200)}) {
+        f.resize(asked);
+        EXPECT_EQ(f.size(), laidOut) << asked.width() << "x" << asked.height();
+    }
+    EXPECT_EQ(f.minimumSize(), laidOut);
+    EXPECT_EQ(f.maximumSize(), laidOut);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FixedWindow,
+                         testing::Values(test::kSmallScreen, test::kFullScreen,
+                                         test::kFramedScreen));
+
 // Reads the frame on the window's surface back against the skin regions it came from.
 TEST(WindowSetup, FrameIsPaintedFromTheSkinRegions) {
     test::LaidOutTable table(test::kFramedScreen);

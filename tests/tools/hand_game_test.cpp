@@ -229,6 +229,20 @@ TEST(HandGame, RefusesASecondReadyMessage) {
     EXPECT_TRUE(game.ClientReady());
 }
 
+// The client may leave in the middle of a hand: the leave is taken, not refused as an early
+// ready message; another seat's leave is.
+TEST(HandGame, TakesTheClientsLeaveAtAnyMoment) {
+    HandGame game(kHuman, 4);
+    game.Start();
+    EXPECT_TRUE(game.OnClientPacket(BuildLeavePacket(1)).empty());
+    EXPECT_FALSE(game.ClientLeft());
+    EXPECT_EQ(game.Violations().size(), 1);
+    EXPECT_TRUE(game.OnClientPacket(BuildLeavePacket(kHuman)).empty());
+    EXPECT_TRUE(game.ClientLeft());
+    EXPECT_EQ(game.Violations().size(), 1);
+    EXPECT_FALSE(game.ClientReady());
+}
+
 GamePacket PlayPacket(quint8 token, int action, std::vector<CardCode> cards, int type) {
     GamePacket play{};
     play[kTypeByte] = MSG_PLAY;

@@ -52,6 +52,10 @@ int PlayHand(QCoreApplication& app, const QCommandLineParser& parser, quint16 po
         std::printf("refused: %s\n", qPrintable(why));
         std::fflush(stdout);
     });
+    QObject::connect(&server, &corvana::test::HandServer::ClientLeft, [] {
+        std::printf("client left the table\n");
+        std::fflush(stdout);
+    });
     QObject::connect(&server, &corvana::test::HandServer::Reconnected, [] {
         std::printf("reconnected\n");
         std::fflush(stdout);

@@ -13,6 +13,9 @@
 namespace corvana::test {
 namespace {
 
+// 1: ready for the next hand; 0: leaving the table.
+constexpr int kSeatStatusByte = 15;
+
 constexpr int kCardsPerSeat = 27;
 constexpr int kChoicePass = 0;
 constexpr int kChoiceCall = 1;
@@ -296,7 +299,7 @@ std::vector<GamePacket> HandGame::OnClientPacket(const GamePacket& packet) {
     std::vector<GamePacket> out;
     const quint8 type = MessageType(packet);
     if (type == MSG_SEAT_STATUS) {
-        Ready(packet);
+        SeatStatus(packet);
         return out;
     }
     if (type != MSG_CALL && type != MSG_PLAY)
@@ -336,8 +339,16 @@ std::vector<GamePacket> HandGame::OnClientPacket(const GamePacket& packet) {
     return out;
 }
 
+// Byte 15 = 0 from the client's own seat is its leave; anything else must be a ready message.
+void HandGame::SeatStatus(const GamePacket& packet) {
+    if (packet[kSeatStatusByte] == 0 && packet[kSeatMaskByte] == humanMask_) {
+        left_ = true;
+        return;
+    }
+    Ready(packet);
+}
+
 void HandGame::Ready(const GamePacket& packet) {
-    constexpr int kReadyByte = 15;
     if (phase_ == Phase::Ready) {
         Refuse(QStringLiteral("a second ready message for the same hand"));
         return;
@@ -350,12 +361,12 @@ void HandGame::Ready(const GamePacket& packet) {
         Refuse(QStringLiteral("a ready message for seat mask %1").arg(packet[kSeatMaskByte]));
         return;
     }
-    if (packet[kReadyByte] != 1) {
-        Refuse(QStringLiteral("a seat status %1, not ready").arg(packet[kReadyByte]));
+    if (packet[kSeatStatusByte] != 1) {
+        Refuse(QStringLiteral("a seat status %1, not ready").arg(packet[kSeatStatusByte]));
         return;
     }
     for (int at = 0; at < kSeqNumByte; ++at) {
-        if (at != kTypeByte && at != kSeatMaskByte && at != kReadyByte && packet[at] != 0) {
+        if (at != kTypeByte && at != kSeatMaskByte && at != kSeatStatusByte && packet[at] != 0) {
             Refuse(QStringLiteral("a ready message with byte %1 set").arg(at));
             return;
         }

@@ -30,7 +30,8 @@ int CardPoints(CardCode code);
 //
 // After the settlement the client says it is ready for the next hand (type 16, its seat,
 // byte 15 = 1), once; Start() then deals the next hand from the same generator, a fresh shuffle
-// with a new hand id.
+// with a new hand id. The client leaves the table with the same type and byte 15 = 0, at any
+// moment; after that nothing more is dealt to it.
 //
 // Seats are server indexes 0 to 3, mask 1 << index.
 class HandGame {
@@ -46,6 +47,8 @@ public:
     bool IsOver() const { return phase_ == Phase::Over || phase_ == Phase::Ready; }
     // The hand is over and the client has said it is ready for the next.
     bool ClientReady() const { return phase_ == Phase::Ready; }
+    // The client has left the table.
+    bool ClientLeft() const { return left_; }
     int HandsDealt() const { return handsDealt_; }
     const QStringList& Violations() const { return violations_; }
     const std::array<std::vector<CardCode>, 4>& Hands() const { return hands_; }
@@ -68,6 +71,7 @@ private:
     GamePacket PlayedPacket(int actor, int next, int kind, const std::vector<CardCode>& cards,
                             PaiType type, int points, int winner = -1);
     void ClearHand();
+    void SeatStatus(const GamePacket& packet);
     void Ready(const GamePacket& packet);
     bool CheckCall(const GamePacket& packet, int* choice, CardCode* card);
     bool CheckPlay(const GamePacket& packet, std::vector<CardCode>* cards, PaiType* type);
@@ -98,6 +102,7 @@ private:
     std::array<int, 4> pointsWon_{};
     std::vector<int> finishOrder_;
     int handsDealt_ = 0;
+    bool left_ = false;
     QStringList violations_;
 };
 

@@ -54,7 +54,10 @@ void HandServer::Handle(const GamePacket& packet) {
     }
     if (game_) {
         const qsizetype refusedBefore = game_->Violations().size();
+        const bool leftBefore = game_->ClientLeft();
         Queue(game_->OnClientPacket(packet));
+        if (game_->ClientLeft() && !leftBefore)
+            emit ClientLeft();
         for (qsizetype i = refusedBefore; i < game_->Violations().size(); ++i)
             emit Refused(game_->Violations()[i]);
         if (game_->ClientReady()) {

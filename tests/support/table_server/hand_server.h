@@ -57,6 +57,8 @@ signals:
     void Reconnected();
     // The client said it is ready for the next hand: it has read the whole settlement.
     void ClientReady();
+    // The client sent its leave message.
+    void ClientLeft();
 
 private:
     void Handle(const GamePacket& packet);

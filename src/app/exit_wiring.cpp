@@ -1,0 +1,47 @@
+#include "app/client_assembly.h"
+#include "app/feature_wiring.h"
+
+namespace corvana {
+namespace {
+
+constexpr int kExitButton = 8;
+
+} // namespace
+
+void WireExit(ClientAssembly& app) {
+    ExitConfirmation& exit = app.exitConfirmation;
+    SideWindowRegistry& windows = app.table.sideWindows;
+    windows.Register(SideWindowId::frmExit, [&exit] { return exit.WindowIfCreated(); });
+    app.leave.Steps().unloadExitWindow = [&exit] { exit.Unload(); };
+
+    TitleBar& bar = app.titleBar;
+    app.trap.Connect(
+        &bar, &TitleBar::ExitRequested, &exit, [&exit] { exit.Toggle(); }, "title close");
+    // The windows the program has, in the order the title strip puts them away.
+    bar.hideOnMinimise = {
+        [&chuPai = app.chuPai] { chuPai.hide(); },
+        [&windows] { windows.Hide(SideWindowId::frmExit); },
+        [&otherExit = app.otherExit] { otherExit.hide(); },
+        [&windows] { windows.Hide(SideWindowId::Hero); },
+        [&windows] { windows.Hide(SideWindowId::Score); },
+    };
+    bar.hideOnDrag = {
+        [&windows] { windows.Hide(SideWindowId::Score); },
+        [&windows] { windows.Hide(SideWindowId::Hero); },
+    };
+    bar.afterDrag = {[&exit] {
+        frmExit* window = exit.WindowIfCreated();
+        if (window && window->isVisible())
+            window->CentreOverOwner();
+    }};
+}
+
+void WireLaidOutExit(ClientAssembly& app) {
+    MainForm& form = app.form;
+    if (form.AnNiu.Exists(kExitButton))
+        app.trap.Connect(
+            &form.AnNiu[kExitButton].Mouse(), &MouseEvents::Click, &form,
+            [&exit = app.exitConfirmation] { exit.Toggle(); }, "exit button");
+}
+
+} // namespace corvana
