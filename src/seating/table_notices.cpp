@@ -10,6 +10,7 @@
 #include "state/table_state.h"
 #include "table/frm_other_exit.h"
 #include "table/main_form.h"
+#include "table/table_animations.h"
 
 #include <QTime>
 
@@ -69,10 +70,11 @@ bool NamesPlayer(const QString& name, const QString& seatUserName) {
 }
 
 void StopStartCountdown(TableContext& ctx) {
-    for (int i = 0; i <= 2; ++i)
+    for (int i = 0; i < kStartCountdownPictures; ++i)
         ctx.form.Picture_ani[i].hide();
     ctx.form.Timer_ani.setEnabled(false);
     ctx.state.table.StartAnimRunning = false;
+    ctx.state.table.StartAnimStep = 0;
 }
 
 void PlayerLeft(TableContext& ctx, const GamePacket& Msg) {
@@ -127,6 +129,7 @@ void StartCountdown(TableContext& ctx, const GamePacket& Msg) {
     ZOrder(ctx.form.Picture_ani[0]);
     ctx.form.Picture_ani[0].show();
     ctx.state.table.StartAnimRunning = true;
+    ctx.state.table.StartAnimStep = 0;
     ctx.form.Timer_ani.setInterval(1500);
     ctx.form.Timer_ani.setEnabled(true);
 }
