@@ -236,7 +236,13 @@ TEST_P(LoginAdvert, OnlyWebAddressesAreKept) {
     EXPECT_EQ(table.form.Sysmsg[0].item(0)->text(), QStringLiteral("连接服务器成功！"));
     EXPECT_TRUE(table.form.TimerKeepAlive.Enabled());
     EXPECT_EQ(!table.state.seating.AdUrl.isEmpty(), GetParam().kept);
-    EXPECT_EQ(!table.form.WebBrowser1.isHidden(), GetParam().kept);
+    // The panes cannot show a page yet, so neither shows as an empty box, also not with the
+    // shuffle display that would bring the second one.
+    EXPECT_TRUE(table.form.WebBrowser1.isHidden());
+    table.state.seating.WaitStatePending = true;
+    table.Receive(ServerPacket(MSG_TABLE_STATUS).Set("kind", 0).Set("now", 1));
+    ASSERT_TRUE(table.form.ImgShuffle.isVisible());
+    EXPECT_TRUE(table.form.WebBrowser2.isHidden());
 }
 
 INSTANTIATE_TEST_SUITE_P(Addresses, LoginAdvert,
