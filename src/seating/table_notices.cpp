@@ -55,10 +55,11 @@ void EnterWaitingState(TableContext& ctx, bool quickClock) {
     QPalette palette = form.Number.palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     form.Number.setPalette(palette);
-    form.Number.show();
-    ZOrder(form.Number);
+    // The seconds stand in front of the clock's picture, as on every other clock.
     form.Time_Img.show();
     ZOrder(form.Time_Img);
+    form.Number.show();
+    ZOrder(form.Number);
     form.lblBeishu.hide();
     form.lblDifen.hide();
 }

@@ -91,6 +91,22 @@ TEST_P(SeatedTable, ADepartureEmptiesOnlyItsSeat) {
     EXPECT_FALSE(table.state.seating.WaitStatePending);
 }
 
+int StackIndex(const QWidget& widget) {
+    return static_cast<int>(
+        widget.parentWidget()->children().indexOf(const_cast<QWidget*>(&widget)));
+}
+
+// The seconds of the between-hands clock lie on its picture and must stand in front of it.
+TEST_P(SeatedTable, TheBetweenHandsSecondsStandInFrontOfTheClock) {
+    table.Receive(ServerPacket(MSG_PLAYER_LEFT).Set("name", players[0].account));
+    const MainForm& form = table.form;
+    ASSERT_TRUE(form.Number.isVisible());
+    ASSERT_TRUE(form.Time_Img.isVisible());
+    ASSERT_EQ(form.Number.parentWidget(), form.Time_Img.parentWidget());
+    ASSERT_TRUE(form.Time_Img.geometry().intersects(form.Number.geometry()));
+    EXPECT_GT(StackIndex(form.Number), StackIndex(form.Time_Img));
+}
+
 TEST_P(SeatedTable, ABlankOrUnknownNameEmptiesNoSeat) {
     table.Receive(ServerPacket(MSG_PLAYER_LEFT).Set("name", players[0].account));
     const int freeSeat = SeatOf(players[0]);
