@@ -1,6 +1,7 @@
 // The start countdown and the seat-shuffle caption as the assembled client runs them: started by
 // their server messages, stepped by the window's timers on the clock moved by hand.
 #include "protocol/message_catalogue.h"
+#include "startup/form_load.h"
 #include "support/table_fixture.h"
 #include "support/table_server/server_packets.h"
 #include "table/table_animations.h"
@@ -77,18 +78,19 @@ INSTANTIATE_TEST_SUITE_P(Scales, StartCountdown,
 
 TEST(ShuffleCaption, TheDotsGrowEveryThreeTenthsOfASecondAndStartAgain) {
     TableFixture table{test::kLargeTableScreen};
-    for (int i = 0; i < 4; ++i)
-        table.state.shuffle.ShuffleText[static_cast<size_t>(i)] = QStringLiteral("text %1").arg(i);
+    ResetShuffleDisplay(table.form, table.state);
     table.state.seating.WaitStatePending = true;
     const qint64 start = table.clock.NowMs();
     table.Receive(ServerPacket(MSG_TABLE_STATUS).Set("kind", 0).Set("now", 1));
     ASSERT_TRUE(table.form.LblShuffle.isVisible());
-    // The start shows the first text and the first tick shows it again.
-    const std::pair<int, int> moments[] = {{0, 0},   {299, 0},  {300, 0},  {600, 1},
-                                           {900, 2}, {1200, 3}, {1500, 0}, {1800, 1}};
-    for (const auto& [atMs, text] : moments) {
+    // The start shows two dots and the first tick shows them again.
+    const std::pair<int, int> moments[] = {{0, 2},   {299, 2},  {300, 2},  {600, 3},
+                                           {900, 4}, {1200, 5}, {1500, 2}, {1800, 3}};
+    for (const auto& [atMs, dots] : moments) {
         table.driver.Advance(start + atMs - table.clock.NowMs());
-        EXPECT_EQ(table.form.LblShuffle.Caption(), QStringLiteral("text %1").arg(text)) << atMs;
+        const QString caption = table.form.LblShuffle.Caption();
+        EXPECT_TRUE(caption.startsWith(QStringLiteral("正在随机换座中"))) << atMs;
+        EXPECT_EQ(caption.count(QLatin1Char('.')), dots) << atMs;
     }
 }
 

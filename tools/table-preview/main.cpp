@@ -1,12 +1,15 @@
 // Shows the table window laid out for the screen, filled with a sample hand, for looking at the
 // layout. Options: --screen WxH lays out for another screen size; --shot FILE saves a picture
 // of the screen (or, where the platform cannot grab it, of the window) and quits; --deal runs
-// the client's handlers on a seating, a deal and a calling turn instead of the sample hand.
+// the client's handlers on a seating, a deal and a calling turn instead of the sample hand;
+// --between runs them on the table between hands (a player gone, the seat shuffle, the start
+// countdown); --shot-after MS takes the screenshot that long after the start.
 #include "app/client_assembly.h"
 #include "dealt_table.h"
 #include "platform/silent_sound_backend.h"
 #include "sample_settlement.h"
 #include "sample_table.h"
+#include "startup/form_load.h"
 #include "state/client_state.h"
 #include "state/image_res_tables.h"
 #include "table/main_form.h"
@@ -34,9 +37,15 @@ int main(int argc, char** argv) {
     const QCommandLineOption shotOption("shot", "Save a screenshot to FILE and quit.", "FILE");
     const QCommandLineOption dealOption("deal", "Seat, deal and open the calling.");
     const QCommandLineOption scoreOption("score", "Show the score sheet of a settled sample hand.");
+    const QCommandLineOption betweenOption(
+        "between", "A player leaves, the seats shuffle and the start countdown runs.");
+    const QCommandLineOption shotAfterOption("shot-after", "Take the screenshot after MS ms.", "MS",
+                                             "800");
     options.addOption(screenOption);
     options.addOption(dealOption);
     options.addOption(scoreOption);
+    options.addOption(betweenOption);
+    options.addOption(shotAfterOption);
     options.addOption(shotOption);
     options.process(app);
 
@@ -69,14 +78,23 @@ int main(int argc, char** argv) {
     preview.WireLaidOutControls();
     if (options.isSet(dealOption))
         PlayDealAndCallingTurn(preview.dispatcher);
-    else
+    else if (options.isSet(betweenOption)) {
+        ResetShuffleDisplay(form, client);
+        PlayBetweenHands(preview.dispatcher);
+    } else
         FillSampleTable(form, state, pictures);
     if (options.isSet(scoreOption))
         ShowSampleSettlement(preview.records);
 
     if (options.isSet(shotOption)) {
         const QString file = options.value(shotOption);
-        QTimer::singleShot(800, &app, [&] {
+        bool validDelay = false;
+        const int delayMs = options.value(shotAfterOption).toInt(&validDelay);
+        if (!validDelay || delayMs < 0) {
+            std::fprintf(stderr, "--shot-after wants milliseconds, for example 2300\n");
+            return 2;
+        }
+        QTimer::singleShot(delayMs, &app, [&] {
             QPixmap shot = app.primaryScreen()->grabWindow(0);
             if (shot.isNull())
                 shot = form.grab();
