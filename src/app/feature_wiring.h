@@ -15,7 +15,8 @@ void RouteToTable(ClientAssembly& app, MessageHandler kind,
 // Each feature's routes, hooks and event connections, one file per feature. Every connection
 // from a control, a timer, the lobby or the socket goes through the assembly's fault trap.
 
-// The table window: the pump's window steps and the side windows by name.
+// The table window: the pump's window steps, the side windows by name and the table's
+// animations (the start countdown and the shuffle caption).
 void WireTable(ClientAssembly& app);
 // Seating: the login reply, players, table status and notices; the notice window's cancel.
 void WireSeating(ClientAssembly& app);

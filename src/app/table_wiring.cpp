@@ -1,5 +1,6 @@
 #include "app/client_assembly.h"
 #include "app/feature_wiring.h"
+#include "table/table_animations.h"
 #include "table/table_pictures.h"
 
 namespace corvana {
@@ -23,6 +24,10 @@ void WireTable(ClientAssembly& app) {
         }
     };
     steps.minimiseMainWindow = [&form] { form.showMinimized(); };
+    app.trap.Connect(&form.Timer_ani, &VbTimer::Timer, &form,
+                     [&form, &table = app.state.table] { Timer_ani_Timer(form, table); });
+    app.trap.Connect(&form.TimerShuffle, &VbTimer::Timer, &form,
+                     [&form, &shuffle = app.state.shuffle] { TimerShuffle_Timer(form, shuffle); });
 }
 
 } // namespace corvana

@@ -18,11 +18,6 @@ void ShowShuffleDisplay(TableContext& ctx) {
     form.LblShuffle.setCaption(shuffle.ShuffleText[0]);
     shuffle.ShuffleShown = true;
     shuffle.ShuffleStep = 0;
-    // The advert pane itself is not built yet; only a web address would be shown in it.
-    if (!ctx.state.seating.AdUrl.isEmpty()) {
-        form.WebBrowser2.raise();
-        form.WebBrowser2.show();
-    }
 }
 
 } // namespace corvana

@@ -37,10 +37,10 @@ void Accept(TableContext& ctx, const LoginReplyMessage& reply) {
     // Only a web address is kept for the panes; anything else from the server opens nothing.
     if (!IsWebAddress(advert))
         return;
+    // The addresses wait here for the advert panes; until a pane can show a page, showing its
+    // holder would only put an empty box over the table.
     state.seating.AdvertUrl = advert;
     state.seating.AdUrl = advert + QStringLiteral(".gamead");
-    form.WebBrowser1.show();
-    form.WebBrowser1.raise();
 }
 
 [[noreturn]] void Refuse(TableContext& ctx, const QString& why) {

@@ -11,6 +11,7 @@
 #include "state/table_state.h"
 #include "table/frm_other_exit.h"
 #include "table/main_form.h"
+#include "table/table_animations.h"
 
 #include <QTime>
 
@@ -55,10 +56,11 @@ void EnterWaitingState(TableContext& ctx, bool quickClock) {
     QPalette palette = form.Number.palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     form.Number.setPalette(palette);
-    form.Number.show();
-    ZOrder(form.Number);
+    // The seconds stand in front of the clock's picture, as on every other clock.
     form.Time_Img.show();
     ZOrder(form.Time_Img);
+    form.Number.show();
+    ZOrder(form.Number);
     form.lblBeishu.hide();
     form.lblDifen.hide();
 }
@@ -70,10 +72,11 @@ bool NamesPlayer(const QString& name, const QString& seatUserName) {
 }
 
 void StopStartCountdown(TableContext& ctx) {
-    for (int i = 0; i <= 2; ++i)
+    for (int i = 0; i < kStartCountdownPictures; ++i)
         ctx.form.Picture_ani[i].hide();
     ctx.form.Timer_ani.setEnabled(false);
     ctx.state.table.StartAnimRunning = false;
+    ctx.state.table.StartAnimStep = 0;
 }
 
 void PlayerLeft(TableContext& ctx, const GamePacket& Msg) {
@@ -130,6 +133,7 @@ void StartCountdown(TableContext& ctx, const GamePacket& Msg) {
     ZOrder(ctx.form.Picture_ani[0]);
     ctx.form.Picture_ani[0].show();
     ctx.state.table.StartAnimRunning = true;
+    ctx.state.table.StartAnimStep = 0;
     ctx.form.Timer_ani.setInterval(1500);
     ctx.form.Timer_ani.setEnabled(true);
 }

@@ -73,19 +73,6 @@ void StartSound(ClientState& state, StartupServices& services) {
     services.sound.SetWaveVolume(kFullVolume);
 }
 
-void ResetShuffleDisplay(MainForm& form, ClientState& state) {
-    form.TimerShuffle.setEnabled(false);
-    form.LblShuffle.hide();
-    form.ImgShuffle.hide();
-    ShuffleState& shuffle = state.shuffle;
-    shuffle.ShuffleStep = 0;
-    shuffle.ShuffleWanted = false;
-    shuffle.ShuffleShown = false;
-    const QString base = QStringLiteral("正在随机换座中..");
-    for (int i = 0; i < 4; ++i)
-        shuffle.ShuffleText[i] = base + QString(i, QLatin1Char('.'));
-}
-
 void ShowLocation(MainForm& form, const ClientState& state, const QString& location) {
     if (state.table.SmallLayout())
         SetFontSize(form.Location, kSmallLocationFont);
@@ -191,6 +178,19 @@ void Load(MainForm& form, ClientState& state, StartupServices& services, const S
 }
 
 } // namespace
+
+void ResetShuffleDisplay(MainForm& form, ClientState& state) {
+    form.TimerShuffle.setEnabled(false);
+    form.LblShuffle.hide();
+    form.ImgShuffle.hide();
+    ShuffleState& shuffle = state.shuffle;
+    shuffle.ShuffleStep = 0;
+    shuffle.ShuffleWanted = false;
+    shuffle.ShuffleShown = false;
+    const QString base = QStringLiteral("正在随机换座中..");
+    for (int i = 0; i < 4; ++i)
+        shuffle.ShuffleText[i] = base + QString(i, QLatin1Char('.'));
+}
 
 void Form_Load(MainForm& form, ClientState& state, StartupServices& services,
                const StartupSteps& steps, const QString& commandLine) {

@@ -42,6 +42,9 @@ struct StartupSteps {
     std::function<void()> initJadeTask;
 };
 
+// The seat-shuffle display hidden and its four texts filled, as start-up leaves them.
+void ResetShuffleDisplay(MainForm& form, ClientState& state);
+
 // The whole start-up of the client, run once: one copy only, the window's size and scale, the
 // start values, sound and pictures, the seat layout, the lobby's command line, the goods
 // catalogue check, the login packet and the connection, then the window is shown and the rest

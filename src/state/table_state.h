@@ -25,6 +25,8 @@ struct TableState {
     double LayoutScaleY = 1.0;
 
     bool StartAnimRunning = false;
+    // The start countdown's picture on show (0..2); its timer steps it.
+    qint16 StartAnimStep = 0;
     // Seat badge animation, stepped by the pump while VipAnimOn is set.
     std::array<qint16, kSeats> VipTicks{};
     std::array<qint16, kSeats> VipPhase{};

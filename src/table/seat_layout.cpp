@@ -39,6 +39,7 @@ void LayOutStartAnimation(MainForm& form, TableState& state, const LayoutGrid& g
     }
     form.Timer_ani.setEnabled(false);
     state.StartAnimRunning = false;
+    state.StartAnimStep = 0;
 }
 
 void LayOutEmoticons(MainForm& form, const LayoutGrid& grid) {

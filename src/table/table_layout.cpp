@@ -13,6 +13,9 @@ namespace {
 
 constexpr int kCardsPerRow = 27;
 constexpr double kSmallMultiplierFont = 12;
+// The chat marker's box was sized for the original face; the substitute CJK face is wider, so on
+// the small layout the marker takes a smaller size to stay on one line.
+constexpr double kSmallChatMarkerFont = 7;
 constexpr double kFormFontAfterLayout = 10;
 
 void ResetVoices(TableState& state, std::mt19937& random, QTime timeOfDay) {
@@ -119,6 +122,8 @@ void LayOutTicker(MainForm& form, const LayoutGrid& grid) {
         lower.Move(lower.Left(), upper.Top() + upper.Height(), lower.Width(), 13);
     }
     form.Lbchat.Place(grid.Rect(594, 695, 25, 33));
+    if (grid.Small())
+        SetFontSize(form.Lbchat, kSmallChatMarkerFont);
     upper.Move(grid.X(312), upper.Top(), grid.X(281), upper.Height());
     lower.Move(upper.Left(), lower.Top(), upper.Width(), lower.Height());
     upper.show();

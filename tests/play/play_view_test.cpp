@@ -8,6 +8,7 @@
 #include "support/table_server/seating_script.h"
 #include "table/chu_pai.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace corvana {
@@ -28,6 +29,36 @@ protected:
     }
 
     SeatRecord& Own() { return table.state.seats[0]; }
+    // A left click on the window where an action button shows.
+    void ClickButton(int i) {
+        ImageControl& button = table.form.Operation[i];
+        ASSERT_TRUE(button.isVisible()) << i;
+        test::ClickAt(table.form.Pic1, test::CentreOf(table.form.Pic1, button), Qt::LeftButton);
+    }
+    // A left click on the window on the visible left edge of the own card at entry.
+    void ClickCard(int entry) {
+        ImageControl& card = table.form.cardImage0[Ind(entry)];
+        const QPoint at = card.mapTo(&table.form.Pic1, QPoint(2, card.height() / 2));
+        ASSERT_EQ(table.form.Pic1.childAt(at), &card);
+        test::ClickAt(table.form.Pic1, at, Qt::LeftButton);
+    }
+    int EntryOfFace(int face) {
+        for (int k = 0; k < Own().CardCount; ++k)
+            if (CardFace(Own().Cards[static_cast<size_t>(k)].Value) == face)
+                return k;
+        return -1;
+    }
+    // The hand's cards as the window shows them, left to right.
+    std::vector<CardCode> ShownOrder() {
+        std::vector<CardSlot> cards(Own().Cards.begin(), Own().Cards.begin() + Own().CardCount);
+        std::ranges::sort(cards, {}, [&](const CardSlot& card) {
+            return table.form.cardImage0[card.Ind].Left();
+        });
+        std::vector<CardCode> values;
+        for (const CardSlot& card : cards)
+            values.push_back(card.Value);
+        return values;
+    }
     int Ind(int entry) { return Own().Cards[static_cast<size_t>(entry)].Ind; }
     void Click(int entry) { cardImage0_MouseDown(table.ctx, Ind(entry), kLeft); }
     int Queued() { return HeldBytes(table.state.net.sendRing) / kPacketSize; }
@@ -142,18 +173,73 @@ TEST_F(PlayView, AWonTrickOpensTheOwnTurnOnlyAfterThePause) {
     EXPECT_EQ(table.state.hand.LastPlayType, 0);
 }
 
+// The pass button on the window sends one pass and takes the own buttons away.
 TEST_F(PlayView, APassWhileFollowingGoesOutAndLowersTheCards) {
     table.Receive(Played(kTopMask, kOwnMask, 0, {MakeCardCode(15, kSpades, 90)}));
     ASSERT_TRUE(table.state.hand.OwnTurn);
-    ASSERT_TRUE(table.form.Operation[2].isVisible());
     Click(2);
-    Operation_Click(table.ctx, 2);
+    ClickButton(2);
     ASSERT_EQ(Queued(), 1);
     const GamePacket pass = TakePacket(table.state.net.sendRing);
+    EXPECT_EQ(pass[kTypeByte], MSG_PLAY);
+    EXPECT_EQ(pass[6], kOwnMask);
     EXPECT_EQ(pass[15], 1);
+    EXPECT_EQ(pass[17], 0) << "a pass names no card";
     EXPECT_EQ(pass[7], 5) << "the turn token goes back";
     EXPECT_TRUE(RaisedOwnCards(table.state).empty());
-    EXPECT_FALSE(table.form.Operation[0].isVisible());
+    for (int i = 0; i <= 2; ++i) {
+        EXPECT_FALSE(table.form.Operation[i].isVisible()) << i;
+        EXPECT_FALSE(table.form.Operation[i].isEnabled()) << i;
+    }
+    EXPECT_EQ(Own().CardCount, 27);
+}
+
+// The hint button on the window raises a card that beats the king to follow, and the play
+// button sends exactly that card.
+TEST_F(PlayView, TheHintRaisesABeatingCardAndPlaySendsIt) {
+    table.Receive(Played(kTopMask, kOwnMask, 0, {MakeCardCode(kFaceKing, kSpades, 90)}));
+    ASSERT_TRUE(table.state.hand.OwnTurn);
+    Click(0); // a raised card the hint does not choose is lowered first
+    ClickButton(1);
+    const std::vector<CardSlot> raised = RaisedOwnCards(table.state);
+    ASSERT_EQ(raised.size(), 1u);
+    EXPECT_GT(CardFace(raised[0].Value), kFaceKing);
+    EXPECT_EQ(Queued(), 0) << "the hint sends nothing";
+    ClickButton(0);
+    ASSERT_EQ(Queued(), 1);
+    const GamePacket play = TakePacket(table.state.net.sendRing);
+    EXPECT_EQ(play[15], 2) << "a play, not a pass";
+    EXPECT_EQ(play[17], 1);
+    EXPECT_EQ(play[20], CardId(raised[0].Value));
+    EXPECT_EQ(Own().CardCount, 26);
+}
+
+// The sort button on the window switches the order the hand shows in and back; a card clicked
+// after the switch is the card sent.
+TEST_F(PlayView, TheSortButtonReordersTheHandAndTheClickedCardGoesOut) {
+    ASSERT_EQ(table.state.table.SortMode, 1);
+    const std::vector<CardCode> byPoints = ShownOrder();
+    ClickButton(3);
+    EXPECT_EQ(table.state.table.SortMode, 2);
+    const std::vector<CardCode> byCount = ShownOrder();
+    EXPECT_NE(byCount, byPoints);
+    EXPECT_TRUE(std::ranges::is_permutation(byCount, byPoints));
+    ClickButton(3);
+    EXPECT_EQ(table.state.table.SortMode, 1);
+    EXPECT_EQ(ShownOrder(), byPoints);
+    ClickButton(3);
+    ASSERT_EQ(ShownOrder(), byCount);
+
+    table.Receive(Played(kTopMask, kOwnMask, 0, {MakeCardCode(kFaceKing, kSpades, 90)}));
+    const int joker = EntryOfFace(kFaceBigJoker);
+    ASSERT_GE(joker, 0);
+    const CardCode sent = Own().Cards[static_cast<size_t>(joker)].Value;
+    ClickCard(joker);
+    ClickButton(0);
+    ASSERT_EQ(Queued(), 1);
+    const GamePacket play = TakePacket(table.state.net.sendRing);
+    EXPECT_EQ(play[17], 1);
+    EXPECT_EQ(play[20], CardId(sent));
 }
 
 // A right click on a card hands the raised cards to the play and nothing else: the table
@@ -215,6 +301,54 @@ TEST_F(PlayView, APlayMessageEndsThePreviousTrickView) {
     EXPECT_FALSE(previous.isVisible());
     EXPECT_TRUE(current.isVisible());
     EXPECT_TRUE(table.state.view.PrevRoundShown);
+}
+
+// The previous-trick button on the window shows the last trick for 3 s; then the current trick
+// comes back, but the own cards, which lie where the own buttons are, stay hidden while those
+// buttons show.
+TEST_F(PlayView, ThePreviousTrickShowsForThreeSecondsAndLeavesTheOwnButtonsFree) {
+    constexpr quint8 kRight = 4;
+    constexpr quint8 kLeftSeat = 1;
+    table.state.hand.GameRunning = true;
+    table.Receive(Played(kTopMask, kRight, 0, {MakeCardCode(12, kSpades, 40)}));
+    table.Receive(Played(kRight, kLeftSeat, 0, {MakeCardCode(13, kSpades, 41)}));
+    table.Receive(Played(kLeftSeat, kOwnMask, 0, {}));
+    const int joker = EntryOfFace(kFaceBigJoker);
+    const int jokerPicture = Ind(joker);
+    ClickCard(joker);
+    ClickButton(0);
+    ASSERT_EQ(Queued(), 1);
+    TakePacket(table.state.net.sendRing);
+    table.Receive(Played(kOwnMask, kTopMask, 0, {table.state.hand.ownPKValue}));
+    const std::vector<CardCode> bomb = {MakeCardCode(3, kSpades, 60), MakeCardCode(3, kHearts, 61),
+                                        MakeCardCode(3, kClubs, 62),
+                                        MakeCardCode(3, kDiamonds, 63)};
+    table.Receive(Played(kTopMask, kRight, 0, bomb));
+    table.Receive(Played(kRight, kLeftSeat, 0, {}));
+    table.Receive(Played(kLeftSeat, kOwnMask, 0, {}));
+    ASSERT_TRUE(table.form.Operation[0].isVisible());
+    ImageControl& ownCard = table.form.cardImage0[jokerPicture];
+    ImageControl& topPrevious = table.form.cardImage2[table.state.view.PrevTableCards[2][0]];
+    ImageControl& topCurrent = table.form.cardImage2[table.state.view.TableCards[2][0]];
+    ASSERT_FALSE(ownCard.isVisible()) << "the own turn puts the own cards away";
+    ASSERT_TRUE(topCurrent.isVisible());
+
+    ClickButton(4);
+    EXPECT_TRUE(topPrevious.isVisible());
+    EXPECT_FALSE(topCurrent.isVisible());
+    EXPECT_TRUE(ownCard.isVisible()) << "the own part of the previous trick";
+    table.driver.Advance(1000);
+    ClickButton(4); // during the view: does not start it again
+
+    table.driver.Advance(1999);
+    EXPECT_TRUE(topPrevious.isVisible());
+    table.driver.Advance(1);
+    EXPECT_FALSE(table.form.Timerformer.Enabled());
+    EXPECT_FALSE(topPrevious.isVisible());
+    EXPECT_TRUE(topCurrent.isVisible());
+    EXPECT_FALSE(ownCard.isVisible()) << "left under the own buttons";
+    EXPECT_TRUE(table.state.view.PrevRoundShown);
+    EXPECT_EQ(Queued(), 0);
 }
 
 } // namespace

@@ -94,6 +94,22 @@ TEST_P(SeatedTable, ADepartureEmptiesOnlyItsSeat) {
     EXPECT_FALSE(table.state.seating.WaitStatePending);
 }
 
+int StackIndex(const QWidget& widget) {
+    return static_cast<int>(
+        widget.parentWidget()->children().indexOf(const_cast<QWidget*>(&widget)));
+}
+
+// The seconds of the between-hands clock lie on its picture and must stand in front of it.
+TEST_P(SeatedTable, TheBetweenHandsSecondsStandInFrontOfTheClock) {
+    table.Receive(ServerPacket(MSG_PLAYER_LEFT).Set("name", players[0].account));
+    const MainForm& form = table.form;
+    ASSERT_TRUE(form.Number.isVisible());
+    ASSERT_TRUE(form.Time_Img.isVisible());
+    ASSERT_EQ(form.Number.parentWidget(), form.Time_Img.parentWidget());
+    ASSERT_TRUE(form.Time_Img.geometry().intersects(form.Number.geometry()));
+    EXPECT_GT(StackIndex(form.Number), StackIndex(form.Time_Img));
+}
+
 TEST_P(SeatedTable, ABlankOrUnknownNameEmptiesNoSeat) {
     table.Receive(ServerPacket(MSG_PLAYER_LEFT).Set("name", players[0].account));
     const int freeSeat = SeatOf(players[0]);
@@ -239,7 +255,13 @@ TEST_P(LoginAdvert, OnlyWebAddressesAreKept) {
     EXPECT_EQ(table.form.Sysmsg[0].item(0)->text(), QStringLiteral("连接服务器成功！"));
     EXPECT_TRUE(table.form.TimerKeepAlive.Enabled());
     EXPECT_EQ(!table.state.seating.AdUrl.isEmpty(), GetParam().kept);
-    EXPECT_EQ(!table.form.WebBrowser1.isHidden(), GetParam().kept);
+    // The panes cannot show a page yet, so neither shows as an empty box, also not with the
+    // shuffle display that would bring the second one.
+    EXPECT_TRUE(table.form.WebBrowser1.isHidden());
+    table.state.seating.WaitStatePending = true;
+    table.Receive(ServerPacket(MSG_TABLE_STATUS).Set("kind", 0).Set("now", 1));
+    ASSERT_TRUE(table.form.ImgShuffle.isVisible());
+    EXPECT_TRUE(table.form.WebBrowser2.isHidden());
 }
 
 INSTANTIATE_TEST_SUITE_P(Addresses, LoginAdvert,

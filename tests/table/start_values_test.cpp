@@ -78,6 +78,7 @@ TEST_P(TableStart, StateTakesItsStartValues) {
     dirty.VipTicks.fill(7);
     dirty.VipAnimOn = dirty.BossKeyDown = dirty.StartAnimRunning = true;
     dirty.SortMode = 2;
+    dirty.StartAnimStep = 2;
 
     LaidOutTable table(GetParam());
     table.state = dirty;
@@ -105,6 +106,7 @@ TEST_P(TableStart, StateTakesItsStartValues) {
     EXPECT_FALSE(s.VipAnimOn);
     EXPECT_FALSE(s.BossKeyDown);
     EXPECT_FALSE(s.StartAnimRunning);
+    EXPECT_EQ(s.StartAnimStep, 0);
     EXPECT_EQ(s.SortMode, 0);
     EXPECT_EQ(s.roombase, 200);
 }

@@ -9,4 +9,9 @@ class Dispatcher;
 // right seat and a "吼" by the top seat, then the own calling turn.
 void PlayDealAndCallingTurn(Dispatcher& dispatcher);
 
+// The table between hands: login reply and four players, the top seat's player leaves (the
+// between-hands clock), the server announces the next hand and shuffles the seats, and the
+// start countdown begins. The shuffle caption and the countdown then run on their timers.
+void PlayBetweenHands(Dispatcher& dispatcher);
+
 } // namespace corvana

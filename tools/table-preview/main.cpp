@@ -3,11 +3,14 @@
 // of the screen (or, where the platform cannot grab it, of the window) and quits; --deal runs
 // the client's handlers on a seating, a deal and a calling turn instead of the sample hand;
 // --score and --records show the score sheet or the records table after two sample hands.
+// --between runs them on the table between hands (a player gone, the seat shuffle, the start
+// countdown); --shot-after MS takes the screenshot that long after the start.
 #include "app/client_assembly.h"
 #include "dealt_table.h"
 #include "platform/silent_sound_backend.h"
 #include "sample_settlement.h"
 #include "sample_table.h"
+#include "startup/form_load.h"
 #include "state/client_state.h"
 #include "state/image_res_tables.h"
 #include "table/main_form.h"
@@ -37,10 +40,16 @@ int main(int argc, char** argv) {
     const QCommandLineOption scoreOption("score", "Show the score sheet after two sample hands.");
     const QCommandLineOption recordsOption("records",
                                            "Show the records table after two sample hands.");
+    const QCommandLineOption betweenOption(
+        "between", "A player leaves, the seats shuffle and the start countdown runs.");
+    const QCommandLineOption shotAfterOption("shot-after", "Take the screenshot after MS ms.", "MS",
+                                             "800");
     options.addOption(screenOption);
     options.addOption(dealOption);
     options.addOption(scoreOption);
     options.addOption(recordsOption);
+    options.addOption(betweenOption);
+    options.addOption(shotAfterOption);
     options.addOption(shotOption);
     options.process(app);
 
@@ -73,7 +82,10 @@ int main(int argc, char** argv) {
     preview.WireLaidOutControls();
     if (options.isSet(dealOption))
         PlayDealAndCallingTurn(preview.dispatcher);
-    else
+    else if (options.isSet(betweenOption)) {
+        ResetShuffleDisplay(form, client);
+        PlayBetweenHands(preview.dispatcher);
+    } else
         FillSampleTable(form, state, pictures);
     if (options.isSet(scoreOption) || options.isSet(recordsOption))
         SettleTwoSampleHands(preview.records, pictures);
@@ -84,7 +96,13 @@ int main(int argc, char** argv) {
 
     if (options.isSet(shotOption)) {
         const QString file = options.value(shotOption);
-        QTimer::singleShot(800, &app, [&] {
+        bool validDelay = false;
+        const int delayMs = options.value(shotAfterOption).toInt(&validDelay);
+        if (!validDelay || delayMs < 0) {
+            std::fprintf(stderr, "--shot-after wants milliseconds, for example 2300\n");
+            return 2;
+        }
+        QTimer::singleShot(delayMs, &app, [&] {
             QPixmap shot = app.primaryScreen()->grabWindow(0);
             if (shot.isNull())
                 shot = form.grab();
