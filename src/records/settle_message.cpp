@@ -48,12 +48,18 @@ void ShowOpponentCards(SettleContext& ctx, const SettleSheet& sheet) {
     }
 }
 
+// The counts come from the server's player records and may already stand at the top.
+void CountOneMore(qint32& count) {
+    if (count < std::numeric_limits<qint32>::max())
+        ++count;
+}
+
 void BookSeats(ClientState& state, MainForm& form, const SettleSheet& sheet) {
     for (int s = 0; s < kSeatCount; ++s) {
         const SeatSettlement& seat = sheet.seats[s];
         PlayerDetail& detail = state.seating.Detail[s];
         detail.Coins = static_cast<quint64>(seat.coins); // never below 0
-        (seat.won ? detail.WinCount : detail.LoseCount) += 1;
+        CountOneMore(seat.won ? detail.WinCount : detail.LoseCount);
         state.settle.HeroTotals[s] = seat.heroTotal;
         if (seat.zeroMark && state.hand.CurJuNum < 200)
             state.table.HandMarks[s][state.hand.CurJuNum + 1] = true;

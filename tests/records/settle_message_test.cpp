@@ -13,6 +13,7 @@
 #include "support/table_server/table_server.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace corvana::test {
 namespace {
@@ -112,6 +113,19 @@ TEST_F(SettleMessageTest, CoinsBeyondWhatADoubleHoldsAreBookedExactly) {
     EXPECT_EQ(table.state.seating.Detail[1].Coins, kCoins - 10);
     EXPECT_EQ(table.form.Cash[1].Caption(), QStringLiteral("9007199254740983金币"));
     EXPECT_EQ(records.Score().Lines(1).first(), QStringLiteral("   初始：9007199254740993"));
+}
+
+TEST_F(SettleMessageTest, WinAndLossCountsAtTheTopStayThere) {
+    constexpr qint32 kTop = std::numeric_limits<qint32>::max();
+    for (int s = 0; s < 4; ++s)
+        table.state.seating.Detail[s].WinCount = table.state.seating.Detail[s].LoseCount = kTop;
+    for (const GamePacket& record : Records(0, 100))
+        table.Receive(record);
+    ASSERT_EQ(table.state.hand.CurJuNum, 1);
+    for (int s = 0; s < 4; ++s) {
+        EXPECT_EQ(table.state.seating.Detail[s].WinCount, kTop) << s;
+        EXPECT_EQ(table.state.seating.Detail[s].LoseCount, kTop) << s;
+    }
 }
 
 TEST_F(SettleMessageTest, EachRecordSendsThePendingOrderAndTheStakeToTheServer) {
