@@ -80,6 +80,7 @@ void LeaveForCoinShortage(TableContext& ctx, GameConnection& connection, const Q
         UnseatPlayer(ctx, seat);
         form.Sysmsg[0].clear();
         state.seats[seat].UserName.clear();
+        state.seats[seat].UserId.clear();
         const qint16 vip = state.seating.Detail[seat].vip;
         ClearLeftPlayer(state.seating.Detail[seat]);
         state.seating.Detail[seat].vip = vip;
