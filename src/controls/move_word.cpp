@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -11,6 +12,15 @@ namespace corvana {
 
 namespace {
 constexpr QRgb kKey = qRgb(255, 0, 0);
+
+// Spaces, control and format characters draw nothing; a text made only of them would scroll an
+// empty strip for its whole width.
+bool DrawsNothing(const QString& text) {
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.isSpace() || c.category() == QChar::Other_Control ||
+               c.category() == QChar::Other_Format;
+    });
+}
 
 void DrawClipped(QPainter& painter, const QRect& area, const QString& text, quint32 colour) {
     painter.setClipRect(area);
@@ -46,7 +56,7 @@ void moveWord::setBackPic(const QPixmap& picture) {
 
 double moveWord::Add(const QString& text, quint32 fore, quint32 shade, quint8 priority) {
     const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty() || queued_ + static_cast<int>(pending_.size()) >= kRingSize)
+    if (DrawsNothing(trimmed) || queued_ + static_cast<int>(pending_.size()) >= kRingSize)
         return 0;
     const MarqueeMessage message{++lastId_, trimmed, fore, shade};
     if (betweenMessages_)
@@ -66,6 +76,11 @@ void moveWord::Enqueue(const MarqueeMessage& message, bool priority) {
     if (!priority || queued_ == 0) {
         ring_[write_] = message;
         write_ = (write_ + 1) % kRingSize;
+    } else if (stepCount_ == 0) {
+        // Nothing is on show, so the read index holds the first waiting message: the new one
+        // goes in front of it.
+        read_ = (read_ + kRingSize - 1) % kRingSize;
+        ring_[read_] = message;
     } else {
         // The message on show was copied out of its slot, so the new one takes that slot and
         // the read index steps back over it.

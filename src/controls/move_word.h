@@ -37,8 +37,9 @@ public:
     void setBackPic(const QPixmap& picture);
 
     // Queues a message and returns its id (1, 2, 3... per control). A priority message is shown
-    // right after the one on show, before all waiting ones. Returns 0 and queues nothing for a
-    // blank text, or when 200 messages are queued: a waiting message is never overwritten.
+    // right after the one on show (first when none is on show), before all waiting ones.
+    // Returns 0 and queues nothing for a text that draws nothing, or when 200 messages are
+    // queued: a waiting message is never overwritten.
     double Add(const QString& text, quint32 fore = kLightCyan, quint32 shade = kLightCyan,
                quint8 priority = 0);
 

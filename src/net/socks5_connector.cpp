@@ -17,7 +17,9 @@ constexpr char kMethodPassword = 0x02;
 constexpr char kAddressIpv4 = 0x01;
 constexpr char kAddressName = 0x03;
 constexpr char kAddressIpv6 = 0x04;
-// Replies longer than this are not SOCKS5; the old reply buffer had this size too.
+// Replies longer than this are not SOCKS5; the old reply buffer had this size too. A CONNECT
+// reply is judged within its first 262 bytes, so the cap never applies to it: whatever follows
+// it in the same arrival is the server's and is framed once the tunnel opens.
 constexpr qsizetype kReplyBufferSize = 1024;
 
 // The four address bytes of a dotted IPv4 address; a part that is not a number from 0 to 255
@@ -125,7 +127,7 @@ void Socks5Connector::ProxySendStep() {
 
 void Socks5Connector::ProxyOnData(const QByteArray& bytes) {
     ProxyReplyBuf.append(bytes);
-    if (ProxyReplyBuf.size() >= kReplyBufferSize) {
+    if (proxyState_ != kConnectAwaited && ProxyReplyBuf.size() >= kReplyBufferSize) {
         // No proxy talks this much before the tunnel opens.
         lobby_.RestoreLobby();
         EndProgram();

@@ -43,6 +43,14 @@ QString ReadSingleByteText(const GamePacket& packet, int first, int last) {
     return text;
 }
 
+QByteArray ReadTextBytes(const GamePacket& packet, int first, int last) {
+    CheckPacketRange(first, last - first + 1);
+    QByteArray bytes;
+    for (int i = first; i <= last && packet[i] != 0; ++i)
+        bytes += static_cast<char>(packet[i]);
+    return bytes;
+}
+
 QString ReadGbkText(const GamePacket& packet, int first, int last) {
     CheckPacketRange(first, last - first + 1);
     QString text;

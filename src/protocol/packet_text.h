@@ -20,6 +20,9 @@ QString ReadGbkText(const GamePacket& packet, int first, int last);
 // Every two bytes form one character, lead byte first, whatever their values.
 QString ReadDoubleByteText(const GamePacket& packet, int first, int last);
 
+// The bytes themselves, for names that are compared rather than shown.
+QByteArray ReadTextBytes(const GamePacket& packet, int first, int last);
+
 // Writers return the position after the last byte written. WriteGbkText stops before the
 // first character that would run past last; the other two fail (nothing useful can be
 // written) when a character does not take their width or the text does not fit, possibly

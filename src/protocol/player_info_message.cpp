@@ -49,7 +49,8 @@ PlayerInfoMessage DecodePlayerInfoMessage(const GamePacket& Msg) {
             .Ignore = ReadU8(Msg, kIgnoreByte),
             .Ready = ReadU8(Msg, kReadyByte),
             .PlayerSeatMask = ReadU8(Msg, kPlayerSeatByte),
-            .Detail = DecodeDetail(Msg)};
+            .Detail = DecodeDetail(Msg),
+            .UserId = ReadTextBytes(Msg, 168, 183)};
 }
 
 } // namespace corvana

@@ -16,6 +16,7 @@ struct PlayerInfoMessage {
     // Every field of the player's record. An empty head code becomes "m1"; the statistics are
     // signed 32-bit numbers.
     PlayerDetail Detail;
+    QByteArray UserId; // the account name's bytes (Detail.uid reads them one character each)
 };
 
 PlayerInfoMessage DecodePlayerInfoMessage(const GamePacket& Msg);

@@ -4,6 +4,8 @@
 #include "protocol/message_catalogue.h"
 #include "protocol/packet_text.h"
 
+#include <algorithm>
+
 namespace corvana {
 namespace {
 
@@ -19,18 +21,12 @@ constexpr int kNoticeLast = 215;
 constexpr quint8 kSeatStatusLeave = 0;
 constexpr quint8 kSeatStatusReady = 1;
 
-QString DepartedName(const GamePacket& Msg) {
+QByteArray DepartedUserId(const GamePacket& Msg) {
     int first = ReadU8(Msg, kNameByte);
     if (ReadU8(Msg, kShiftedNameByte) == 1)
         first -= 1;
-    const QString rest = ReadSingleByteText(Msg, kNameByte + 1, kNameLast);
-    if (first < 0)
-        return QChar(QChar::LastValidCodePoint) + rest;
-    if (first == 0)
-        return QChar(0) + rest;
-    GamePacket lead{};
-    lead[0] = static_cast<quint8>(first);
-    return ReadSingleByteText(lead, 0, 0) + rest;
+    return QByteArray(1, static_cast<char>(std::max(first, 0))) +
+           ReadTextBytes(Msg, kNameByte + 1, kNameLast);
 }
 
 GamePacket SeatStatusPacket(quint8 ownSeatMask, quint8 status) {
@@ -55,7 +51,7 @@ TableStatusMessage DecodeTableStatusMessage(const GamePacket& Msg) {
 }
 
 PlayerLeftMessage DecodePlayerLeftMessage(const GamePacket& Msg) {
-    return {.Name = DepartedName(Msg), .QuickClock = ReadU8(Msg, kByte11)};
+    return {.UserId = DepartedUserId(Msg), .QuickClock = ReadU8(Msg, kByte11)};
 }
 
 NoticeMessage DecodeNoticeMessage(const GamePacket& Msg) {

@@ -26,9 +26,10 @@ struct TableStatusMessage {
 
 // MSG_PLAYER_LEFT: the account name of the player who left.
 struct PlayerLeftMessage {
-    // Byte 16 is always a character, sent one higher when byte 8 is 1; the rest ends at a 0
-    // byte. A shifted 0 names no character at all, so the name can match no seat.
-    QString Name;
+    // The name's bytes, as the player record's account name is kept: byte 16 is always taken,
+    // sent one higher when byte 8 is 1; the rest ends at a 0 byte. A first byte of 0 (or a
+    // shifted 0) stays as a leading 0 byte, so the name can match no seat.
+    QByteArray UserId;
     quint8 QuickClock = 0; // 1: the between-hands countdown starts at 10 instead of 15
 };
 

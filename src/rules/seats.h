@@ -2,6 +2,7 @@
 
 #include "rules/card_code.h"
 
+#include <QByteArray>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -22,6 +23,7 @@ struct CardSlot {
 // What the client keeps about one display seat's hand.
 struct SeatRecord {
     QString UserName;          // empty while the seat is free
+    QByteArray UserId;         // the account name's bytes: what departures are compared with
     std::uint8_t SeatMask = 0; // the server's mask 1, 2, 4 or 8; 0 until named
     std::int16_t AnchorX = 0;  // centre of the row of played cards, layout pixels
     std::int16_t AnchorY = 0;  // top of that row

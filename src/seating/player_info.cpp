@@ -120,6 +120,7 @@ void PlayerInfo(TableContext& ctx, const SeatingSteps& steps, const GamePacket& 
     if (state.hand.SeatedCount == 4 && !state.hand.HandDealt)
         BringWindowUp(ctx);
     state.seats[seat].UserName = name;
+    state.seats[seat].UserId = info.UserId;
     if (seat != 0)
         state.seats[seat].SeatMask = static_cast<quint8>(playerMask);
     PlayerDetail& detail = state.seating.Detail[seat];

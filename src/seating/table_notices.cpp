@@ -31,6 +31,7 @@ void EmptySeat(TableContext& ctx, int seat) {
         QStringLiteral("%1:%2:%3").arg(now.hour()).arg(now.minute()).arg(now.second()));
     form.Sysmsg[1].clear();
     state.seats[seat].UserName.clear();
+    state.seats[seat].UserId.clear();
     ClearLeftPlayer(state.seating.Detail[seat]);
     form.img_vip[seat].hide();
     ctx.state.table.VipTicks[seat] = 0;
@@ -71,6 +72,10 @@ bool NamesPlayer(const QString& name, const QString& seatUserName) {
     return !name.trimmed().isEmpty() && name == seatUserName;
 }
 
+bool NamesPlayer(const QByteArray& userId, const QByteArray& seatUserId) {
+    return !userId.trimmed().isEmpty() && userId == seatUserId;
+}
+
 void StopStartCountdown(TableContext& ctx) {
     for (int i = 0; i < kStartCountdownPictures; ++i)
         ctx.form.Picture_ani[i].hide();
@@ -88,11 +93,10 @@ void PlayerLeft(TableContext& ctx, const GamePacket& Msg) {
     state.shuffle.ShuffleWanted = false;
     state.shuffle.ShuffleShown = false;
     form.WebBrowser2.hide();
-    const QString& name = left.Name;
-    if (NamesPlayer(name, state.seats[0].UserName))
+    if (NamesPlayer(left.UserId, state.seats[0].UserId))
         EndProgram();
     for (int seat = 1; seat < kSeatCount; ++seat) {
-        if (NamesPlayer(name, state.seats[seat].UserName))
+        if (NamesPlayer(left.UserId, state.seats[seat].UserId))
             EmptySeat(ctx, seat);
     }
     if (state.seating.WaitStatePending)

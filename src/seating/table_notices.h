@@ -29,5 +29,7 @@ void StopStartCountdown(TableContext& ctx);
 // True when name, an account name from the server, names the seat's player. An empty or blank
 // name names nobody, so it never matches a free seat.
 bool NamesPlayer(const QString& name, const QString& seatUserName);
+// The same for the account name's bytes, which tell apart names that read alike.
+bool NamesPlayer(const QByteArray& userId, const QByteArray& seatUserId);
 
 } // namespace corvana

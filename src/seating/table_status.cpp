@@ -84,6 +84,7 @@ bool LeaveForCoinShortage(TableContext& ctx, const SeatingSteps& steps, GameConn
         UnseatPlayer(ctx, seat);
         form.Sysmsg[0].clear();
         state.seats[seat].UserName.clear();
+        state.seats[seat].UserId.clear();
         const qint16 vip = state.seating.Detail[seat].vip;
         ClearLeftPlayer(state.seating.Detail[seat]);
         state.seating.Detail[seat].vip = vip;

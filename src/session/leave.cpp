@@ -138,6 +138,7 @@ bool TableLeave::CloseConnection() {
 void TableLeave::ClearSeats() {
     for (int seat = 0; seat < kSeatCount; ++seat) {
         state_.seats[seat].UserName.clear();
+        state_.seats[seat].UserId.clear();
         state_.seats[seat].SeatMask = 0;
         ClearLeftPlayer(state_.seating.Detail[seat]);
         state_.table.VipTicks[seat] = 0;

@@ -7,6 +7,7 @@
 #include "platform/message_boxes.h"
 #include "platform/program_end.h"
 #include "platform/single_instance.h"
+#include "platform/text_codec.h"
 #include "protocol/session_messages.h"
 #include "shop/goods_catalogue.h"
 #include "startup/lobby_command_line.h"
@@ -90,6 +91,7 @@ LobbyCommandLine ReadCommandLine(MainForm& form, ClientState& state, StartupServ
         throw StartupFault(("command line: " + bad->reason).toStdString());
     LobbyCommandLine line = std::move(std::get<LobbyCommandLine>(result));
     state.seats[0].UserName = line.UserName;
+    state.seats[0].UserId = ToGbk(line.UserName); // the bytes the login sends
     state.connection = line.connection;
     ShowLocation(form, state, line.Location);
     state.session.CustomLobby = line.CustomLobby;

@@ -85,7 +85,7 @@ protected:
             packet[15] = 1; // accepted
             return false;
         case MSG_PLAYER_LEFT:
-            return NamesPlayer(DecodePlayerLeftMessage(packet).Name, table.state.seats[0].UserName);
+            return NamesPlayer(DecodePlayerLeftMessage(packet).UserId, table.state.seats[0].UserId);
         default:
             return false;
         }

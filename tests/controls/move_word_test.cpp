@@ -46,8 +46,16 @@ protected:
 };
 
 TEST_F(MarqueeTest, BlankTextIsRefusedAndOthersAreTrimmed) {
-    EXPECT_EQ(marquee_.Add("   "), 0);
-    EXPECT_EQ(marquee_.Add(""), 0);
+    const QString blanks[] = {
+        "",
+        "   ",
+        QString(3, QChar(0x3000)),           // ideographic spaces
+        QString(4, QChar(0)),                // a server text of NULs
+        QString::fromUtf16(u"\u200B\uFEFF"), // zero-width characters
+        "\t\x01\x1F",
+    };
+    for (const QString& blank : blanks)
+        EXPECT_EQ(marquee_.Add(blank), 0) << blank.toStdString();
     EXPECT_FALSE(marquee_.StepTimer().Enabled());
     EXPECT_EQ(marquee_.Add("  比赛开始  "), 1);
     driver_.Advance(100);
@@ -76,6 +84,20 @@ TEST_F(MarqueeTest, PriorityMessageOnAnEmptyQueueIsShownNext) {
     marquee_.Add("Q");
     RunUntilEnded(2);
     EXPECT_EQ(ended_, (std::vector<double>{1, 2}));
+}
+
+TEST_F(MarqueeTest, PriorityMessageAddedWhileTheFirstWaitsGoesInFrontOfIt) {
+    const double a = marquee_.Add("A");
+    const double p = marquee_.Add("P", moveWord::kLightCyan, moveWord::kLightCyan, 1);
+    driver_.Advance(100);
+    EXPECT_EQ(marquee_.ShownText(), "P");
+    RunUntilEnded(2);
+    EXPECT_EQ(ended_, (std::vector<double>{p, a}));
+    // The same once the queue has run empty and a new message waits for its tick.
+    const double b = marquee_.Add("B");
+    const double q = marquee_.Add("Q", moveWord::kLightCyan, moveWord::kLightCyan, 1);
+    RunUntilEnded(4);
+    EXPECT_EQ(ended_, (std::vector<double>{p, a, q, b}));
 }
 
 TEST_F(MarqueeTest, MessageAddedBetweenTwoMessagesWaitsForTheNextTick) {

@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -208,18 +209,26 @@ TEST_F(AnimatedGifTest, ReportsWhenTheLastFrameIsShown) {
     EXPECT_EQ(over.at(0).at(0).toInt(), 3);
 }
 
-TEST_F(AnimatedGifTest, FailedLoadsEmptyTheControl) {
-    player_.LoadAnimatedGIF_Array(SolidGif(3));
-    EXPECT_FALSE(player_.LoadAnimatedGIF_File("/nonexistent/smile.gif"));
-    EXPECT_EQ(player_.FrameCount(), 0);
-    EXPECT_EQ(player_.LoopsRemaining(), -1);
-    EXPECT_TRUE(player_.ShownImage().isNull());
-
-    player_.LoadAnimatedGIF_Array(SolidGif(3));
-    player_.setAnimatedGIF({});
-    EXPECT_EQ(player_.FrameCount(), 0);
-    EXPECT_FALSE(player_.LoadAnimatedGIF_Array(QByteArray("GIF88a\0\0\0\0\0\0\0", 13)));
-    EXPECT_FALSE(driver_.IsArmed(player_.PlaybackTimer()));
+TEST_F(AnimatedGifTest, FailedLoadsAndClearingEmptyTheControl) {
+    const std::function<void(ucAniGIF&)> empties[] = {
+        [](ucAniGIF& player) { EXPECT_FALSE(player.LoadAnimatedGIF_File("/nonexistent.gif")); },
+        [](ucAniGIF& player) { player.setAnimatedGIF({}); },
+        [](ucAniGIF& player) {
+            EXPECT_FALSE(player.LoadAnimatedGIF_Array(QByteArray("GIF88a\0\0\0\0\0\0\0", 13)));
+        },
+    };
+    for (size_t i = 0; i < std::size(empties); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(player_.LoadAnimatedGIF_Array(SolidGif(3)));
+        ASSERT_GT(player_.ActualWidth(), 0);
+        empties[i](player_);
+        EXPECT_EQ(player_.FrameCount(), 0);
+        EXPECT_EQ(player_.LoopsRemaining(), -1);
+        EXPECT_EQ(player_.ActualWidth(), 0);
+        EXPECT_EQ(player_.ActualHeight(), 0);
+        EXPECT_TRUE(player_.ShownImage().isNull());
+        EXPECT_FALSE(driver_.IsArmed(player_.PlaybackTimer()));
+    }
 }
 
 TEST_F(AnimatedGifTest, LoadsFromAFile) {

@@ -23,6 +23,7 @@
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace corvana {
@@ -142,6 +143,51 @@ INSTANTIATE_TEST_SUITE_P(
                     DeliveryCase{"NameTogether", 0x02, Bound::Name, Delivery::Together},
                     DeliveryCase{"NameSplit", 0x02, Bound::Name, Delivery::Split}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// The server speaks first with some packets in one write, which the proxy passes on in the same
+// write as its CONNECT reply: every byte behind the reply is the server's. Ending the client
+// (code 0) instead of logging in and framing them fails the test.
+class ServerBytesBehindTheReplyDeathTest : public ProxyTest,
+                                           public testing::WithParamInterface<int> {
+protected:
+    bool LogsInAndFramesThem(int packets) {
+        TestSocksProxy proxy(TestSocksProxy::Options{});
+        if (!proxy.Listen())
+            return false;
+        state.connection.ProxyPort = proxy.Port();
+        QByteArray greeting;
+        for (int i = 0; i < packets; ++i)
+            greeting += QByteArrayView(first.data(), kPacketSize);
+        server.Append(test::SendRawStep{greeting});
+        server.Append(test::ExpectStep{{{3, MSG_LOGIN}, {16, 'a'}}});
+        server.Append(test::SendStep{second});
+        if (!connector.ConnectProxy() || !WaitUntil([&] { return server.IsFinished(); }) ||
+            !server.Succeeded() || !WaitUntil([&] {
+                return HeldBytes(state.net.recvRing) == (packets + 1) * kPacketSize;
+            }))
+            return false;
+        for (int i = 0; i < packets; ++i)
+            if (TakePacket(state.net.recvRing) != first)
+                return false;
+        return TakePacket(state.net.recvRing) == second;
+    }
+};
+
+TEST_P(ServerBytesBehindTheReplyDeathTest, AreFramedWhateverTheirAmount) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    constexpr int kFramed = 7;
+    // The lobby program would hold the death test's pipe open past the client's end; without
+    // it, the lobby link finds no lobby and its restore ends the client as well.
+    EXPECT_EXIT(
+        {
+            lobbies_.lobby.Stop();
+            std::_Exit(LogsInAndFramesThem(GetParam()) ? kFramed : 1);
+        },
+        testing::ExitedWithCode(kFramed), "");
+}
+
+// 4 packets (1088 bytes) and more used to pass the reply buffer's cap.
+INSTANTIATE_TEST_SUITE_P(Proxy, ServerBytesBehindTheReplyDeathTest, testing::Values(1, 4, 16));
 
 struct RefusalCase {
     const char* label;

@@ -77,6 +77,15 @@ TEST_F(LobbyLinkTest, TheLobbysMessagesReachTheReceiverAcrossAReopen) {
     EXPECT_EQ(received.spy().at(1).at(0).toUInt(), WM_LOBBY_IDLE);
 }
 
+// In the sanitizer build a freed list read on the way out fails the lobby's exit.
+TEST_F(LobbyLinkTest, TheLobbyQuitsCleanlyWhileAClientIsConnected) {
+    ASSERT_TRUE(lobby.Start(kTitle));
+    link.StartReceiving(trap);
+    ASSERT_TRUE(lobby.WaitForLine(QStringLiteral("listen")));
+    ASSERT_TRUE(lobby.Command(QStringLiteral("quit")));
+    EXPECT_EQ(lobby.WaitForExit(), 0) << lobby.ErrorOutput().toStdString();
+}
+
 TEST_F(LobbyLinkTest, AHungLobbyDoesNotHangTheClient) {
     ASSERT_TRUE(lobby.Start(kTitle));
     ASSERT_TRUE(lobby.Command(QStringLiteral("hang")));

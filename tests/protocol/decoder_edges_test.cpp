@@ -94,8 +94,9 @@ GamePacket WithBytes(GamePacket packet, int at, QByteArrayView bytes) {
 QString NoticeText(const GamePacket& m) {
     return DecodeNoticeMessage(m).Text;
 }
+// The departed account name's bytes, one Latin-1 character each.
 QString LeftName(const GamePacket& m) {
-    return DecodePlayerLeftMessage(m).Name;
+    return QString::fromLatin1(DecodePlayerLeftMessage(m).UserId);
 }
 QString FeeText(const GamePacket& m) {
     return DecodeSettleMessage(m).FeeText;
@@ -129,9 +130,12 @@ INSTANTIATE_TEST_SUITE_P(
                  LeftName, QStringLiteral("aob")},
         TextCase{"shiftedZeroNamesNoCharacter",
                  ServerPacket(MSG_PLAYER_LEFT).Set("shifted", 1).SetByte(17, 'x'), LeftName,
-                 QChar(QChar::LastValidCodePoint) + QStringLiteral("x")},
+                 QChar(0) + QStringLiteral("x")},
         TextCase{"zeroFirstByteStillTaken", ServerPacket(MSG_PLAYER_LEFT).SetByte(17, 'y'),
                  LeftName, QChar(0) + QStringLiteral("y")},
+        TextCase{"nonAsciiNameKeepsItsBytes",
+                 WithBytes(ServerPacket(MSG_PLAYER_LEFT).Set("shifted", 1), 16, "\xC1\xEE\xCB"),
+                 LeftName, QString::fromLatin1("\xC0\xEE\xCB")},
         TextCase{"feeTextEndsAtZero",
                  WithBytes(ServerPacket(MSG_SETTLE), 175, ToGbk(u"服务费") + '\0' + "xyz"), FeeText,
                  QStringLiteral("服务费")},

@@ -161,7 +161,7 @@ Fields DecodedPlayerInfo(const GamePacket& Msg) {
 
 Fields DecodedPlayerLeft(const GamePacket& Msg) {
     const PlayerLeftMessage left = DecodePlayerLeftMessage(Msg);
-    return {{"name", left.Name}, {"quickClock", left.QuickClock}};
+    return {{"name", QString::fromLatin1(left.UserId)}, {"quickClock", left.QuickClock}};
 }
 
 Fields DecodedNotice(const GamePacket& Msg) {

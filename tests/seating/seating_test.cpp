@@ -8,6 +8,7 @@
 #include "support/table_server/seating_script.h"
 #include "support/table_server/server_packets.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace corvana {
@@ -160,6 +161,37 @@ TEST_P(SeatedTableDeathTest, AShiftedNameIsComparedUnshifted) {
     shifted[0] = QChar(shifted[0].unicode() + 1);
     EXPECT_EXIT(table.Receive(ServerPacket(MSG_PLAYER_LEFT).Set("shifted", 1).Set("name", shifted)),
                 testing::ExitedWithCode(0), "");
+}
+
+// A packet with a 16-byte account name field at `at`, filled with `id` and zeros.
+GamePacket WithUserId(GamePacket packet, int at, QByteArrayView id) {
+    for (int i = 0; i < 16; ++i)
+        packet[static_cast<size_t>(at + i)] = i < id.size() ? static_cast<quint8>(id[i]) : 0;
+    return packet;
+}
+
+TEST_P(SeatedTableDeathTest, NonAsciiNamesOfOneLengthAreToldApartByTheirBytes) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // Both read "??" one character per byte; only the second player leaves.
+    const QByteArray ownId("\xC0\xEE"), otherId("\xCB\xC4");
+    table.Receive(WithUserId(test::PlayerInfoPacket(kOwnMask, players[1]), 168, ownId));
+    table.Receive(WithUserId(test::PlayerInfoPacket(kOwnMask, players[3]), 168, otherId));
+    const int seat = SeatOf(players[3]);
+    ASSERT_EQ(table.state.seats[0].UserName, table.state.seats[seat].UserName);
+
+    GamePacket left = ServerPacket(MSG_PLAYER_LEFT).Set("shifted", 1);
+    left = WithUserId(left, 16, QByteArray(1, '\xCC') + otherId.sliced(1)); // sent one higher
+    // Taken as the own departure, the message ends the program with code 0.
+    constexpr int kOtherSeatEmptied = 7;
+    EXPECT_EXIT(
+        {
+            table.Receive(left);
+            const bool emptied = table.state.seats[seat].UserId.isEmpty() &&
+                                 table.form.Nid[seat].Caption().isEmpty() &&
+                                 table.state.seats[0].UserId == ownId;
+            std::_Exit(emptied ? kOtherSeatEmptied : 1);
+        },
+        testing::ExitedWithCode(kOtherSeatEmptied), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, SeatedTableDeathTest, testing::Values(test::kLargeTableScreen));

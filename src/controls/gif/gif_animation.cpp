@@ -6,9 +6,6 @@ namespace corvana {
 
 int GifAnimation::LoadGIF(QByteArrayView source) {
     ClearGIF();
-    maxW_ = 0;
-    maxH_ = 0;
-    loopCount_ = 0;
     GifScan scan = ScanGIFBlocks(source);
     scanCount_ = int(scan.Frames.size());
     if (scan.Frames.isEmpty())
@@ -30,6 +27,9 @@ int GifAnimation::LoadGIF(QByteArrayView source) {
 void GifAnimation::ClearGIF() {
     frames_.clear();
     pixels_.clear();
+    maxW_ = 0;
+    maxH_ = 0;
+    loopCount_ = 0;
 }
 
 } // namespace corvana

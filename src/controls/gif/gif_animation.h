@@ -14,7 +14,7 @@ public:
     // Scans and decodes `source`; returns the frame count, 0 when the file is not accepted
     // (the animation is then empty). The bytes are not kept.
     int LoadGIF(QByteArrayView source);
-    // Back to the empty state; the scan count of the last load stays.
+    // Back to the empty state (no frames, size 0 by 0); the scan count of the last load stays.
     void ClearGIF();
 
     int FrameCount() const { return int(frames_.size()); }

@@ -44,9 +44,16 @@ struct GifScan {
 
 // Sizes read from a file are bounded before they cost memory: an image reaching beyond
 // kGifMaxSide in either direction ends the scan like a cut-off file, and so does an image that
-// would take the frames together past kGifMaxTotalPixels.
+// would take the frames together past kGifMaxTotalPixels. The fuzz build bounds far lower: there
+// a few short inputs declaring frames of millions of pixels would take most of the time, and
+// no path through the reader depends on how large the bounds are.
+#ifdef CORVANA_GIF_FUZZ_BOUNDS
+inline constexpr int kGifMaxSide = 128;
+inline constexpr std::int64_t kGifMaxTotalPixels = std::int64_t(1) << 16;
+#else
 inline constexpr int kGifMaxSide = 4096;
 inline constexpr std::int64_t kGifMaxTotalPixels = std::int64_t(64) << 20;
+#endif
 
 // Walks the blocks of a GIF87a/GIF89a file once. A wrong signature, no image, or an image
 // without any colour table gives no frames; a file that is cut off or corrupt keeps the frames

@@ -115,11 +115,13 @@ TEST(LoadGif, RefusedFileEmptiesTheAnimation) {
     EXPECT_EQ(animation.ScanCount(), 0);
 }
 
-TEST(LoadGif, ClearKeepsTheScanCount) {
+TEST(LoadGif, ClearEmptiesTheAnimationAndKeepsTheScanCount) {
     GifAnimation animation;
     ASSERT_EQ(animation.LoadGIF(Header() + Image(0, 0, 3, 3) + Image(0, 0, 4, 4) + kTrailer), 2);
     animation.ClearGIF();
     EXPECT_EQ(animation.FrameCount(), 0);
+    EXPECT_EQ(animation.MaxW(), 0);
+    EXPECT_EQ(animation.MaxH(), 0);
     EXPECT_EQ(animation.ScanCount(), 2);
 }
 

@@ -56,6 +56,18 @@ public:
 
     const QStringList& Lines() const { return lines_; }
 
+    // Waits for the program to end by itself: its exit code, -1 when it crashed or still runs.
+    int WaitForExit() {
+        if (process_.state() != QProcess::NotRunning)
+            process_.waitForFinished();
+        if (process_.state() != QProcess::NotRunning ||
+            process_.exitStatus() != QProcess::NormalExit)
+            return -1;
+        return process_.exitCode();
+    }
+    // What the program wrote to its error output (a sanitizer's report, for one).
+    QString ErrorOutput() { return QString::fromUtf8(process_.readAllStandardError()); }
+
 private:
     QString program_;
     QString dir_;

@@ -2,6 +2,7 @@
 
 #include <QLocalSocket>
 #include <algorithm>
+#include <utility>
 
 namespace corvana::test {
 
@@ -34,6 +35,10 @@ TestLobby::~TestLobby() {
         client_.kill();
         client_.waitForFinished();
     }
+    // The peers belong to the server, which outlives the lists their handlers edit: a peer
+    // still connected would run its disconnected handler on freed lists.
+    for (QLocalSocket* peer : server_.findChildren<QLocalSocket*>())
+        peer->disconnect(this);
 }
 
 bool TestLobby::Open(const QString& title) {
@@ -46,9 +51,9 @@ bool TestLobby::Open(const QString& title) {
 
 void TestLobby::Close() {
     server_.close();
-    for (QLocalSocket* peer : listeners_)
+    // Aborting runs the peer's disconnected handler, which takes it out of listeners_.
+    for (QLocalSocket* peer : std::exchange(listeners_, {}))
         peer->abort();
-    listeners_.clear();
 }
 
 void TestLobby::SendToClients(quint32 msg) {
