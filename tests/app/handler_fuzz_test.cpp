@@ -8,6 +8,8 @@
 #include "support/hostile/hostile_packets.h"
 #include "support/table_fixture.h"
 #include "support/table_server/seating_script.h"
+#include "support/table_server/server_packets.h"
+#include "support/table_server/table_server.h"
 
 #include <QByteArray>
 #include <gtest/gtest.h>
@@ -127,6 +129,38 @@ TEST_F(HandlerFuzz, TheTableStaysSoundUnderHostilePacketsOfEveryRoutedType) {
     RecordProperty("packets_sent", sent);
     std::printf("handler fuzz: %d packets sent, seed %u\n", sent, seed);
     EXPECT_GE(sent, packets * 9 / 10) << "too few packets reached the handlers";
+}
+
+// Sequences the hostile server found, replayed over a real connection: the packets arrive from
+// the socket through the pump, as the program receives them.
+TEST(HostileSequences, PlayMessagesForEverySeatBeforeAnyDealLeaveTheTableSound) {
+    TableFixture table{kLargeTableScreen};
+    const std::array<SeatedPlayer, 4> players = FourPlayers();
+    TableScript script;
+    for (int seat = 0; seat < 3; ++seat)
+        script.push_back(SendStep{PlayerInfoPacket(kOwnMask, players[static_cast<size_t>(seat)])});
+    for (quint8 actor : {1, 2, 4, 8}) {
+        ServerPacket played(MSG_PLAYED);
+        played.Set("seat", actor).Set("next", kOwnMask).Set("count", 2);
+        played.Set("card", 0, SampleDeal()[0]).Set("card", 1, SampleDeal()[1]);
+        script.push_back(SendStep{played});
+    }
+    // The last player is seated behind the play messages: it shows that the client went on.
+    script.push_back(SendStep{PlayerInfoPacket(kOwnMask, players[3])});
+    TableServer server(std::move(script));
+    ASSERT_TRUE(server.Listen());
+    ASSERT_FALSE(table.state.hand.HandDealt);
+
+    table.ConnectPumped(server.Port());
+    const QString last = players[3].account;
+    ASSERT_TRUE(table.PumpUntil([&] {
+        for (const SeatRecord& seat : table.state.seats)
+            if (seat.UserName == last)
+                return true;
+        return false;
+    })) << "the player seated after the play messages never arrived";
+    const std::vector<std::string> found = Violations(table);
+    EXPECT_TRUE(found.empty()) << found.front();
 }
 
 } // namespace
