@@ -59,8 +59,7 @@ NoticeMessage DecodeNoticeMessage(const GamePacket& Msg) {
 }
 
 ReadyMarkMessage DecodeReadyMarkMessage(const GamePacket& Msg) {
-    return {.Name = ReadSingleByteText(Msg, kNameByte, kNameLast),
-            .Ready = ReadU8(Msg, kStatusByte)};
+    return {.UserId = ReadTextBytes(Msg, kNameByte, kNameLast), .Ready = ReadU8(Msg, kStatusByte)};
 }
 
 GamePacket BuildReadyPacket(quint8 ownSeatMask) {

@@ -40,7 +40,7 @@ struct NoticeMessage {
 
 // MSG_READY_MARK: a player is (byte 15 = 1) or is not ready for the next hand.
 struct ReadyMarkMessage {
-    QString Name; // account name
+    QByteArray UserId; // the account name's bytes, up to the first 0
     quint8 Ready = 0;
 };
 

@@ -68,10 +68,6 @@ void EnterWaitingState(TableContext& ctx, bool quickClock) {
 
 } // namespace
 
-bool NamesPlayer(const QString& name, const QString& seatUserName) {
-    return !name.trimmed().isEmpty() && name == seatUserName;
-}
-
 bool NamesPlayer(const QByteArray& userId, const QByteArray& seatUserId) {
     return !userId.trimmed().isEmpty() && userId == seatUserId;
 }
@@ -121,7 +117,7 @@ void ReadyMark(TableContext& ctx, const GamePacket& Msg) {
     if (mark.Ready == 1) {
         for (int seat = 0; seat < kSeatCount; ++seat) {
             if (!ctx.form.Nid[seat].Caption().isEmpty() &&
-                NamesPlayer(mark.Name, ctx.state.seats[seat].UserName)) {
+                NamesPlayer(mark.UserId, ctx.state.seats[seat].UserId)) {
                 ctx.form.OK[seat].show();
                 ZOrder(ctx.form.OK[seat]);
             }

@@ -26,10 +26,9 @@ void StartCountdown(TableContext& ctx, const GamePacket& Msg);
 // Stops the three-picture countdown.
 void StopStartCountdown(TableContext& ctx);
 
-// True when name, an account name from the server, names the seat's player. An empty or blank
-// name names nobody, so it never matches a free seat.
-bool NamesPlayer(const QString& name, const QString& seatUserName);
-// The same for the account name's bytes, which tell apart names that read alike.
+// True when userId, an account name's bytes from the server, names the seat's player; bytes
+// tell apart names that read alike. An empty or blank name names nobody, so it never matches a
+// free seat.
 bool NamesPlayer(const QByteArray& userId, const QByteArray& seatUserId);
 
 } // namespace corvana

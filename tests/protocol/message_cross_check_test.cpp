@@ -170,7 +170,7 @@ Fields DecodedNotice(const GamePacket& Msg) {
 
 Fields DecodedReadyMark(const GamePacket& Msg) {
     const ReadyMarkMessage mark = DecodeReadyMarkMessage(Msg);
-    return {{"ready", mark.Ready}, {"name", mark.Name}};
+    return {{"ready", mark.Ready}, {"name", QString::fromLatin1(mark.UserId)}};
 }
 
 Fields DecodedReconnectReply(const GamePacket& Msg) {

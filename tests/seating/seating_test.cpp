@@ -194,6 +194,19 @@ TEST_P(SeatedTableDeathTest, NonAsciiNamesOfOneLengthAreToldApartByTheirBytes) {
         testing::ExitedWithCode(kOtherSeatEmptied), "");
 }
 
+TEST_P(SeatedTable, AReadyMarkTellsNonAsciiNamesOfOneLengthApartByTheirBytes) {
+    const QByteArray firstId("\xC0\xEE"), secondId("\xCB\xC4");
+    table.Receive(WithUserId(test::PlayerInfoPacket(kOwnMask, players[1]), 168, firstId));
+    table.Receive(WithUserId(test::PlayerInfoPacket(kOwnMask, players[3]), 168, secondId));
+    const int first = SeatOf(players[1]), second = SeatOf(players[3]);
+    table.form.OK[first].hide();
+    table.form.OK[second].hide();
+
+    table.Receive(WithUserId(ServerPacket(MSG_READY_MARK).Set("ready", 1), 16, secondId));
+    EXPECT_TRUE(table.form.OK[first].isHidden());
+    EXPECT_FALSE(table.form.OK[second].isHidden());
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, SeatedTableDeathTest, testing::Values(test::kLargeTableScreen));
 
 struct ShortageCase {
