@@ -43,6 +43,15 @@ struct ChatState {
     bool ChatBlink = false;
     qint16 ChatBlinkSteps = 0;
     bool EmoticonShowing = false;
+    // The Alt-then-C detector the table surface and the history list share: slot 0 is 1 after
+    // Alt, slot 1 after C, both 0 again after any other key.
+    std::array<qint16, 2> KeyComboState{};
+    // A whisper started from a seat's head: the text before the chat line while it lasts
+    // (empty: the next line is public), the target's seat mask, and the chat box's text at
+    // the start without an older whisper's text before it.
+    QString WhisperPrefix;
+    quint8 WhisperSeat = 0;
+    QString ChatDraft;
 };
 
 // One kind of goods the player owns.
