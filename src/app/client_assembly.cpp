@@ -1,7 +1,10 @@
 #include "app/client_assembly.h"
 
 #include "app/feature_wiring.h"
+#include "settings/rules_text.h"
 #include "startup/form_load.h"
+
+#include <QDir>
 
 namespace corvana {
 namespace {
@@ -32,7 +35,9 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
       records(form, paths.dataFile(QStringLiteral("info.qx")),
               {state.hand.CurJuNum, state.table.HandMarks}, trap),
       clock(PartOrOwn(parts.clock, ownClock_)), settle{table, records, clock}, chuPai(&form),
-      exitConfirmation(table, connection, leave, trap), instance(parts.instanceLock) {
+      exitConfirmation(table, connection, leave, trap), soundSettings(state, form, sound, trap),
+      rules(form, QDir(paths.programDir).filePath(QString::fromLatin1(kRulesFileName)), trap),
+      instance(parts.instanceLock) {
     table.chuPai = &chuPai;
     WireTable(*this);
     WireSeating(*this);
@@ -40,6 +45,7 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
     WireRecords(*this);
     WireSession(*this);
     WireExit(*this);
+    WireSettings(*this);
     WireStartup(*this);
 }
 
@@ -56,6 +62,7 @@ void ClientAssembly::WireLaidOutControls() {
     WireLaidOutPlay(*this);
     WireLaidOutRecords(*this);
     WireLaidOutExit(*this);
+    WireLaidOutSettings(*this);
 }
 
 } // namespace corvana

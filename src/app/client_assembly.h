@@ -21,6 +21,8 @@
 #include "session/leave.h"
 #include "session/lobby_requests.h"
 #include "session/reconnection.h"
+#include "settings/rules_window.h"
+#include "settings/sound_settings.h"
 #include "startup/form_events.h"
 #include "state/client_state.h"
 #include "table/chu_pai.h"
@@ -102,6 +104,8 @@ public:
     SettleContext settle;
     ChuPai chuPai;
     ExitConfirmation exitConfirmation;
+    SoundSettings soundSettings;
+    RulesWindow rules;
     SingleInstance instance;
     std::mt19937 random;
 };

@@ -36,6 +36,11 @@ void WireSession(ClientAssembly& app);
 void WireExit(ClientAssembly& app);
 // The toolbar's exit button, which the layout loads.
 void WireLaidOutExit(ClientAssembly& app);
+// The sound settings and the rules window: the side windows by name, the leave's and the title
+// strip's steps for them. Runs after WireExit, whose title-strip lists it extends.
+void WireSettings(ClientAssembly& app);
+// The toolbar's settings and rules buttons, which the layout loads.
+void WireLaidOutSettings(ClientAssembly& app);
 // What start-up needs before it runs: the proxy's progress on the window.
 void WireStartup(ClientAssembly& app);
 
