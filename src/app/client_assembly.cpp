@@ -32,7 +32,8 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
       records(form, paths.dataFile(QStringLiteral("info.qx")),
               {state.hand.CurJuNum, state.table.HandMarks}, trap),
       clock(PartOrOwn(parts.clock, ownClock_)), settle{table, records, clock}, chuPai(&form),
-      exitConfirmation(table, connection, leave, trap), instance(parts.instanceLock) {
+      exitConfirmation(table, connection, leave, trap), instance(parts.instanceLock),
+      speakBoxes(form, state.table, parts.timers, trap) {
     table.chuPai = &chuPai;
     WireTable(*this);
     WireSeating(*this);
@@ -41,6 +42,7 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
     WireSession(*this);
     WireExit(*this);
     WireStartup(*this);
+    WireBubbles(*this);
 }
 
 ClientAssembly::~ClientAssembly() = default;
