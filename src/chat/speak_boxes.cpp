@@ -127,8 +127,12 @@ void SpeakBoxes::FadeTick(int seat) {
         return;
     frmSpeakBox& window = *bubble.window;
     const SpeakBoxFadeStep step = bubble.fader.Tick();
-    if (step.alpha)
+    if (step.alpha) {
         window.setWindowOpacity(*step.alpha / 255.0);
+        // The new alpha goes out to the display with the window's next drawing; nothing else
+        // sends it while the bubble changes nothing else.
+        window.update();
+    }
     if (step.parked) {
         window.tmrFadeIn.setEnabled(false);
         window.labPhrase.setCaption(QString());
