@@ -37,7 +37,7 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
       clock(PartOrOwn(parts.clock, ownClock_)), settle{table, records, clock}, chuPai(&form),
       exitConfirmation(table, connection, leave, trap), soundSettings(state, form, sound, trap),
       rules(form, QDir(paths.programDir).filePath(QString::fromLatin1(kRulesFileName)), trap),
-      instance(parts.instanceLock) {
+      instance(parts.instanceLock), speakBoxes(form, state.table, parts.timers, trap) {
     table.chuPai = &chuPai;
     WireTable(*this);
     WireSeating(*this);
@@ -47,6 +47,7 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
     WireExit(*this);
     WireSettings(*this);
     WireStartup(*this);
+    WireBubbles(*this);
 }
 
 ClientAssembly::~ClientAssembly() = default;

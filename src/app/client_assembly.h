@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/qt_message_boxes.h"
+#include "chat/speak_boxes.h"
 #include "controls/sound/qt_sound_backend.h"
 #include "controls/sound/sound_player.h"
 #include "net/game_connection.h"
@@ -108,6 +109,7 @@ public:
     RulesWindow rules;
     SingleInstance instance;
     std::mt19937 random;
+    SpeakBoxes speakBoxes;
 };
 
 } // namespace corvana

@@ -43,5 +43,7 @@ void WireSettings(ClientAssembly& app);
 void WireLaidOutSettings(ClientAssembly& app);
 // What start-up needs before it runs: the proxy's progress on the window.
 void WireStartup(ClientAssembly& app);
+// The speech bubbles: unloaded when the table window is minimised and by the boss key.
+void WireBubbles(ClientAssembly& app);
 
 } // namespace corvana

@@ -19,8 +19,10 @@ using enum SideWindowId;
 // What each way of going away does with the side windows, in order; {window, true} unloads.
 constexpr PutAwayStep kClockAway[] = {{Information, true}, {Talk}, {VosSet, true},
                                       {frmExit, true},     {Hero}, {Score}};
-constexpr PutAwayStep kSurfaceBossKey[] = {
-    {Information, true}, {Talk}, {VosSet, true}, {frmExit, true}, {Hero}, {Score}, {huifu}, {rule}};
+// On the table surface the speech bubbles go between these two.
+constexpr PutAwayStep kSurfaceBossKeyFirst[] = {
+    {Information, true}, {Talk}, {VosSet, true}, {frmExit, true}};
+constexpr PutAwayStep kSurfaceBossKeyThen[] = {{Hero}, {Score}, {huifu}, {rule}};
 constexpr PutAwayStep kChatBossKey[] = {{huifu},       {rule},     {exchangeFrm}, {frmExit},
                                         {frmBiaoqing}, {FrmGoods}, {FrmVip},      {Hero},
                                         {Information}, {Score},    {Talk},        {VosSet}};
@@ -51,7 +53,9 @@ void Pic1_KeyDown(TableContext& ctx, qint16 keyCode) {
     if (keyCode != kF1)
         return;
     ctx.state.table.BossKeyDown = true;
-    ctx.sideWindows.PutAway(kSurfaceBossKey);
+    ctx.sideWindows.PutAway(kSurfaceBossKeyFirst);
+    ctx.sideWindows.UnloadSpeakBoxes();
+    ctx.sideWindows.PutAway(kSurfaceBossKeyThen);
     HideNotice(ctx);
     EnterAwayMode(ctx.state.clock);
     MinimiseBoth(ctx);

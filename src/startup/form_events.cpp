@@ -43,7 +43,8 @@ void FormEvents::Form_Activate() {
 
 void FormEvents::Form_Resize() {
     if (form_.isMinimized()) {
-        // Speech bubbles close with the window once they exist.
+        if (unloadSpeakBoxes)
+            unloadSpeakBoxes();
         sound_.StopWave();
         return;
     }

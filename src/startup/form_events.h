@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 
 namespace corvana {
 
@@ -10,10 +11,10 @@ class LobbyLink;
 class MainForm;
 class SoundPlayer;
 
-// The table window's own events: activating it focuses the chat box; minimising it stops the
-// sound; showing or restoring it brings it up over everything, minimises the lobby and ends
-// away mode where the player asked for that; closing it stops the sound and ends the program.
-// Each of them runs through the fault trap.
+// The table window's own events: activating it focuses the chat box; minimising it unloads
+// the speech bubbles and stops the sound; showing or restoring it brings it up over everything,
+// minimises the lobby and ends away mode where the player asked for that; closing it stops the
+// sound and ends the program. Each of them runs through the fault trap.
 class FormEvents : public QObject {
     Q_OBJECT
 
@@ -24,6 +25,9 @@ public:
     void Form_Activate();
     void Form_Resize();
     void Form_Unload();
+
+    // Unloads every speech bubble; the chat subsystem fills it in.
+    std::function<void()> unloadSpeakBoxes;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -35,4 +35,13 @@ void SideWindowRegistry::PutAway(std::span<const PutAwayStep> steps) const {
     }
 }
 
+void SideWindowRegistry::RegisterSpeakBoxes(std::function<void()> unloadAll) {
+    unloadSpeakBoxes_ = std::move(unloadAll);
+}
+
+void SideWindowRegistry::UnloadSpeakBoxes() const {
+    if (unloadSpeakBoxes_)
+        unloadSpeakBoxes_();
+}
+
 } // namespace corvana

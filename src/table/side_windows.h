@@ -46,10 +46,16 @@ public:
     // The steps in their order.
     void PutAway(std::span<const PutAwayStep> steps) const;
 
+    // The speech bubbles: any number of windows, unloaded together by their owner. Nothing
+    // happens while nobody registered them.
+    void RegisterSpeakBoxes(std::function<void()> unloadAll);
+    void UnloadSpeakBoxes() const;
+
 private:
     QWidget* Find(SideWindowId id) const;
 
     std::array<Finder, kSideWindowIds> finders_;
+    std::function<void()> unloadSpeakBoxes_;
 };
 
 } // namespace corvana

@@ -148,6 +148,18 @@ TEST_F(PutAway, APressOnTheTableClosesFourWindows) {
     }
 }
 
+TEST_F(PutAway, TheSurfaceBossKeyUnloadsTheSpeechBubblesAfterTheExitWindow) {
+    std::vector<QString> order;
+    for (SideWindowId id : {SideWindowId::frmExit, SideWindowId::Hero})
+        table.ctx.sideWindows.Register(id, [this, id, &order] {
+            order.push_back(id == SideWindowId::frmExit ? "frmExit" : "Hero");
+            return Window(id);
+        });
+    table.ctx.sideWindows.RegisterSpeakBoxes([&order] { order.push_back("speakbox"); });
+    Press(table.form.Pic1, Qt::Key_F1);
+    EXPECT_EQ(order, (std::vector<QString>{"frmExit", "speakbox", "Hero"}));
+}
+
 TEST_F(PutAway, WindowsNotYetCreatedAreLeftUncreated) {
     int looks = 0;
     table.ctx.sideWindows.Register(SideWindowId::rule, [&looks]() -> QWidget* {

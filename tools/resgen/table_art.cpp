@@ -1,6 +1,7 @@
 #include "table_art.h"
 
 #include "art_style.h"
+#include "controls/bubble_outline.h"
 
 #include <QPainter>
 #include <cmath>
@@ -11,49 +12,13 @@ namespace {
 constexpr int kLeftSeat = 1;
 constexpr int kTopSeat = 2;
 
-QPainterPath BubbleOutline(const QRectF& area, int seat, bool blast) {
-    const qreal tail = 0.16;
-    QRectF body = area.adjusted(2, 2, -2, -2);
-    QPointF tip;
-    QPointF baseA;
-    QPointF baseB;
-    if (seat == kLeftSeat) {
-        body.setLeft(area.width() * tail);
-        tip = QPointF(2, area.height() * 0.72);
-        baseA = QPointF(body.left() + body.width() * 0.12, body.center().y());
-        baseB = QPointF(body.left() + body.width() * 0.2, body.bottom() - body.height() * 0.12);
-    } else if (seat == kTopSeat) {
-        body.setTop(area.height() * tail);
-        tip = QPointF(area.width() * 0.3, 2);
-        baseA = QPointF(body.left() + body.width() * 0.24, body.top() + body.height() * 0.2);
-        baseB = QPointF(body.left() + body.width() * 0.44, body.top() + body.height() * 0.08);
-    } else {
-        body.setRight(area.width() * (1 - tail));
-        tip = QPointF(area.width() - 2, area.height() * 0.72);
-        baseA = QPointF(body.right() - body.width() * 0.12, body.center().y());
-        baseB = QPointF(body.right() - body.width() * 0.2, body.bottom() - body.height() * 0.12);
-    }
-    QPainterPath shape;
-    if (blast) {
-        // A jagged burst for the bombs.
-        const int points = 16;
-        for (int i = 0; i < points; ++i) {
-            const qreal angle = i * 2 * M_PI / points;
-            const qreal r = i % 2 == 0 ? 1.0 : 0.8;
-            const QPointF p(body.center().x() + r * body.width() / 2 * std::cos(angle),
-                            body.center().y() + r * body.height() / 2 * std::sin(angle));
-            i == 0 ? shape.moveTo(p) : shape.lineTo(p);
-        }
-        shape.closeSubpath();
-    } else {
-        shape.addEllipse(body);
-    }
-    QPainterPath pointer;
-    pointer.moveTo(baseA);
-    pointer.lineTo(tip);
-    pointer.lineTo(baseB);
-    pointer.closeSubpath();
-    return shape.united(pointer);
+// Calling and bomb bubbles of the picture table name their seat 1 (left), 2 (top) or 3 (right).
+BubbleTail TailTowards(int seat) {
+    if (seat == kLeftSeat)
+        return BubbleTail::Left;
+    if (seat == kTopSeat)
+        return BubbleTail::Top;
+    return BubbleTail::Right;
 }
 
 // Face-down fan: cards turn about a pivot; a lone card stands straight.
@@ -78,7 +43,8 @@ QImage PaintBubble(const PictureSpec& desc) {
     QPainter& painter = canvas.painter;
     const QRectF area = Bounds(desc.size);
     const bool bomb = desc.label.contains(QStringLiteral("炸"));
-    const QPainterPath outline = BubbleOutline(area, desc.param, bomb);
+    const QPainterPath outline =
+        BubbleOutline(area, TailTowards(desc.param), bomb ? BubbleBody::Burst : BubbleBody::Oval);
     painter.setPen(QPen(bomb ? QColor(150, 20, 10) : QColor(90, 70, 40), 2));
     painter.setBrush(bomb ? QColor(255, 216, 70) : QColor(255, 250, 226));
     painter.drawPath(outline);

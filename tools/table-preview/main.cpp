@@ -4,7 +4,8 @@
 // the client's handlers on a seating, a deal and a calling turn instead of the sample hand;
 // --score and --records show the score sheet or the records table after two sample hands.
 // --between runs them on the table between hands (a player gone, the seat shuffle, the start
-// countdown); --shot-after MS takes the screenshot that long after the start.
+// countdown); --speech puts a stock phrase in every seat's speech bubble; --shot-after MS takes
+// the screenshot that long after the start.
 #include "app/client_assembly.h"
 #include "dealt_table.h"
 #include "platform/silent_sound_backend.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
                                            "Show the records table after two sample hands.");
     const QCommandLineOption betweenOption(
         "between", "A player leaves, the seats shuffle and the start countdown runs.");
+    const QCommandLineOption speechOption("speech", "A stock phrase in every seat's bubble.");
     const QCommandLineOption shotAfterOption("shot-after", "Take the screenshot after MS ms.", "MS",
                                              "800");
     options.addOption(screenOption);
@@ -49,6 +51,7 @@ int main(int argc, char** argv) {
     options.addOption(scoreOption);
     options.addOption(recordsOption);
     options.addOption(betweenOption);
+    options.addOption(speechOption);
     options.addOption(shotAfterOption);
     options.addOption(shotOption);
     options.process(app);
@@ -93,6 +96,14 @@ int main(int argc, char** argv) {
         preview.records.ShowScore();
     if (options.isSet(recordsOption))
         preview.records.ShowHero();
+    if (options.isSet(speechOption)) {
+        const QString phrases[] = {QStringLiteral("大家好，很高兴见到各位！"),
+                                   QStringLiteral("快点吧，我等得花儿都谢了！"),
+                                   QStringLiteral("不要走，决战到天亮！"),
+                                   QStringLiteral("你的牌打得太好了！")};
+        for (int seat = 0; seat < kSpeakBoxSeats; ++seat)
+            preview.speakBoxes.ShowSpeech(seat, phrases[seat]);
+    }
 
     if (options.isSet(shotOption)) {
         const QString file = options.value(shotOption);
