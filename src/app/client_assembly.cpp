@@ -32,12 +32,13 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
       records(form, paths.dataFile(QStringLiteral("info.qx")),
               {state.hand.CurJuNum, state.table.HandMarks}, trap),
       clock(PartOrOwn(parts.clock, ownClock_)), settle{table, records, clock}, chuPai(&form),
-      exitConfirmation(table, connection, leave, trap), instance(parts.instanceLock) {
+      exitConfirmation(table, connection, leave, trap), instance(parts.instanceLock), talk(&form) {
     table.chuPai = &chuPai;
     WireTable(*this);
     WireSeating(*this);
     WirePlay(*this);
     WireRecords(*this);
+    WireChat(*this);
     WireSession(*this);
     WireExit(*this);
     WireStartup(*this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/qt_message_boxes.h"
+#include "chat/forms/talk.h"
 #include "controls/sound/qt_sound_backend.h"
 #include "controls/sound/sound_player.h"
 #include "net/game_connection.h"
@@ -104,6 +105,7 @@ public:
     ExitConfirmation exitConfirmation;
     SingleInstance instance;
     std::mt19937 random;
+    Talk talk;
 };
 
 } // namespace corvana

@@ -43,6 +43,9 @@ struct ChatState {
     bool ChatBlink = false;
     qint16 ChatBlinkSteps = 0;
     bool EmoticonShowing = false;
+    // The Alt-then-C detector the table surface and the history list share: slot 0 is 1 after
+    // Alt, slot 1 after C, both 0 again after any other key.
+    std::array<qint16, 2> KeyComboState{};
 };
 
 // One kind of goods the player owns.
