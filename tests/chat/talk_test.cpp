@@ -7,6 +7,8 @@
 #include "support/table_fixture.h"
 
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -54,6 +56,28 @@ TEST_F(TalkTest, TheHistoryTextReadsOnTheListBackground) {
     EXPECT_GE(
         ContrastRatio(colours.color(QPalette::Text).rgb(), colours.color(QPalette::Base).rgb()),
         kReadableContrast);
+}
+
+// The history wraps at 44 display columns and a line may run two past that: such lines show
+// whole beside the scroll bar, neither cut nor shortened.
+TEST_F(TalkTest, TheWidestWrappedLinesFitTheList) {
+    const QString chinese(60, QChar(0x4E2D));
+    const QString latin = QStringLiteral("abcdefghijklmnopqrstuvwxyz").repeated(3);
+    for (QString text : {chinese, latin, QString(43, u'x') + chinese})
+        AddSysMsg({talk.Text1, table.form.Sysmsg}, text);
+    AddLines(10); // enough for the scroll bar
+    talk.ShowAbovePrizeBar(table.form);
+    ASSERT_TRUE(talk.Text1.verticalScrollBar()->isVisible());
+
+    const QFontMetrics metrics(talk.Text1.font());
+    // The item view keeps this margin on each side of a text.
+    const int margin =
+        talk.Text1.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &talk.Text1) + 1;
+    for (int i = 0; i < talk.Text1.count(); ++i) {
+        const QString line = talk.Text1.item(i)->text();
+        EXPECT_LE(metrics.horizontalAdvance(line) + 2 * margin, talk.Text1.viewport()->width())
+            << line.toStdString();
+    }
 }
 
 TEST_F(TalkTest, ItCannotBeDragged) {
@@ -196,8 +220,9 @@ TEST_F(TalkTest, LeavingTheTableEmptiesTheHistoryAndTheTicker) {
     EXPECT_EQ(table.form.Sysmsg[1].count(), 0);
 }
 
-// Shown by the table, the window sits with its bottom edge on the prize bar's top (654 pixels
-// down the table at both scales) and its right edge on the room strip's left edge.
+// Shown by the table, the window sits with its bottom edge on the room strip's top (the prize
+// bar's top on the full table) and its right edge on the strip's left edge, on the table at
+// both scales.
 struct PlaceCase {
     const char* name;
     QSize screen;
@@ -210,19 +235,21 @@ protected:
     TalkPlace() : TalkTest(GetParam().screen) {}
 };
 
-TEST_P(TalkPlace, SitsAbovePrizeBarLeftOfTheRoomStrip) {
+TEST_P(TalkPlace, SitsOnTheTableAboveTheRoomStrip) {
     Press(table.form.Pic1, Qt::Key_Alt);
     Press(table.form.Pic1, Qt::Key_C);
     ASSERT_TRUE(talk.isVisible());
     EXPECT_EQ(talk.pos(), table.form.Pic1.mapToGlobal(GetParam().topLeft));
+    const QRect surface(table.form.Pic1.mapToGlobal(QPoint(0, 0)), table.form.Pic1.size());
+    EXPECT_TRUE(surface.contains(talk.geometry())) << testing::PrintToString(talk.geometry());
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, TalkPlace,
                          testing::Values(
                              // 631 - 317, 654 - 170
                              PlaceCase{"Large", test::kLargeTableScreen, {314, 484}},
-                             // 631 x 0.78125 = 493 - 317
-                             PlaceCase{"Small", test::kSmallTableScreen, {176, 484}},
+                             // 631 x 0.78125 = 493 - 317, 654 x 0.78125 = 511 - 170
+                             PlaceCase{"Small", test::kSmallTableScreen, {176, 341}},
                              PlaceCase{"Framed", kFramedScreen, {314, 484}}),
                          [](const auto& info) { return std::string(info.param.name); });
 

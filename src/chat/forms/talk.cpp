@@ -8,9 +8,6 @@
 namespace corvana {
 namespace {
 
-// The prize bar's top on the table surface; the bar keeps this place at both layout scales.
-constexpr int kPrizeBarTop = 654;
-
 constexpr QRect kListPlace{12, 21, 293, 134};
 
 QPixmap TalkBackground() {
@@ -43,7 +40,9 @@ Talk::Talk(QWidget* mainWindow)
 
     Text1.Place({double(kListPlace.x()), double(kListPlace.y()), double(kListPlace.width()),
                  double(kListPlace.height())});
-    Text1.setFont(DesignFont(9));
+    // A wrapped line may run to 46 display columns; at this size 23 Chinese characters, or 46
+    // small Latin letters, still fit beside the scroll bar.
+    Text1.setFont(DesignFont(8.5));
     Text1.setFrameShape(QFrame::NoFrame);
     Text1.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette colours = Text1.palette();
@@ -57,8 +56,11 @@ Talk::Talk(QWidget* mainWindow)
 }
 
 void Talk::ShowAbovePrizeBar(const MainForm& form) {
-    const QPoint corner =
-        form.Pic1.mapToGlobal(QPoint(RoundToPixel(form.imgLocation.Left()), kPrizeBarTop));
+    // The room strip's top is the prize bar's top on the full table. The bar keeps its place
+    // on the small table too, below the table's bottom edge, where the window would be cut off;
+    // the strip moves with the scale and keeps it on the table.
+    const QPoint corner = form.Pic1.mapToGlobal(
+        QPoint(RoundToPixel(form.imgLocation.Left()), RoundToPixel(form.imgLocation.Top())));
     move(corner.x() - width(), corner.y() - height());
     show();
     raise();

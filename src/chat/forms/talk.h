@@ -27,8 +27,8 @@ public:
     KitListBox& Text1;
     KitLabel& Label1;
 
-    // Shows the window with its bottom edge on the prize bar's top edge and its right edge on
-    // the room strip's left edge, and brings it to the front.
+    // Shows the window with its bottom edge on the room strip's top edge (the prize bar's top on
+    // the full table) and its right edge on the strip's left edge, and brings it to the front.
     void ShowAbovePrizeBar(const MainForm& form);
 };
 
