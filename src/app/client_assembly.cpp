@@ -37,12 +37,13 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
       clock(PartOrOwn(parts.clock, ownClock_)), settle{table, records, clock}, chuPai(&form),
       exitConfirmation(table, connection, leave, trap), soundSettings(state, form, sound, trap),
       rules(form, QDir(paths.programDir).filePath(QString::fromLatin1(kRulesFileName)), trap),
-      instance(parts.instanceLock), speakBoxes(form, state.table, parts.timers, trap) {
+      instance(parts.instanceLock), speakBoxes(form, state.table, parts.timers, trap), talk(&form) {
     table.chuPai = &chuPai;
     WireTable(*this);
     WireSeating(*this);
     WirePlay(*this);
     WireRecords(*this);
+    WireChat(*this);
     WireSession(*this);
     WireExit(*this);
     WireSettings(*this);

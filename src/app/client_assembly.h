@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/qt_message_boxes.h"
+#include "chat/forms/talk.h"
 #include "chat/speak_boxes.h"
 #include "controls/sound/qt_sound_backend.h"
 #include "controls/sound/sound_player.h"
@@ -110,6 +111,7 @@ public:
     SingleInstance instance;
     std::mt19937 random;
     SpeakBoxes speakBoxes;
+    Talk talk;
 };
 
 } // namespace corvana

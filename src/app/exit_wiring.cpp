@@ -24,8 +24,10 @@ void WireExit(ClientAssembly& app) {
         [&otherExit = app.otherExit] { otherExit.hide(); },
         [&windows] { windows.Hide(SideWindowId::Hero); },
         [&windows] { windows.Hide(SideWindowId::Score); },
+        [&windows] { windows.Hide(SideWindowId::Talk); },
     };
     bar.hideOnDrag = {
+        [&windows] { windows.Hide(SideWindowId::Talk); },
         [&windows] { windows.Hide(SideWindowId::Score); },
         [&windows] { windows.Hide(SideWindowId::Hero); },
     };

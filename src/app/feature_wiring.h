@@ -29,6 +29,9 @@ void WireLaidOutPlay(ClientAssembly& app);
 void WireRecords(ClientAssembly& app);
 // The toolbar buttons of the records windows, which the layout loads.
 void WireLaidOutRecords(ClientAssembly& app);
+// The chat history window: its title strip, Alt then C in its list and on the table surface,
+// the side-window registry and the leave that empties it.
+void WireChat(ClientAssembly& app);
 // Leaving, the lobby's requests and reconnection after a lost connection.
 void WireSession(ClientAssembly& app);
 // The leave the player starts: the exit window, the title strip's close and minimise marks and

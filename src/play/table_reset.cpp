@@ -58,6 +58,7 @@ void ClearTableView(TableContext& ctx) {
 
     form.Speak[0].hide();
     form.Speak[1].hide();
+    ctx.sideWindows.Hide(SideWindowId::Talk);
     for (int seat = 0; seat < kSeatCount; ++seat) {
         ctx.state.seats[seat].AnchorX = SeatAnchorX(seat, scale);
         ctx.state.seats[seat].AnchorY = SeatAnchorY(seat, scale);

@@ -4,9 +4,9 @@ namespace corvana {
 
 struct TableContext;
 
-// Puts the table window and the per-hand display state back to where a hand can start: seat
-// anchors, hand row, every card picture, the trick-point labels, the table-card lists, the bomb
-// log, the multiplier, the calling pictures and buttons.
+// Puts the table window and the per-hand display state back to where a hand can start: the chat
+// history window hidden, seat anchors, hand row, every card picture, the trick-point labels, the
+// table-card lists, the bomb log, the multiplier, the calling pictures and buttons.
 void ClearTableView(TableContext& ctx);
 
 // Empties the hand data of the four seats and ends the running hand; the seating stays.

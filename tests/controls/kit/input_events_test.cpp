@@ -85,7 +85,10 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyCodes,
                                          KeyCase{Qt::Key_Alt, Qt::NoModifier, 18, 4},
                                          KeyCase{Qt::Key_C, Qt::ControlModifier, 67, 2},
                                          KeyCase{Qt::Key_7, Qt::AltModifier, 55, 4},
-                                         KeyCase{Qt::Key_Home, Qt::NoModifier, 0, 0}));
+                                         KeyCase{Qt::Key_Space, Qt::NoModifier, 32, 0},
+                                         KeyCase{Qt::Key_Home, Qt::NoModifier, 36, 0},
+                                         KeyCase{Qt::Key_Shift, Qt::NoModifier, 16, 1},
+                                         KeyCase{Qt::Key_Print, Qt::NoModifier, 0, 0}));
 
 } // namespace
 } // namespace corvana

@@ -1,0 +1,29 @@
+#include "app/client_assembly.h"
+#include "app/feature_wiring.h"
+#include "chat/key_combo.h"
+#include "controls/kit/key_events.h"
+
+namespace corvana {
+
+void WireChat(ClientAssembly& app) {
+    Talk& talk = app.talk;
+    MainForm& form = app.form;
+    ChatState& chat = app.state.chat;
+    app.table.sideWindows.Register(SideWindowId::Talk, [&talk]() -> QWidget* { return &talk; });
+    app.trap.Connect(
+        &talk.Label1.Mouse(), &MouseEvents::Click, &talk, [&talk] { talk.hide(); },
+        "history title");
+    app.trap.Connect(
+        new KeyEvents(talk.Text1), &KeyEvents::KeyDown, &talk,
+        [&chat, &talk](qint16 keyCode, qint16) { Text1_KeyDown(chat, talk, keyCode); },
+        "history key");
+    // The table surface's keys: the boss key is play's, Alt then C the history's; the two
+    // steps act on different keys, so their order does not matter.
+    app.trap.Connect(
+        new KeyEvents(form.Pic1), &KeyEvents::KeyDown, &form,
+        [&chat, &talk, &form](qint16 keyCode, qint16) { Pic1_KeyCombo(chat, talk, form, keyCode); },
+        "table key");
+    app.leave.Steps().clearChatHistory = [&talk] { talk.Text1.clear(); };
+}
+
+} // namespace corvana
