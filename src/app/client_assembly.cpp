@@ -32,7 +32,8 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
       records(form, paths.dataFile(QStringLiteral("info.qx")),
               {state.hand.CurJuNum, state.table.HandMarks}, trap),
       clock(PartOrOwn(parts.clock, ownClock_)), settle{table, records, clock}, chuPai(&form),
-      exitConfirmation(table, connection, leave, trap), instance(parts.instanceLock) {
+      exitConfirmation(table, connection, leave, trap), playerCard(form, state),
+      instance(parts.instanceLock) {
     table.chuPai = &chuPai;
     WireTable(*this);
     WireSeating(*this);
@@ -40,6 +41,7 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
     WireRecords(*this);
     WireSession(*this);
     WireExit(*this);
+    WireAvatars(*this);
     WireStartup(*this);
 }
 
@@ -56,6 +58,7 @@ void ClientAssembly::WireLaidOutControls() {
     WireLaidOutPlay(*this);
     WireLaidOutRecords(*this);
     WireLaidOutExit(*this);
+    WireLaidOutAvatars(*this);
 }
 
 } // namespace corvana

@@ -36,6 +36,11 @@ void WireSession(ClientAssembly& app);
 void WireExit(ClientAssembly& app);
 // The toolbar's exit button, which the layout loads.
 void WireLaidOutExit(ClientAssembly& app);
+// The player card by name among the side windows.
+void WireAvatars(ClientAssembly& app);
+// The seats' heads the layout loads: the player card on a hover; and the
+// surfaces whose hover takes the card away.
+void WireLaidOutAvatars(ClientAssembly& app);
 // What start-up needs before it runs: the proxy's progress on the window.
 void WireStartup(ClientAssembly& app);
 
