@@ -17,6 +17,8 @@ constexpr int kFirstRowTop = 31;
 constexpr int kRowStep = 33;
 constexpr int kRowHeight = 22;
 constexpr int kCaptionRight = 120;
+// The captions are smaller than the values; raised this much, their baselines meet.
+constexpr int kCaptionRaise = 2;
 constexpr QRect kPaper{8, 24, kInformationWidth - 16, kInformationHeight - 32};
 
 const char16_t* const kRowCaptions[] = {u"昵称",   u"性别",   u"等级", u"积分", u"会员",
@@ -27,7 +29,7 @@ const char16_t* const kRowCaptions[] = {u"昵称",   u"性别",   u"等级", u"�
 std::vector<CardCaption> InformationCaptions() {
     std::vector<CardCaption> captions{
         {QStringLiteral("玩家信息"), QRect(0, 3, kInformationWidth, 19), kHeading, kPanel}};
-    int top = kFirstRowTop;
+    int top = kFirstRowTop - kCaptionRaise;
     for (const char16_t* caption : kRowCaptions) {
         captions.push_back(
             {QString::fromUtf16(caption),
