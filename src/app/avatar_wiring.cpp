@@ -1,6 +1,7 @@
 #include "app/client_assembly.h"
 #include "app/feature_wiring.h"
 #include "chat/forms/information.h"
+#include "chat/whisper.h"
 
 namespace corvana {
 
@@ -20,6 +21,9 @@ void WireLaidOutAvatars(ClientAssembly& app) {
         app.trap.Connect(
             &head.Mouse(), &MouseEvents::MouseMove, &form, [&card, i] { card.Tou_MouseMove(i); },
             "seat head hover");
+        app.trap.Connect(
+            &head.Mouse(), &MouseEvents::Click, &form,
+            [&state = app.state, &form, i] { Tou_Click(state, form.Chat, i); }, "seat head click");
     }
     // The table surface and both bars take the card away; these run after their hover resets.
     const SideWindowRegistry& windows = app.table.sideWindows;

@@ -38,7 +38,7 @@ void WireExit(ClientAssembly& app);
 void WireLaidOutExit(ClientAssembly& app);
 // The player card by name among the side windows.
 void WireAvatars(ClientAssembly& app);
-// The seats' heads the layout loads: the player card on a hover; and the
+// The seats' heads the layout loads: the player card on a hover, a whisper on a click; and the
 // surfaces whose hover takes the card away.
 void WireLaidOutAvatars(ClientAssembly& app);
 // What start-up needs before it runs: the proxy's progress on the window.

@@ -43,6 +43,12 @@ struct ChatState {
     bool ChatBlink = false;
     qint16 ChatBlinkSteps = 0;
     bool EmoticonShowing = false;
+    // A whisper started from a seat's head: the text before the chat line while it lasts
+    // (empty: the next line is public), the target's seat mask, and the chat box's text at
+    // the start without an older whisper's text before it.
+    QString WhisperPrefix;
+    quint8 WhisperSeat = 0;
+    QString ChatDraft;
 };
 
 // One kind of goods the player owns.
