@@ -37,7 +37,8 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
       clock(PartOrOwn(parts.clock, ownClock_)), settle{table, records, clock}, chuPai(&form),
       exitConfirmation(table, connection, leave, trap), soundSettings(state, form, sound, trap),
       rules(form, QDir(paths.programDir).filePath(QString::fromLatin1(kRulesFileName)), trap),
-      instance(parts.instanceLock), speakBoxes(form, state.table, parts.timers, trap), talk(&form) {
+      playerCard(form, state), instance(parts.instanceLock),
+      speakBoxes(form, state.table, parts.timers, trap), talk(&form) {
     table.chuPai = &chuPai;
     WireTable(*this);
     WireSeating(*this);
@@ -47,6 +48,7 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
     WireSession(*this);
     WireExit(*this);
     WireSettings(*this);
+    WireAvatars(*this);
     WireStartup(*this);
     WireBubbles(*this);
 }
@@ -65,6 +67,7 @@ void ClientAssembly::WireLaidOutControls() {
     WireLaidOutRecords(*this);
     WireLaidOutExit(*this);
     WireLaidOutSettings(*this);
+    WireLaidOutAvatars(*this);
 }
 
 } // namespace corvana

@@ -2,6 +2,7 @@
 
 #include "app/qt_message_boxes.h"
 #include "chat/forms/talk.h"
+#include "chat/player_card.h"
 #include "chat/speak_boxes.h"
 #include "controls/sound/qt_sound_backend.h"
 #include "controls/sound/sound_player.h"
@@ -108,6 +109,7 @@ public:
     ExitConfirmation exitConfirmation;
     SoundSettings soundSettings;
     RulesWindow rules;
+    PlayerCard playerCard;
     SingleInstance instance;
     std::mt19937 random;
     SpeakBoxes speakBoxes;

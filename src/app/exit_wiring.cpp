@@ -23,6 +23,7 @@ void WireExit(ClientAssembly& app) {
         [&windows] { windows.Hide(SideWindowId::frmExit); },
         [&otherExit = app.otherExit] { otherExit.hide(); },
         [&windows] { windows.Hide(SideWindowId::Hero); },
+        [&windows] { windows.Hide(SideWindowId::Information); },
         [&windows] { windows.Hide(SideWindowId::Score); },
         [&windows] { windows.Hide(SideWindowId::Talk); },
     };

@@ -44,6 +44,11 @@ void WireLaidOutExit(ClientAssembly& app);
 void WireSettings(ClientAssembly& app);
 // The toolbar's settings and rules buttons, which the layout loads.
 void WireLaidOutSettings(ClientAssembly& app);
+// The player card by name among the side windows.
+void WireAvatars(ClientAssembly& app);
+// The seats' heads the layout loads: the player card on a hover, a whisper on a click; and the
+// surfaces whose hover takes the card away.
+void WireLaidOutAvatars(ClientAssembly& app);
 // What start-up needs before it runs: the proxy's progress on the window.
 void WireStartup(ClientAssembly& app);
 // The speech bubbles: unloaded when the table window is minimised and by the boss key.
