@@ -3,6 +3,8 @@
 #include "app/feature_wiring.h"
 #include "startup/form_load.h"
 
+#include <QDir>
+
 namespace corvana {
 namespace {
 
@@ -32,7 +34,9 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
       records(form, paths.dataFile(QStringLiteral("info.qx")),
               {state.hand.CurJuNum, state.table.HandMarks}, trap),
       clock(PartOrOwn(parts.clock, ownClock_)), settle{table, records, clock}, chuPai(&form),
-      exitConfirmation(table, connection, leave, trap), instance(parts.instanceLock) {
+      exitConfirmation(table, connection, leave, trap), instance(parts.instanceLock),
+      phraseBook(QDir(paths.programDir).filePath(QStringLiteral("chat.ini"))),
+      phraseWindow(form, state, phraseBook, table.sideWindows, trap) {
     table.chuPai = &chuPai;
     WireTable(*this);
     WireSeating(*this);
@@ -40,6 +44,7 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
     WireRecords(*this);
     WireSession(*this);
     WireExit(*this);
+    WirePhrases(*this);
     WireStartup(*this);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/qt_message_boxes.h"
+#include "chat/phrase_book.h"
+#include "chat/phrase_window.h"
 #include "controls/sound/qt_sound_backend.h"
 #include "controls/sound/sound_player.h"
 #include "net/game_connection.h"
@@ -104,6 +106,8 @@ public:
     ExitConfirmation exitConfirmation;
     SingleInstance instance;
     std::mt19937 random;
+    PhraseBook phraseBook;
+    PhraseWindow phraseWindow;
 };
 
 } // namespace corvana
