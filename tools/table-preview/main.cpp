@@ -4,7 +4,8 @@
 // the client's handlers on a seating, a deal and a calling turn instead of the sample hand;
 // --score and --records show the score sheet or the records table after two sample hands.
 // --between runs them on the table between hands (a player gone, the seat shuffle, the start
-// countdown); --shot-after MS takes the screenshot that long after the start.
+// countdown); --phrases LIST opens the stock-phrase window on list 1 or 2 with the phrase file
+// beside this program; --shot-after MS takes the screenshot that long after the start.
 #include "app/client_assembly.h"
 #include "dealt_table.h"
 #include "platform/silent_sound_backend.h"
@@ -22,6 +23,8 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -42,6 +45,8 @@ int main(int argc, char** argv) {
                                            "Show the records table after two sample hands.");
     const QCommandLineOption betweenOption(
         "between", "A player leaves, the seats shuffle and the start countdown runs.");
+    const QCommandLineOption phrasesOption(
+        "phrases", "Open the stock-phrase window on list LIST (1 or 2).", "LIST");
     const QCommandLineOption shotAfterOption("shot-after", "Take the screenshot after MS ms.", "MS",
                                              "800");
     options.addOption(screenOption);
@@ -49,6 +54,7 @@ int main(int argc, char** argv) {
     options.addOption(scoreOption);
     options.addOption(recordsOption);
     options.addOption(betweenOption);
+    options.addOption(phrasesOption);
     options.addOption(shotAfterOption);
     options.addOption(shotOption);
     options.process(app);
@@ -93,6 +99,13 @@ int main(int argc, char** argv) {
         preview.records.ShowScore();
     if (options.isSet(recordsOption))
         preview.records.ShowHero();
+    if (options.isSet(phrasesOption)) {
+        QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath("chat.ini"),
+                    dataDir.filePath("chat.ini"));
+        preview.phraseWindow.imgword2_Click();
+        if (options.value(phrasesOption) == "1")
+            preview.phraseWindow.WindowIfCreated()->Picture2_Click();
+    }
 
     if (options.isSet(shotOption)) {
         const QString file = options.value(shotOption);
