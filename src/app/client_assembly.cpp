@@ -38,7 +38,9 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
       exitConfirmation(table, connection, leave, trap), soundSettings(state, form, sound, trap),
       rules(form, QDir(paths.programDir).filePath(QString::fromLatin1(kRulesFileName)), trap),
       playerCard(form, state), instance(parts.instanceLock),
-      speakBoxes(form, state.table, parts.timers, trap), talk(&form) {
+      speakBoxes(form, state.table, parts.timers, trap), talk(&form),
+      phraseBook(QDir(paths.programDir).filePath(QStringLiteral("chat.ini"))),
+      phraseWindow(form, state, phraseBook, table.sideWindows, trap) {
     table.chuPai = &chuPai;
     WireTable(*this);
     WireSeating(*this);
@@ -49,6 +51,7 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
     WireExit(*this);
     WireSettings(*this);
     WireAvatars(*this);
+    WirePhrases(*this);
     WireStartup(*this);
     WireBubbles(*this);
 }

@@ -2,6 +2,8 @@
 
 #include "app/qt_message_boxes.h"
 #include "chat/forms/talk.h"
+#include "chat/phrase_book.h"
+#include "chat/phrase_window.h"
 #include "chat/player_card.h"
 #include "chat/speak_boxes.h"
 #include "controls/sound/qt_sound_backend.h"
@@ -114,6 +116,8 @@ public:
     std::mt19937 random;
     SpeakBoxes speakBoxes;
     Talk talk;
+    PhraseBook phraseBook;
+    PhraseWindow phraseWindow;
 };
 
 } // namespace corvana

@@ -49,6 +49,8 @@ void WireAvatars(ClientAssembly& app);
 // The seats' heads the layout loads: the player card on a hover, a whisper on a click; and the
 // surfaces whose hover takes the card away.
 void WireLaidOutAvatars(ClientAssembly& app);
+// The stock phrases: their window, opened by the strip's speech button, and their sending.
+void WirePhrases(ClientAssembly& app);
 // What start-up needs before it runs: the proxy's progress on the window.
 void WireStartup(ClientAssembly& app);
 // The speech bubbles: unloaded when the table window is minimised and by the boss key.

@@ -1,11 +1,11 @@
 #include "shop/user_chip.h"
 
 #include "platform/ini_file.h"
+#include "platform/leading_number.h"
 #include "shop/goods_requests.h"
 #include "state/client_state.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -14,15 +14,6 @@ namespace corvana {
 namespace {
 
 const QString kSection = QStringLiteral("user");
-
-// The longest leading decimal number of text, blanks anywhere ignored; 0 when there is none.
-double LeadingNumber(const QString& text) {
-    QString digits = text;
-    digits.remove(QRegularExpression(QStringLiteral("\\s")));
-    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)"));
-    const QRegularExpressionMatch match = number.match(digits);
-    return match.hasMatch() ? match.captured(0).toDouble() : 0;
-}
 
 } // namespace
 

@@ -4,8 +4,9 @@
 // the client's handlers on a seating, a deal and a calling turn instead of the sample hand;
 // --score and --records show the score sheet or the records table after two sample hands.
 // --between runs them on the table between hands (a player gone, the seat shuffle, the start
-// countdown); --speech puts a stock phrase in every seat's speech bubble; --shot-after MS takes
-// the screenshot that long after the start.
+// countdown); --speech puts a stock phrase in every seat's speech bubble; --phrases LIST opens
+// the stock-phrase window on list 1 or 2 with the phrase file beside this program; --shot-after
+// MS takes the screenshot that long after the start.
 #include "app/client_assembly.h"
 #include "dealt_table.h"
 #include "platform/silent_sound_backend.h"
@@ -23,6 +24,8 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -44,6 +47,8 @@ int main(int argc, char** argv) {
     const QCommandLineOption betweenOption(
         "between", "A player leaves, the seats shuffle and the start countdown runs.");
     const QCommandLineOption speechOption("speech", "A stock phrase in every seat's bubble.");
+    const QCommandLineOption phrasesOption(
+        "phrases", "Open the stock-phrase window on list LIST (1 or 2).", "LIST");
     const QCommandLineOption shotAfterOption("shot-after", "Take the screenshot after MS ms.", "MS",
                                              "800");
     options.addOption(screenOption);
@@ -52,6 +57,7 @@ int main(int argc, char** argv) {
     options.addOption(recordsOption);
     options.addOption(betweenOption);
     options.addOption(speechOption);
+    options.addOption(phrasesOption);
     options.addOption(shotAfterOption);
     options.addOption(shotOption);
     options.process(app);
@@ -103,6 +109,13 @@ int main(int argc, char** argv) {
                                    QStringLiteral("你的牌打得太好了！")};
         for (int seat = 0; seat < kSpeakBoxSeats; ++seat)
             preview.speakBoxes.ShowSpeech(seat, phrases[seat]);
+    }
+    if (options.isSet(phrasesOption)) {
+        QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath("chat.ini"),
+                    dataDir.filePath("chat.ini"));
+        preview.phraseWindow.imgword2_Click();
+        if (options.value(phrasesOption) == "1")
+            preview.phraseWindow.WindowIfCreated()->Picture2_Click();
     }
 
     if (options.isSet(shotOption)) {
