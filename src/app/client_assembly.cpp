@@ -32,7 +32,9 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
       records(form, paths.dataFile(QStringLiteral("info.qx")),
               {state.hand.CurJuNum, state.table.HandMarks}, trap),
       clock(PartOrOwn(parts.clock, ownClock_)), settle{table, records, clock}, chuPai(&form),
-      exitConfirmation(table, connection, leave, trap), instance(parts.instanceLock) {
+      exitConfirmation(table, connection, leave, trap),
+      emoticons(state, form, table.sideWindows, clock, trap, parts.timers),
+      instance(parts.instanceLock) {
     table.chuPai = &chuPai;
     WireTable(*this);
     WireSeating(*this);
@@ -40,6 +42,7 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
     WireRecords(*this);
     WireSession(*this);
     WireExit(*this);
+    WireEmoticons(*this);
     WireStartup(*this);
 }
 

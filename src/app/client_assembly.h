@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/qt_message_boxes.h"
+#include "chat/emoticon_picker.h"
 #include "controls/sound/qt_sound_backend.h"
 #include "controls/sound/sound_player.h"
 #include "net/game_connection.h"
@@ -102,6 +103,7 @@ public:
     SettleContext settle;
     ChuPai chuPai;
     ExitConfirmation exitConfirmation;
+    EmoticonPicker emoticons;
     SingleInstance instance;
     std::mt19937 random;
 };

@@ -36,6 +36,8 @@ void WireSession(ClientAssembly& app);
 void WireExit(ClientAssembly& app);
 // The toolbar's exit button, which the layout loads.
 void WireLaidOutExit(ClientAssembly& app);
+// The emoticon button and its picker, registered as the side window frmBiaoqing.
+void WireEmoticons(ClientAssembly& app);
 // What start-up needs before it runs: the proxy's progress on the window.
 void WireStartup(ClientAssembly& app);
 
