@@ -37,8 +37,8 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
       clock(PartOrOwn(parts.clock, ownClock_)), settle{table, records, clock}, chuPai(&form),
       exitConfirmation(table, connection, leave, trap), soundSettings(state, form, sound, trap),
       rules(form, QDir(paths.programDir).filePath(QString::fromLatin1(kRulesFileName)), trap),
-      playerCard(form, state), instance(parts.instanceLock),
-      speakBoxes(form, state.table, parts.timers, trap), talk(&form),
+      playerCard(form, state), emoticons(state, form, table.sideWindows, clock, trap, parts.timers),
+      instance(parts.instanceLock), speakBoxes(form, state.table, parts.timers, trap), talk(&form),
       phraseBook(QDir(paths.programDir).filePath(QStringLiteral("chat.ini"))),
       phraseWindow(form, state, phraseBook, table.sideWindows, trap) {
     table.chuPai = &chuPai;
@@ -52,6 +52,7 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
     WireSettings(*this);
     WireAvatars(*this);
     WirePhrases(*this);
+    WireEmoticons(*this);
     WireStartup(*this);
     WireBubbles(*this);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/qt_message_boxes.h"
+#include "chat/emoticon_picker.h"
 #include "chat/forms/talk.h"
 #include "chat/phrase_book.h"
 #include "chat/phrase_window.h"
@@ -112,6 +113,7 @@ public:
     SoundSettings soundSettings;
     RulesWindow rules;
     PlayerCard playerCard;
+    EmoticonPicker emoticons;
     SingleInstance instance;
     std::mt19937 random;
     SpeakBoxes speakBoxes;

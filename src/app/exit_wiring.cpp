@@ -21,6 +21,7 @@ void WireExit(ClientAssembly& app) {
     bar.hideOnMinimise = {
         [&chuPai = app.chuPai] { chuPai.hide(); },
         [&windows] { windows.Hide(SideWindowId::frmExit); },
+        [&windows] { windows.Hide(SideWindowId::frmBiaoqing); },
         [&otherExit = app.otherExit] { otherExit.hide(); },
         [&windows] { windows.Hide(SideWindowId::Hero); },
         [&windows] { windows.Hide(SideWindowId::Information); },

@@ -51,6 +51,8 @@ void WireAvatars(ClientAssembly& app);
 void WireLaidOutAvatars(ClientAssembly& app);
 // The stock phrases: their window, opened by the strip's speech button, and their sending.
 void WirePhrases(ClientAssembly& app);
+// The emoticon button and its picker, registered as the side window frmBiaoqing.
+void WireEmoticons(ClientAssembly& app);
 // What start-up needs before it runs: the proxy's progress on the window.
 void WireStartup(ClientAssembly& app);
 // The speech bubbles: unloaded when the table window is minimised and by the boss key.

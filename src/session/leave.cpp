@@ -115,6 +115,7 @@ void TableLeave::StopPumpTasks() {
     state_.pump.LinkCheckTicks = 0;
     state_.chat.EmoticonShowing = false;
     state_.pump.EmoticonTicks = 0;
+    state_.chat.DBQ_click_time = 0;
     RunIf(steps_.clearDoubleClickStamp);
 }
 

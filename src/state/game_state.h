@@ -52,6 +52,9 @@ struct ChatState {
     QString WhisperPrefix;
     quint8 WhisperSeat = 0;
     QString ChatDraft;
+    // The emoticon picker: monotonic milliseconds of the last accepted emoticon click, 0 for
+    // none since the table was joined.
+    qint64 DBQ_click_time = 0;
 };
 
 // One kind of goods the player owns.

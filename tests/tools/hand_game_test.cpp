@@ -7,6 +7,7 @@
 #include "rules/hint.h"
 #include "support/table_server/hand_game.h"
 #include "support/table_server/hand_server.h"
+#include "tools/run_game.h"
 #include "tools/simple_player.h"
 
 #include <QSignalSpy>
@@ -63,26 +64,6 @@ std::set<int> CheckHand(const std::vector<GamePacket>& sent) {
     EXPECT_EQ(played, (std::array{27, 27, 27, 27}));
     EXPECT_EQ(points, 200) << "two decks hold 200 points, all won or left in a hand";
     return kinds;
-}
-
-// Passes messages between game and player until stop says so or nothing is left to pass on;
-// returns every message of the server handed to the player.
-template <typename Player>
-std::vector<GamePacket> RunGame(HandGame& game, Player& player,
-                                const std::function<bool(const GamePacket&)>& stop) {
-    std::vector<GamePacket> sent;
-    const std::vector<GamePacket> opening = game.Start();
-    std::deque<GamePacket> queue(opening.begin(), opening.end());
-    while (!queue.empty()) {
-        sent.push_back(queue.front());
-        queue.pop_front();
-        if (stop(sent.back()))
-            break;
-        for (const GamePacket& answer : player.OnServerPacket(sent.back()))
-            for (const GamePacket& next : game.OnClientPacket(answer))
-                queue.push_back(next);
-    }
-    return sent;
 }
 
 TEST(HandGame, PlaysWholeHandsWithoutRefusingARightfulClient) {

@@ -1,11 +1,16 @@
 // The table-server program with a script file, against a plain TCP client.
+#include "protocol/emoticon_packet.h"
 #include "protocol/game_packet.h"
+#include "protocol/message_catalogue.h"
+#include "protocol/net_state.h"
+#include "protocol/send_msg.h"
 #include "tools/simple_player.h"
 
 #include <QProcess>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace corvana {
 namespace {
@@ -95,31 +100,51 @@ TEST_F(TableServerProgram, InLoginModeAcceptsTheLoginAndStaysUp) {
     server_.waitForFinished();
 }
 
+QByteArray Bytes(const GamePacket& packet) {
+    return QByteArray(reinterpret_cast<const char*>(packet.data()), kPacketSize);
+}
+
+// The client's emoticon chat as its send routine queues it.
+GamePacket Emoticon(quint8 mask, quint8 number) {
+    NetState net;
+    GamePacket packet = BuildEmoticonPacket(mask, number, 0);
+    net.ChatMsg = QString(QChar(u'\0'));
+    SendMsg(net, packet, u"a");
+    return packet;
+}
+
 // The program's playing mode with a player that follows the rules, and one packet that breaks
-// them on the way: the program reports it, plays on, and fails at the end.
-TEST_F(TableServerProgram, InPlayModePlaysAHandAndReportsRefusedPackets) {
+// them on the way: the program reports it, plays on, and fails at the end. Its computer seats
+// chat, and it takes the client's chat at any moment, a broken one refused.
+TEST_F(TableServerProgram, InPlayModePlaysAHandChatsAndReportsRefusedPackets) {
     constexpr quint8 kMask = 2;
     ASSERT_TRUE(StartWith({QStringLiteral("--play"), QStringLiteral("--seat=2"),
                            QStringLiteral("--delay=0"), QStringLiteral("--seed=9")}));
     QByteArray login(kPacketSize, '\0');
     login[3] = 18;
+    login[16] = 'a';
     Send(login);
+    Send(Bytes(Emoticon(kMask, 7)));
+    Send(Bytes(Emoticon(kMask, 19)));
     test::SimplePlayer player(kMask);
     bool brokeOnce = false;
+    std::set<std::pair<int, bool>> chatKinds; // byte 9, whispered
     while (server_.state() == QProcess::Running) {
         const QByteArray bytes = ReadPacket();
         if (bytes.size() != kPacketSize)
             break;
         GamePacket packet;
         std::copy_n(bytes.constData(), kPacketSize, reinterpret_cast<char*>(packet.data()));
+        if (packet[kTypeByte] == MSG_CHAT)
+            chatKinds.insert({packet[9], packet[11] == kMask});
         for (GamePacket answer : player.OnServerPacket(packet)) {
             if (!brokeOnce && answer[kTypeByte] == 7) {
                 GamePacket wrongToken = answer;
                 wrongToken[7] = static_cast<quint8>(answer[7] + 1);
-                Send(QByteArray(reinterpret_cast<const char*>(wrongToken.data()), kPacketSize));
+                Send(Bytes(wrongToken));
                 brokeOnce = true;
             }
-            Send(QByteArray(reinterpret_cast<const char*>(answer.data()), kPacketSize));
+            Send(Bytes(answer));
         }
         if (packet[kTypeByte] == 9 && packet[128] == 4)
             break;
@@ -127,7 +152,14 @@ TEST_F(TableServerProgram, InPlayModePlaysAHandAndReportsRefusedPackets) {
     EXPECT_EQ(ExitCode(), 1);
     const QByteArray output = server_.readAll();
     EXPECT_TRUE(output.contains("refused: turn token")) << output.toStdString();
-    EXPECT_TRUE(output.contains("hand over, 1 refused")) << output.toStdString();
+    EXPECT_TRUE(output.contains("chat from client: kind 3")) << output.toStdString();
+    EXPECT_TRUE(output.contains("refused: emoticon number 19")) << output.toStdString();
+    EXPECT_TRUE(output.contains("hand over, 2 refused")) << output.toStdString();
+    // A typed line, a whisper to the client, a stock phrase of either list, an emoticon.
+    EXPECT_TRUE(chatKinds.contains({0, false}));
+    EXPECT_TRUE(chatKinds.contains({0, true}));
+    EXPECT_TRUE(chatKinds.contains({1, false}) || chatKinds.contains({2, false}));
+    EXPECT_TRUE(chatKinds.contains({3, false}));
 }
 
 } // namespace

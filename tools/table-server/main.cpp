@@ -3,10 +3,12 @@
 // "listening PORT", then each failure, and exits 0 when the script succeeded. With --login it
 // accepts the client's login instead, prints "logged in" and stays up with the client. With
 // --play it plays hands with the client against three computer seats, each after the client's
-// ready message, and prints each packet of the client that breaks the rules, each accepted
-// reconnection after a drop and "hand N over" after each hand; after the last of --hands hands
-// (0: no end) it waits for the client's ready message (30 s at most), prints "hand over" and
-// the number of such packets, and exits 0 when there were none.
+// ready message, the computer seats chatting now and then, and prints each packet of the
+// client that breaks the rules (its chat messages included), "chat from client: kind K" for
+// each chat message it takes, each accepted reconnection after a drop and "hand N over" after
+// each hand; after the last of --hands hands (0: no end) it waits for the client's ready message
+// (30 s at most), prints "hand over" and the number of such packets, and exits 0 when there were
+// none.
 #include "support/table_server/hand_server.h"
 #include "support/table_server/login_script.h"
 #include "support/table_server/table_server.h"
@@ -41,6 +43,7 @@ int PlayHand(QCoreApplication& app, const QCommandLineParser& parser, quint16 po
         .moveDelayMs = parser.value(QStringLiteral("delay")).toInt(),
         .hands = hands,
         .dropAfterPlay = parser.value(QStringLiteral("drop-after-play")).toInt(),
+        .seatsChat = true,
     });
     if (!server.Listen(port)) {
         std::fprintf(stderr, "cannot listen\n");
@@ -50,6 +53,10 @@ int PlayHand(QCoreApplication& app, const QCommandLineParser& parser, quint16 po
     std::fflush(stdout);
     QObject::connect(&server, &corvana::test::HandServer::Refused, [](const QString& why) {
         std::printf("refused: %s\n", qPrintable(why));
+        std::fflush(stdout);
+    });
+    QObject::connect(&server, &corvana::test::HandServer::ClientChat, [](int kind) {
+        std::printf("chat from client: kind %d\n", kind);
         std::fflush(stdout);
     });
     QObject::connect(&server, &corvana::test::HandServer::ClientLeft, [] {

@@ -2,6 +2,7 @@
 
 #include "protocol/message_catalogue.h"
 #include "rules/hint.h"
+#include "support/table_server/seat_chat.h"
 #include "support/table_server/server_packets.h"
 #include "support/table_server/settlement_records.h"
 
@@ -22,6 +23,10 @@ constexpr int kChoiceCall = 1;
 constexpr int kChoiceRoar = 2;
 constexpr int kActionPass = 1;
 constexpr int kActionPlay = 2;
+constexpr int kChatKindByte = 9;
+// A computer seat chats after 3 to 10 computer moves without chat.
+constexpr int kFirstChatMoves = 3;
+constexpr unsigned kChatMovesSpread = 8;
 
 quint8 Mask(int seat) {
     return static_cast<quint8>(1 << seat);
@@ -66,9 +71,9 @@ int CardPoints(CardCode code) {
     }
 }
 
-HandGame::HandGame(quint8 humanMask, quint32 seed)
+HandGame::HandGame(quint8 humanMask, quint32 seed, HandChat chat)
     : humanMask_(humanMask), human_(std::countr_zero(static_cast<unsigned>(humanMask))),
-      random_(seed) {
+      random_(seed), chat_(std::move(chat)), chatRandom_(~seed) {
     if (std::popcount(static_cast<unsigned>(humanMask)) != 1 || human_ > 3)
         throw std::invalid_argument("the human seat needs a mask 1, 2, 4 or 8");
 }
@@ -112,6 +117,9 @@ void HandGame::ClearHand() {
     trickPoints_ = 0;
     pointsWon_ = {};
     finishOrder_.clear();
+    chatsThisHand_ = 0;
+    movesToChat_ = kFirstChatMoves + static_cast<int>(chatRandom_() % kChatMovesSpread);
+    nextChatKind_ = static_cast<int>(chatRandom_() % kChatKinds);
 }
 
 void HandGame::OpenCallTurn(std::vector<GamePacket>& out) {
@@ -128,6 +136,7 @@ void HandGame::Advance(std::vector<GamePacket>& out) {
 
 void HandGame::ComputerMove(std::vector<GamePacket>& out) {
     const int seat = turn_;
+    SeatChat(seat, out);
     if (phase_ == Phase::Calling) {
         if (seat == banker_)
             Call(seat, kChoiceCall, hands_[seat].back(), out);
@@ -302,6 +311,10 @@ std::vector<GamePacket> HandGame::OnClientPacket(const GamePacket& packet) {
         SeatStatus(packet);
         return out;
     }
+    if (type == MSG_CHAT) {
+        ClientChat(packet);
+        return out;
+    }
     if (type != MSG_CALL && type != MSG_PLAY)
         return out;
     if (turn_ != human_ || packet[kSeatMaskByte] != humanMask_) {
@@ -455,6 +468,25 @@ bool HandGame::CheckPlay(const GamePacket& packet, std::vector<CardCode>* cards,
 
 void HandGame::Refuse(const QString& why) {
     violations_.append(why);
+}
+
+void HandGame::ClientChat(const GamePacket& packet) {
+    const QString fault = ClientChatFault(packet, humanMask_, chat_.clientName);
+    if (!fault.isEmpty()) {
+        Refuse(fault);
+        return;
+    }
+    clientChats_.push_back(packet[kChatKindByte]);
+}
+
+void HandGame::SeatChat(int seat, std::vector<GamePacket>& out) {
+    if (!chat_.seatsChat || chatsThisHand_ >= kMostChatsPerHand || --movesToChat_ > 0)
+        return;
+    out.push_back(
+        ComputerChat(seat, static_cast<ChatKind>(nextChatKind_), humanMask_, chatRandom_));
+    ++chatsThisHand_;
+    nextChatKind_ = (nextChatKind_ + 1) % kChatKinds;
+    movesToChat_ = kFirstChatMoves + static_cast<int>(chatRandom_() % kChatMovesSpread);
 }
 
 int HandGame::ActiveSeats() const {

@@ -4,6 +4,7 @@
 #include "rules/card_code.h"
 #include "rules/pai_type.h"
 
+#include <QByteArray>
 #include <QStringList>
 #include <array>
 #include <random>
@@ -33,10 +34,23 @@ int CardPoints(CardCode code);
 // with a new hand id. The client leaves the table with the same type and byte 15 = 0, at any
 // moment; after that nothing more is dealt to it.
 //
+// The client may chat at any moment: each chat message is checked (ClientChatFault), a broken
+// one is refused, the kinds of the others are kept in ClientChats(). With seatsChat the computer
+// seats chat too, a few times a hand, before some of their moves: typed lines, whispers to the
+// client, stock phrases and emoticons in turn, from a generator of their own so the cards dealt
+// do not depend on it.
+//
 // Seats are server indexes 0 to 3, mask 1 << index.
+struct HandChat {
+    bool seatsChat = false;
+    QByteArray clientName; // the login name, which phrases and emoticons carry
+};
+
 class HandGame {
 public:
-    HandGame(quint8 humanMask, quint32 seed);
+    static constexpr int kMostChatsPerHand = 4;
+
+    HandGame(quint8 humanMask, quint32 seed, HandChat chat = {});
 
     // The deal for the human seat, the calling round and whatever the computer seats do until
     // the human seat has to decide. Deals the first hand, or the next once the client is ready.
@@ -54,6 +68,8 @@ public:
     const std::array<std::vector<CardCode>, 4>& Hands() const { return hands_; }
     // The seat whose decision the game waits for, or -1.
     int Turn() const { return turn_; }
+    // The kinds (byte 9) of the client's chat messages taken, in order.
+    const std::vector<int>& ClientChats() const { return clientChats_; }
 
 private:
     enum class Phase { Idle, Calling, Playing, Over, Ready };
@@ -76,6 +92,9 @@ private:
     bool CheckCall(const GamePacket& packet, int* choice, CardCode* card);
     bool CheckPlay(const GamePacket& packet, std::vector<CardCode>* cards, PaiType* type);
     void Refuse(const QString& why);
+    void ClientChat(const GamePacket& packet);
+    // Now and then a chat of seat before its move.
+    void SeatChat(int seat, std::vector<GamePacket>& out);
 
     bool HasCards(int seat) const { return !hands_[seat].empty(); }
     int ActiveSeats() const;
@@ -104,6 +123,12 @@ private:
     int handsDealt_ = 0;
     bool left_ = false;
     QStringList violations_;
+    HandChat chat_;
+    std::mt19937 chatRandom_;
+    int chatsThisHand_ = 0;
+    int movesToChat_ = 0;
+    int nextChatKind_ = 0;
+    std::vector<int> clientChats_;
 };
 
 } // namespace corvana::test

@@ -1,6 +1,8 @@
 #include "hand_server.h"
 
 #include "protocol/message_catalogue.h"
+#include "protocol/packet_text.h"
+#include "support/table_server/seat_chat.h"
 #include "support/table_server/server_packets.h"
 
 #include <algorithm>
@@ -20,10 +22,9 @@ bool CarriesSequence(quint8 type) {
 }
 
 GamePacket PlayerAt(quint8 ownMask, int seat) {
-    static const char* const kNames[] = {"东风", "南风", "西风", "北风"};
     return ServerPacket(MSG_PLAYER_INFO)
         .Set("ownMask", ownMask)
-        .Set("username", QString::fromUtf8(kNames[seat]))
+        .Set("username", SeatName(seat))
         .Set("namePrefix", QStringLiteral("新手"))
         .Set("uid", QStringLiteral("seat%1").arg(seat + 1))
         .Set("coins", 100000)
@@ -55,9 +56,12 @@ void HandServer::Handle(const GamePacket& packet) {
     if (game_) {
         const qsizetype refusedBefore = game_->Violations().size();
         const bool leftBefore = game_->ClientLeft();
+        const size_t chatsBefore = game_->ClientChats().size();
         Queue(game_->OnClientPacket(packet));
         if (game_->ClientLeft() && !leftBefore)
             emit ClientLeft();
+        if (game_->ClientChats().size() > chatsBefore)
+            emit ClientChat(game_->ClientChats().back());
         for (qsizetype i = refusedBefore; i < game_->Violations().size(); ++i)
             emit Refused(game_->Violations()[i]);
         if (game_->ClientReady()) {
@@ -71,7 +75,10 @@ void HandServer::Handle(const GamePacket& packet) {
     }
     if (MessageType(packet) != MSG_LOGIN)
         return;
-    game_.emplace(options_.humanMask, options_.seed);
+    game_.emplace(options_.humanMask, options_.seed,
+                  HandChat{.seatsChat = options_.seatsChat,
+                           .clientName = ReadTextBytes(packet, kLoginNameByte,
+                                                       kLoginNameByte + kLoginNameBytes - 1)});
     std::vector<GamePacket> opening{ServerPacket(MSG_LOGIN_REPLY)
                                         .Set("result", kLoginAccepted)
                                         .Set("turnSeconds", options_.turnSeconds)

@@ -22,6 +22,8 @@ struct HandServerOptions {
     // Above 0: the connection drops right after the client's play with this number, before
     // the server answers it (DropClient).
     int dropAfterPlay = 0;
+    // The computer seats chat now and then (HandGame).
+    bool seatsChat = false;
 };
 
 // A game server on the loopback interface that plays hands with the client that connects:
@@ -59,6 +61,8 @@ signals:
     void ClientReady();
     // The client sent its leave message.
     void ClientLeft();
+    // A chat message of the client of kind (byte 9) was taken.
+    void ClientChat(int kind);
 
 private:
     void Handle(const GamePacket& packet);

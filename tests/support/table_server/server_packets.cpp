@@ -75,6 +75,9 @@ constexpr std::array kLoginReply{
 };
 
 constexpr std::array kChat{
+    FieldSpec{"kind", 9, U8, 1},         FieldSpec{"line", 10, U8, 1},
+    FieldSpec{"whisper", 11, U8, 1},     FieldSpec{"emoticon", 12, U8, 1},
+    FieldSpec{"text", 16, GbkText, 200}, FieldSpec{"name", 217, SingleByteText, 16},
     FieldSpec{"channel", 236, I32Be, 4},
 };
 

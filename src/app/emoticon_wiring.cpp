@@ -1,0 +1,25 @@
+#include "app/client_assembly.h"
+#include "app/feature_wiring.h"
+#include "chat/sys_messages.h"
+
+namespace corvana {
+
+void WireEmoticons(ClientAssembly& app) {
+    EmoticonPicker& picker = app.emoticons;
+    app.table.sideWindows.Register(SideWindowId::frmBiaoqing,
+                                   [&picker] { return picker.PickerIfCreated(); });
+    MainForm& form = app.form;
+    // The refusal for too few coins is a system line.
+    picker.Steps().AddSysMsg = [lines = ChatLines{app.talk.Text1, form.Sysmsg}](QString& text) {
+        AddSysMsg(lines, text);
+    };
+    app.trap.Connect(
+        &form.imgword1.Mouse(), &MouseEvents::Click, &form, [&picker] { picker.imgword1_Click(); },
+        "emoticon button");
+    form.imgword1.setMouseTracking(true);
+    app.trap.Connect(
+        &form.imgword1.Mouse(), &MouseEvents::MouseMove, &form,
+        [&picker] { picker.imgword1_MouseMove(); }, "emoticon button hover");
+}
+
+} // namespace corvana
