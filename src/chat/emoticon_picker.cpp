@@ -9,16 +9,13 @@
 #include "protocol/send_msg.h"
 #include "state/client_state.h"
 #include "table/main_form.h"
+#include "table/prize_bar_place.h"
 #include "table/side_windows.h"
 #include "table/table_pictures.h"
-
-#include <cmath>
 
 namespace corvana {
 namespace {
 
-// The prize bar lies at the same place of the table surface on both layouts.
-constexpr int kPrizeBarTop = 654;
 constexpr quint16 kEmoticonButtonHover = 662;
 
 } // namespace
@@ -73,9 +70,7 @@ void EmoticonPicker::imgword1_Click() {
 
 // The picker's bottom edge on the prize bar's top, its right edge on the strip's left.
 void EmoticonPicker::PlaceAboveThePrizeBar(frmBiaoqing& picker) const {
-    const QPoint table = form_.Pic1.mapToGlobal(QPoint(0, 0));
-    const int stripLeft = static_cast<int>(std::lround(form_.imgLocation.Left()));
-    picker.move(table.x() + stripLeft - picker.width(), table.y() + kPrizeBarTop - picker.height());
+    picker.move(AbovePrizeBar(form_, picker.size()));
 }
 
 void EmoticonPicker::imgword1_MouseMove() {

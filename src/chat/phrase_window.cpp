@@ -3,15 +3,13 @@
 #include "chat/phrase_send.h"
 #include "platform/fault_trap.h"
 #include "table/main_form.h"
+#include "table/prize_bar_place.h"
 #include "table/side_windows.h"
 #include "table/table_pictures.h"
 
 namespace corvana {
 namespace {
 
-// The prize bar's top edge on the table, in pixels at either layout scale: the window stands
-// on it.
-constexpr int kPrizeBarTop = 654;
 constexpr quint16 kSpeechButtonHover = 666;
 
 } // namespace
@@ -66,9 +64,7 @@ void PhraseWindow::imgword2_MouseMove() {
 }
 
 void PhraseWindow::Place(huifu& window) const {
-    const QPoint table = form_.Pic1.mapToGlobal(QPoint(0, 0));
-    window.move(table.x() + RoundToPixel(form_.imgLocation.Left()) - window.width(),
-                table.y() + kPrizeBarTop - window.height());
+    window.move(AbovePrizeBar(form_, window.size()));
 }
 
 void PhraseWindow::SendLine(int list, int row) {

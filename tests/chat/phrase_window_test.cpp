@@ -150,8 +150,9 @@ TEST_P(PhraseWindowPlaceTest, WindowStandsOnThePrizeBarLeftOfTheStrip) {
     const QRect frame = phrases.Window()->geometry();
     EXPECT_EQ(frame.size(), QSize(317, 170));
     const QPoint table = form.Pic1.mapToGlobal(QPoint(0, 0));
-    EXPECT_EQ(frame.bottom() + 1, table.y() + 654);
+    EXPECT_EQ(frame.bottom() + 1, table.y() + RoundToPixel(form.imgLocation.Top()));
     EXPECT_EQ(frame.right() + 1, table.x() + RoundToPixel(form.imgLocation.Left()));
+    EXPECT_TRUE(QRect(table, form.Pic1.size()).contains(frame)) << "on the table at either scale";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothScales, PhraseWindowPlaceTest,

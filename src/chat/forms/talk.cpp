@@ -2,6 +2,7 @@
 
 #include "table/design_font.h"
 #include "table/main_form.h"
+#include "table/prize_bar_place.h"
 
 #include <QPainter>
 
@@ -56,12 +57,7 @@ Talk::Talk(QWidget* mainWindow)
 }
 
 void Talk::ShowAbovePrizeBar(const MainForm& form) {
-    // The room strip's top is the prize bar's top on the full table. The bar keeps its place
-    // on the small table too, below the table's bottom edge, where the window would be cut off;
-    // the strip moves with the scale and keeps it on the table.
-    const QPoint corner = form.Pic1.mapToGlobal(
-        QPoint(RoundToPixel(form.imgLocation.Left()), RoundToPixel(form.imgLocation.Top())));
-    move(corner.x() - width(), corner.y() - height());
+    move(AbovePrizeBar(form, size()));
     show();
     raise();
 }
