@@ -1,5 +1,6 @@
 #include "app/client_assembly.h"
 #include "app/feature_wiring.h"
+#include "chat/chat_message_handler.h"
 #include "chat/key_combo.h"
 #include "controls/kit/key_events.h"
 
@@ -23,6 +24,10 @@ void WireChat(ClientAssembly& app) {
         new KeyEvents(form.Pic1), &KeyEvents::KeyDown, &form,
         [&chat, &talk, &form](qint16 keyCode, qint16) { Pic1_KeyCombo(chat, talk, form, keyCode); },
         "table key");
+    app.dispatcher.Route(
+        MessageHandler::Chat,
+        [receiver = ChatReceiver{app.state, form, talk, app.speakBoxes, app.phraseBook, app.sound}](
+            const GamePacket& Msg) { MsgDecode_19(receiver, Msg); });
     app.leave.Steps().clearChatHistory = [&talk] { talk.Text1.clear(); };
 }
 

@@ -30,7 +30,7 @@ void WireRecords(ClientAssembly& app);
 // The toolbar buttons of the records windows, which the layout loads.
 void WireLaidOutRecords(ClientAssembly& app);
 // The chat history window: its title strip, Alt then C in its list and on the table surface,
-// the side-window registry and the leave that empties it.
+// the side-window registry and the leave that empties it; the chat messages received.
 void WireChat(ClientAssembly& app);
 // Leaving, the lobby's requests and reconnection after a lost connection.
 void WireSession(ClientAssembly& app);

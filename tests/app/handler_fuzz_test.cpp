@@ -56,6 +56,9 @@ std::vector<std::string> Violations(TableFixture& table) {
             found.push_back("raised flag on missing picture " + std::to_string(card));
     if (view.LastPlaySeat < 0 || view.LastPlaySeat >= kSeatCount)
         found.push_back("last play by seat " + std::to_string(view.LastPlaySeat));
+    const qint16 blinkSteps = table.state.chat.ChatBlinkSteps;
+    if (blinkSteps < 0 || blinkSteps > 8)
+        found.push_back("chat button blinks " + std::to_string(blinkSteps) + " steps");
     const int bombs = view.BombLog.back();
     if (bombs < 0 || bombs > 30)
         found.push_back("bomb log counts " + std::to_string(bombs));

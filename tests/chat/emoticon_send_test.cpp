@@ -4,6 +4,7 @@
 #include "chat/forms/emoticon_pictures.h"
 #include "chat/forms/frm_biaoqing.h"
 #include "chat/seat_emoticon.h"
+#include "chat_lines.h"
 #include "platform/handler_fault.h"
 #include "protocol/packet_rings.h"
 #include "support/table_fixture.h"
@@ -47,20 +48,8 @@ protected:
 
     TableFixture table{GetParam()};
     // The system lines the history got since the test began.
-    QStringList HistoryLines() const {
-        QStringList lines;
-        for (int i = 0; i < table.app.talk.Text1.count(); ++i)
-            lines.append(table.app.talk.Text1.item(i)->text());
-        return lines;
-    }
-
-    // The ticker's newest line: the lower one once both are in use.
-    QString NewestTickerLine() const {
-        for (int line : {1, 0})
-            if (table.form.Sysmsg[line].count() > 0)
-                return table.form.Sysmsg[line].item(0)->text();
-        return {};
-    }
+    QStringList HistoryLines() const { return test::HistoryLines(table); }
+    QString NewestTickerLine() const { return test::NewestTickerLine(table); }
 
     EmoticonPicker& picker = table.app.emoticons;
 };

@@ -11,6 +11,7 @@
 #include "support/table_server/server_packets.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace corvana {
 namespace {
@@ -107,6 +108,9 @@ QString Nickname(const GamePacket& m) {
 QString FaceId(const GamePacket& m) {
     return DecodePlayerInfoMessage(m).Detail.FaceId;
 }
+QString ChatText(const GamePacket& m) {
+    return DecodeChatMessage(m).Text;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, DecodedText,
@@ -142,8 +146,30 @@ INSTANTIATE_TEST_SUITE_P(
         // a lead byte in the field's last place takes the byte after the field
         TextCase{"feeTextLeadByteAtTheEnd",
                  WithBytes(ServerPacket(MSG_SETTLE), 175, QByteArray(19, 'a') + ToGbk(u"费")),
-                 FeeText, QString(19, u'a') + QStringLiteral("费")}),
+                 FeeText, QString(19, u'a') + QStringLiteral("费")},
+        // a chat line: up to byte 215, or 216 when a character starts at 215
+        TextCase{"chatTextStopsBeforeByte216", Filled(MSG_CHAT, 16, 235, 'c'), ChatText,
+                 QString(200, u'c')},
+        TextCase{"chatLeadByteAt215TakesByte216",
+                 WithBytes(Filled(MSG_CHAT, 16, 214, 'c'), 215, ToGbk(u"你") + "zz"), ChatText,
+                 QString(199, u'c') + QStringLiteral("你")},
+        TextCase{"chatLeadByteAt215BeforeAZero",
+                 WithBytes(Filled(MSG_CHAT, 16, 214, 'c'), 215, "\xC4"), ChatText,
+                 QString(199, u'c') + QStringLiteral("?")},
+        TextCase{"chatPairEndingOn215",
+                 WithBytes(Filled(MSG_CHAT, 16, 235, 'c'), 214, ToGbk(u"你")), ChatText,
+                 QString(198, u'c') + QStringLiteral("你")},
+        TextCase{"chatEndsAtZero",
+                 WithBytes(ServerPacket(MSG_CHAT), 16, ToGbk(u"好牌") + '\0' + "xyz"), ChatText,
+                 QStringLiteral("好牌")}),
     [](const auto& info) { return std::string(info.param.label); });
+
+TEST(ChatDecoder, OnlyTheLowFourBitsOfTheSenderNameASeat) {
+    for (const auto& [byte, mask] : {std::pair<quint8, quint8>{0x24, 4}, {0xF0, 0}, {0x0F, 15}}) {
+        SCOPED_TRACE(byte);
+        EXPECT_EQ(DecodeChatMessage(ServerPacket(MSG_CHAT).Set("seat", byte)).SenderMask, mask);
+    }
+}
 
 TEST(SettleDecoder, BigEndianFieldsAreUnsigned) {
     const SettleMessage record =

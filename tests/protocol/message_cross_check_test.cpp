@@ -124,7 +124,10 @@ Fields DecodedLoginReply(const GamePacket& Msg) {
 }
 
 Fields DecodedChat(const GamePacket& Msg) {
-    return {{"channel", DecodeChatMessage(Msg).Channel.Get()}};
+    const ChatMessage chat = DecodeChatMessage(Msg);
+    return {{"seat", chat.SenderMask},      {"kind", chat.Kind},         {"line", chat.PhraseLine},
+            {"whisper", chat.WhisperMask},  {"emoticon", chat.Emoticon}, {"text", chat.Text},
+            {"channel", chat.Channel.Get()}};
 }
 
 Fields DecodedPlayerInfo(const GamePacket& Msg) {
@@ -266,7 +269,16 @@ INSTANTIATE_TEST_SUITE_P(
                    {"result", 1},
                    {"advert", QStringLiteral("http://ads.example/%1").arg(QString(70, u'x'))}},
                   DecodedLoginReply},
-        CrossCase{"chat", MSG_CHAT, {{"channel", 0x7F000110}}, DecodedChat},
+        CrossCase{"chat",
+                  MSG_CHAT,
+                  {{"seat", 8},
+                   {"kind", 2},
+                   {"line", 11},
+                   {"whisper", 4},
+                   {"emoticon", 18},
+                   {"text", QStringLiteral("北风说道: 稳住a%1").arg(QString(180, u'.'))},
+                   {"channel", 0x7F000110}},
+                  DecodedChat},
         CrossCase{"playerInfo",
                   MSG_PLAYER_INFO,
                   {{"ownMask", 2},

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "protocol/game_packet.h"
+
+namespace corvana {
+
+struct ClientState;
+class MainForm;
+class Talk;
+class SpeakBoxes;
+class PhraseBook;
+class SoundPlayer;
+
+// What a received chat message reaches: the history and the ticker, the bubbles and the seats'
+// voices, the emoticon spots and the history button's blink.
+struct ChatReceiver {
+    ClientState& state;
+    MainForm& form;
+    Talk& talk;
+    SpeakBoxes& speakBoxes;
+    PhraseBook& phrases;
+    SoundPlayer& sound;
+};
+
+// MSG_CHAT from the server: a line without a sending seat goes to the history and the ticker as
+// it is; a seat's typed line, whisper or stock phrase goes there filtered, with the own name
+// shown as "你", a stock phrase also in the sender's bubble with its voice; an emoticon shows on
+// the sender's seat. The seat is the one the server names in the message, never a name inside it.
+void MsgDecode_19(const ChatReceiver& chat, const GamePacket& Msg);
+
+} // namespace corvana
