@@ -53,11 +53,14 @@ void CheckSeatChat(const GamePacket& chat) {
         EXPECT_FALSE(text.isEmpty());
         EXPECT_FALSE(text.startsWith(speaker)) << "a whisper carries the bare text";
         break;
-    case ChatKind::Phrase:
-        EXPECT_GE(chat[10], 1);
-        EXPECT_LE(chat[10], 10) << "a line of the sample phrase lists";
-        EXPECT_TRUE(text.startsWith(speaker + QStringLiteral("说道: "))) << text.toStdString();
+    case ChatKind::Phrase: {
+        const QStringList lines = ShippedPhrases(chat[9]);
+        ASSERT_GE(chat[10], 1);
+        ASSERT_LE(chat[10], lines.size()) << "a line of the shipped phrase list";
+        EXPECT_EQ(text, speaker + QStringLiteral("说道: ") + lines[chat[10] - 1])
+            << "the line the client shows in the bubble";
         break;
+    }
     case ChatKind::Emoticon:
         EXPECT_GE(chat[12], 1);
         EXPECT_LE(chat[12], 18);

@@ -1,9 +1,12 @@
 #include "seat_chat.h"
 
+#include "chat/phrase_book.h"
 #include "protocol/message_catalogue.h"
 #include "protocol/packet_text.h"
 #include "support/table_server/server_packets.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -17,18 +20,10 @@ constexpr int kEmoticonByte = 12;
 constexpr int kTextByte = 16;
 constexpr int kNameByte = 218;
 constexpr int kLastEmoticon = 18;
-constexpr int kPhraseLines = 10;
 constexpr int kKindEmoticon = 3;
 
 const char* const kTypedLines[] = {"大家好，合作愉快！", "这把牌不错", "快点出牌吧", "好牌！",
                                    "hello，再来一局"};
-const char* const kPhrases[2][kPhraseLines] = {
-    {"你好，很高兴见到你", "快点吧，等得花儿都谢了", "合作愉快", "这牌打得真漂亮",
-     "不好意思，我要走了", "再来一局吧", "别吵了，专心打牌", "你的牌打得太好了", "和你合作真愉快",
-     "下次再玩"},
-    {"哈哈，运气不错", "看我的！", "手气太差了", "稳住，我们能赢", "这都能赢？", "谢谢捧场",
-     "大家加油", "失误了，抱歉", "一起冲啊", "今天就到这吧"},
-};
 
 template <class Table> QString Draw(const Table& table, std::mt19937& random) {
     return QString::fromUtf8(table[random() % std::size(table)]);
@@ -55,6 +50,12 @@ QString SeatName(int seat) {
     return QString::fromUtf8(kNames[seat]);
 }
 
+QStringList ShippedPhrases(int list) {
+    PhraseBook phrases(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("chat.ini")));
+    return phrases.Lines(list == 1 ? PhraseList::List1 : PhraseList::List2);
+}
+
 GamePacket ComputerChat(int seat, ChatKind kind, quint8 targetMask, std::mt19937& random) {
     ServerPacket chat(MSG_CHAT);
     chat.Set("seat", 1 << seat);
@@ -68,11 +69,15 @@ GamePacket ComputerChat(int seat, ChatKind kind, quint8 targetMask, std::mt19937
         break;
     case ChatKind::Phrase: {
         const int list = Between(1, 2, random);
-        const int line = Between(1, kPhraseLines, random);
+        const QStringList lines = ShippedPhrases(list);
+        if (lines.isEmpty()) {
+            chat.Set("kind", 0).Set("text", said + Draw(kTypedLines, random));
+            break;
+        }
+        const int line = Between(1, static_cast<int>(lines.size()), random);
         chat.Set("kind", list)
             .Set("line", line)
-            .Set("text", SeatName(seat) + QStringLiteral("说道: ") +
-                             QString::fromUtf8(kPhrases[list - 1][line - 1]));
+            .Set("text", SeatName(seat) + QStringLiteral("说道: ") + lines[line - 1]);
         break;
     }
     case ChatKind::Emoticon:
