@@ -27,12 +27,13 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
       reconnection(state, connection, proxy, lobby, form, boxes, trap, parts.timers),
       sound(PartOrOwn(parts.soundBackend, ownSoundBackend_)),
       events(form, state, lobby, sound, trap), titleBar(form, state.table, trap),
-      otherExit(&form), table{state, form, otherExit, lobby, sound, waits},
+      otherExit(form), table{state, form, otherExit, lobby, sound, waits},
       paths(parts.paths ? *parts.paths : AppPaths::Detect()),
       records(form, paths.dataFile(QStringLiteral("info.qx")),
               {state.hand.CurJuNum, state.table.HandMarks}, trap),
       clock(PartOrOwn(parts.clock, ownClock_)), settle{table, records, clock}, chuPai(&form),
-      exitConfirmation(table, connection, leave, trap), instance(parts.instanceLock) {
+      exitConfirmation(table, connection, leave, trap), otherExitChoices(table, leave),
+      instance(parts.instanceLock) {
     table.chuPai = &chuPai;
     WireTable(*this);
     WireSeating(*this);

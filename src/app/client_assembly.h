@@ -20,12 +20,13 @@
 #include "session/exit_confirmation.h"
 #include "session/leave.h"
 #include "session/lobby_requests.h"
+#include "session/other_exit_choices.h"
 #include "session/reconnection.h"
 #include "startup/form_events.h"
 #include "state/client_state.h"
 #include "table/chu_pai.h"
-#include "table/frm_other_exit.h"
 #include "table/main_form.h"
+#include "table/other_exit_notice.h"
 #include "table/title_bar.h"
 
 #include <QSize>
@@ -94,7 +95,7 @@ public:
     SoundPlayer sound;
     FormEvents events;
     TitleBar titleBar;
-    frmOtherExit otherExit;
+    OtherExitNotice otherExit;
     TableContext table;
     AppPaths paths;
     RecordsWindows records;
@@ -102,6 +103,7 @@ public:
     SettleContext settle;
     ChuPai chuPai;
     ExitConfirmation exitConfirmation;
+    OtherExitChoices otherExitChoices;
     SingleInstance instance;
     std::mt19937 random;
 };

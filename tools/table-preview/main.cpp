@@ -4,7 +4,8 @@
 // the client's handlers on a seating, a deal and a calling turn instead of the sample hand;
 // --score and --records show the score sheet or the records table after two sample hands.
 // --between runs them on the table between hands (a player gone, the seat shuffle, the start
-// countdown); --shot-after MS takes the screenshot that long after the start.
+// countdown); --shot-after MS takes the screenshot that long after the start. --exit opens the
+// leave confirmation, --notice TEXT the notice window with TEXT.
 #include "app/client_assembly.h"
 #include "dealt_table.h"
 #include "platform/silent_sound_backend.h"
@@ -49,6 +50,10 @@ int main(int argc, char** argv) {
     options.addOption(scoreOption);
     options.addOption(recordsOption);
     options.addOption(betweenOption);
+    const QCommandLineOption exitOption("exit", "Open the leave confirmation.");
+    const QCommandLineOption noticeOption("notice", "Show the notice window with TEXT.", "TEXT");
+    options.addOption(exitOption);
+    options.addOption(noticeOption);
     options.addOption(shotAfterOption);
     options.addOption(shotOption);
     options.process(app);
@@ -93,6 +98,10 @@ int main(int argc, char** argv) {
         preview.records.ShowScore();
     if (options.isSet(recordsOption))
         preview.records.ShowHero();
+    if (options.isSet(exitOption))
+        preview.exitConfirmation.Toggle();
+    if (options.isSet(noticeOption))
+        preview.otherExit.ShowNotice(options.value(noticeOption));
 
     if (options.isSet(shotOption)) {
         const QString file = options.value(shotOption);

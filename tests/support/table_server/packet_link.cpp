@@ -37,6 +37,10 @@ void PacketLink::Accept() {
         ++connections_;
         inbox_.clear();
         connect(socket, &QTcpSocket::readyRead, this, &PacketLink::Read);
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+            if (socket == client_)
+                emit ClientClosed();
+        });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     }
     emit Connected();

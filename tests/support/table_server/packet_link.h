@@ -29,6 +29,8 @@ public:
 signals:
     void Connected();
     void PacketReceived(const GamePacket& packet);
+    // The connected client closed its end.
+    void ClientClosed();
 
 private:
     void Accept();
