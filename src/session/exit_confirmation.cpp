@@ -49,6 +49,7 @@ void ExitConfirmation::Confirm() {
     // The pauses below run events: the window must not start a second leave meanwhile.
     if (window_)
         window_->DisableButtons();
+    table_.sideWindows.Hide(SideWindowId::exchangeFrm);
     ClientState& state = table_.state;
     state.match.LeavingTable = true;
     // The pump must not take the coming close for a lost connection.

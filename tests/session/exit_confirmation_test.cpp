@@ -186,11 +186,15 @@ TEST_F(ExitTest, ConfirmTellsTheServerBeforeItClosesAndHandsTheScreenToTheLobby)
     QObject::connect(&server, &test::TableServer::ClientClosed,
                      [&] { log << QStringLiteral("closed"); });
     RunCountdown();
+    QWidget exchange; // the prize exchange, open beside the table
+    exchange.show();
+    app.table.sideWindows.Register(SideWindowId::exchangeFrm, [&exchange] { return &exchange; });
     frmExit& window = OpenWindow();
     const qint64 start = clock.NowMs();
     Click(window.pbCloseMe);
     EXPECT_GE(clock.NowMs() - start, 400) << "the pause after the leave message";
 
+    EXPECT_FALSE(exchange.isVisible());
     EXPECT_EQ(connection.Socket().state(), QAbstractSocket::UnconnectedState);
     EXPECT_TRUE(state.match.LeavingTable);
     EXPECT_FALSE(state.session.TablePrepared);
