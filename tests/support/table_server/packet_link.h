@@ -18,6 +18,7 @@ class PacketLink : public QObject {
 
 public:
     explicit PacketLink(QObject* parent = nullptr);
+    ~PacketLink() override;
 
     bool Listen(quint16 port);
     quint16 Port() const { return server_.serverPort(); }
