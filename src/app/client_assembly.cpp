@@ -30,7 +30,7 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
       reconnection(state, connection, proxy, lobby, form, boxes, trap, parts.timers),
       sound(PartOrOwn(parts.soundBackend, ownSoundBackend_)),
       events(form, state, lobby, sound, trap), titleBar(form, state.table, trap),
-      otherExit(&form), table{state, form, otherExit, lobby, sound, waits},
+      otherExit(form), table{state, form, otherExit, lobby, sound, waits},
       paths(parts.paths ? *parts.paths : AppPaths::Detect()),
       records(form, paths.dataFile(QStringLiteral("info.qx")),
               {state.hand.CurJuNum, state.table.HandMarks}, trap),
@@ -38,7 +38,8 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
       exitConfirmation(table, connection, leave, trap), soundSettings(state, form, sound, trap),
       rules(form, QDir(paths.programDir).filePath(QString::fromLatin1(kRulesFileName)), trap),
       playerCard(form, state), emoticons(state, form, table.sideWindows, clock, trap, parts.timers),
-      instance(parts.instanceLock), speakBoxes(form, state.table, parts.timers, trap), talk(&form),
+      otherExitChoices(table, leave), instance(parts.instanceLock),
+      speakBoxes(form, state.table, parts.timers, trap), talk(&form),
       phraseBook(QDir(paths.programDir).filePath(QStringLiteral("chat.ini"))),
       phraseWindow(form, state, phraseBook, table.sideWindows, trap) {
     table.chuPai = &chuPai;

@@ -26,14 +26,15 @@
 #include "session/exit_confirmation.h"
 #include "session/leave.h"
 #include "session/lobby_requests.h"
+#include "session/other_exit_choices.h"
 #include "session/reconnection.h"
 #include "settings/rules_window.h"
 #include "settings/sound_settings.h"
 #include "startup/form_events.h"
 #include "state/client_state.h"
 #include "table/chu_pai.h"
-#include "table/frm_other_exit.h"
 #include "table/main_form.h"
+#include "table/other_exit_notice.h"
 #include "table/title_bar.h"
 
 #include <QSize>
@@ -102,7 +103,7 @@ public:
     SoundPlayer sound;
     FormEvents events;
     TitleBar titleBar;
-    frmOtherExit otherExit;
+    OtherExitNotice otherExit;
     TableContext table;
     AppPaths paths;
     RecordsWindows records;
@@ -114,6 +115,7 @@ public:
     RulesWindow rules;
     PlayerCard playerCard;
     EmoticonPicker emoticons;
+    OtherExitChoices otherExitChoices;
     SingleInstance instance;
     std::mt19937 random;
     SpeakBoxes speakBoxes;

@@ -14,6 +14,15 @@ void WireExit(ClientAssembly& app) {
     windows.Register(SideWindowId::frmExit, [&exit] { return exit.WindowIfCreated(); });
     app.leave.Steps().unloadExitWindow = [&exit] { exit.Unload(); };
 
+    OtherExitNotice& notice = app.otherExit;
+    OtherExitChoices& choices = app.otherExitChoices;
+    app.trap.Connect(
+        &notice, &OtherExitNotice::ReturnToLobby, &choices, [&choices] { choices.ReturnToLobby(); },
+        "notice return to lobby");
+    app.trap.Connect(
+        &notice, &OtherExitNotice::LookAtTable, &choices, [&choices] { choices.LookAtTable(); },
+        "notice look at table");
+
     TitleBar& bar = app.titleBar;
     app.trap.Connect(
         &bar, &TitleBar::ExitRequested, &exit, [&exit] { exit.Toggle(); }, "title close");
@@ -22,7 +31,7 @@ void WireExit(ClientAssembly& app) {
         [&chuPai = app.chuPai] { chuPai.hide(); },
         [&windows] { windows.Hide(SideWindowId::frmExit); },
         [&windows] { windows.Hide(SideWindowId::frmBiaoqing); },
-        [&otherExit = app.otherExit] { otherExit.hide(); },
+        [&otherExit = app.otherExit] { otherExit.Hide(); },
         [&windows] { windows.Hide(SideWindowId::Hero); },
         [&windows] { windows.Hide(SideWindowId::Information); },
         [&windows] { windows.Hide(SideWindowId::Score); },

@@ -38,11 +38,6 @@ void WireSeating(ClientAssembly& app) {
     app.dispatcher.Route(MessageHandler::TableStatus,
                          [&ctx = app.table, steps, &connection = app.connection](
                              const GamePacket& Msg) { TableStatus(ctx, steps, connection, Msg); });
-    // Cancelling the notice keeps the player at the table until the next start click.
-    app.trap.Connect(&app.otherExit, &frmOtherExit::Cancelled, &app.otherExit, [&app] {
-        app.state.seating.LeaveOnStart = true;
-        app.otherExit.close();
-    });
 }
 
 } // namespace corvana

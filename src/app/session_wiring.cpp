@@ -1,6 +1,6 @@
 #include "app/client_assembly.h"
 #include "app/feature_wiring.h"
-#include "play/table_reset.h"
+#include "session/return_to_lobby.h"
 
 namespace corvana {
 
@@ -13,9 +13,7 @@ void WireSession(ClientAssembly& app) {
     PumpSteps& steps = app.pump.Steps();
     // The watchdog's local leave.
     steps.leaveTableLocally = [&leave = app.leave, &table = app.table] {
-        leave.ResetSession();
-        ResetGameData(table);
-        ClearTableView(table);
+        ResetForLobby(leave, table);
     };
     Reconnection& reconnection = app.reconnection;
     reconnection.showNotice = [&otherExit = app.otherExit](const QString& text) {

@@ -6,8 +6,8 @@
 #include "play/turn_clock.h"
 #include "state/client_state.h"
 #include "table/chu_pai.h"
-#include "table/frm_other_exit.h"
 #include "table/main_form.h"
+#include "table/other_exit_notice.h"
 
 namespace corvana {
 namespace {
@@ -65,8 +65,7 @@ void Chat_KeyDown(TableContext& ctx, qint16 keyCode) {
     if (keyCode != kF1)
         return;
     HideNotice(ctx);
-    if (ctx.otherExit.isVisible())
-        ctx.otherExit.hide();
+    ctx.otherExit.Hide();
     ctx.sideWindows.PutAway(kChatBossKey);
     EnterAwayMode(ctx.state.clock);
     MinimiseBoth(ctx);

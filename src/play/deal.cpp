@@ -11,8 +11,8 @@
 #include "protocol/deal_message.h"
 #include "state/client_state.h"
 #include "state/table_state.h"
-#include "table/frm_other_exit.h"
 #include "table/main_form.h"
+#include "table/other_exit_notice.h"
 
 #include <algorithm>
 
@@ -129,8 +129,12 @@ void DealFrame(TableContext& ctx, const GamePacket& Msg) {
         state.seats[0].Cards[i].Value = 0;
         form.cardImage0[i].setPicture(QPixmap());
     }
-    if (ctx.otherExit.isVisible())
-        ctx.otherExit.close();
+    if (ctx.sideWindows.IsShown(SideWindowId::frmExit))
+        ctx.sideWindows.Unload(SideWindowId::frmExit);
+    if (ctx.otherExit.IsVisible())
+        ctx.otherExit.Unload();
+    // A new hand is no moment to leave: the player chose to look at the table for this one.
+    state.seating.LeaveOnStart = false;
     state.clock.NextHandClock = false;
     state.clock.TurnClock = false;
     ctx.state.table.AnNiuBlocked[2] = true;

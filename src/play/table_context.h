@@ -7,7 +7,7 @@ namespace corvana {
 
 struct ClientState;
 class MainForm;
-class frmOtherExit;
+class OtherExitNotice;
 class LobbyLink;
 class SoundPlayer;
 class ChuPai;
@@ -18,7 +18,7 @@ class WaitService;
 struct TableContext {
     ClientState& state;
     MainForm& form;
-    frmOtherExit& otherExit;
+    OtherExitNotice& otherExit;
     LobbyLink& lobby;
     SoundPlayer& sound;
     WaitService& waits;

@@ -9,8 +9,8 @@
 #include "seating/seating_steps.h"
 #include "state/client_state.h"
 #include "state/table_state.h"
-#include "table/frm_other_exit.h"
 #include "table/main_form.h"
+#include "table/other_exit_notice.h"
 #include "table/table_animations.h"
 
 #include <QTime>

@@ -11,8 +11,8 @@
 #include "seating/table_notices.h"
 #include "state/client_state.h"
 #include "state/table_state.h"
-#include "table/frm_other_exit.h"
 #include "table/main_form.h"
+#include "table/other_exit_notice.h"
 
 namespace corvana {
 namespace {

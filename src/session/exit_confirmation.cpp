@@ -2,12 +2,10 @@
 
 #include "net/game_connection.h"
 #include "platform/fault_trap.h"
-#include "platform/lobby_link.h"
-#include "platform/program_end.h"
 #include "play/table_context.h"
-#include "play/table_reset.h"
 #include "seating/table_notices.h"
 #include "session/leave.h"
+#include "session/return_to_lobby.h"
 #include "state/client_state.h"
 #include "table/main_form.h"
 
@@ -19,7 +17,7 @@ ExitConfirmation::ExitConfirmation(TableContext& table, GameConnection& connecti
 
 frmExit& ExitConfirmation::Window() {
     if (!window_) {
-        window_ = new frmExit(&table_.form);
+        window_ = new frmExit(&table_.form, table_.state.seating.AdvertShown);
         trap_.Connect(
             window_.data(), &frmExit::Confirmed, this, [this] { Confirm(); }, "exit confirm");
         trap_.Connect(
@@ -48,6 +46,10 @@ void ExitConfirmation::Unload() {
 }
 
 void ExitConfirmation::Confirm() {
+    // The pauses below run events: the window must not start a second leave meanwhile.
+    if (window_)
+        window_->DisableButtons();
+    table_.sideWindows.Hide(SideWindowId::exchangeFrm);
     ClientState& state = table_.state;
     state.match.LeavingTable = true;
     // The pump must not take the coming close for a lost connection.
@@ -56,17 +58,13 @@ void ExitConfirmation::Confirm() {
         state.pump.LinkCheckTicks = 0;
     }
     state.session.TablePrepared = false;
-    // A leave that ran whole during the pause has done the rest.
+    // The server learns of the leave before the connection closes. A leave that ran whole
+    // during the pause has done the rest.
     if (!leave_.SendLeave())
         return;
-    leave_.ResetSession();
-    ResetGameData(table_);
-    ClearTableView(table_);
+    ResetForLobby(leave_, table_);
     Unload();
-    if (!table_.lobby.LobbyFound())
-        EndProgram();
-    table_.form.showMinimized();
-    table_.lobby.RestoreLobby();
+    HandScreenToLobby(table_);
     if (state.table.StartAnimRunning)
         StopStartCountdown(table_);
 }

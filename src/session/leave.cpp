@@ -49,6 +49,7 @@ bool TableLeave::SendLeave() {
     form_.TimerShuffle.setEnabled(false);
     state_.shuffle.ShuffleWanted = false;
     state_.shuffle.ShuffleShown = false;
+    state_.seating.AdvertShown = false;
     form_.WebBrowser2.setVisible(false);
     return true;
 }

@@ -17,6 +17,7 @@ struct SeatingState {
     bool LeaveOnStart = false; // the next start click leaves the table
     QString AdUrl;             // the shuffle display's advert page
     QString AdvertUrl;         // the login reply's advert, kept for the browser pane
+    bool AdvertShown = false;  // the advert pane has been shown over the table
     quint8 TimeoutLimit = 0;
 };
 

@@ -1,50 +1,65 @@
 #include "table/frm_exit.h"
 
+#include "controls/kit/mouse_events.h"
+#include "table/exit_art.h"
+#include "table/relay_clicks.h"
+#include "table/table_pictures.h"
+
 #include <QPainter>
 
 namespace corvana {
 namespace {
 
-const QColor kBackground(74, 44, 24);
-const QColor kFrame(160, 110, 60);
-const QColor kWarningText(255, 255, 192);
-constexpr QRect kConfirmPlace(56, 112, 67, 27);
+// The colour the window shows where it has no background picture.
+const QColor kInactiveBorder(212, 208, 200);
 
-void SetUpWarning(KitLabel& label, const QString& text, const QRect& place) {
-    label.setCaption(text);
-    label.setWordWrap(true);
-    label.setAlignment(Qt::AlignCenter);
-    QFont font = label.font();
-    font.setBold(true);
-    label.setFont(font);
-    QPalette colours = label.palette();
-    colours.setColor(QPalette::WindowText, kWarningText);
-    label.setPalette(colours);
-    label.Move(place.x(), place.y(), place.width(), place.height());
-    label.hide();
+constexpr quint16 kConfirmPicture = 1125;
+constexpr quint16 kConfirmHoverPicture = 1126;
+constexpr quint16 kCancelPicture = 1127;
+constexpr quint16 kCancelHoverPicture = 1128;
+
+const QString kNormal = QStringLiteral("0");
+const QString kHover = QStringLiteral("1");
+
+void SetUpWarning(ImageControl& image, const QRect& place, const QString& text) {
+    image.setPicture(ExitWarningArt(place.size(), text));
+    image.Move(place.x(), place.y());
+    image.hide();
 }
 
 } // namespace
 
-frmExit::frmExit(QWidget* owner)
-    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint), Image1(*new KitLabel(this)),
-      Image2(*new KitLabel(this)), Image3(*new KitLabel(this)),
-      pbCloseMe(*new QPushButton(QStringLiteral("确定"), this)),
-      pbCancel(*new QPushButton(QStringLiteral("取消"), this)), owner_(owner) {
+frmExit::frmExit(QWidget* owner, bool advertShown)
+    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint), Image3(*new ImageControl(this)),
+      Image2(*new ImageControl(this)), Image1(*new ImageControl(this)),
+      pbCloseMe(*new ImageControl(this)), pbCancel(*new ImageControl(this)), owner_(owner) {
     setWindowTitle(QStringLiteral("退出"));
     setFixedSize(kWidth, kHeight);
-    SetUpWarning(Image3, QStringLiteral("游戏马上开始，请不要退出，退出会被托管扣分！"),
-                 QRect(24, 40, 281, 70));
-    SetUpWarning(Image2, QStringLiteral("游戏正在进行，逃跑会扣分！"), QRect(16, 40, 286, 44));
-    SetUpWarning(Image1, QStringLiteral("您真的要退出吗？"), QRect(64, 48, 195, 36));
-    pbCloseMe.setGeometry(kConfirmPlace);
+    if (!advertShown)
+        background_ = ExitFrameArt();
+    SetUpWarning(Image3, QRect(24, 40, 281, 70),
+                 QStringLiteral("游戏马上开始，请不要退出，退出会被托管扣分！"));
+    SetUpWarning(Image2, QRect(16, 40, 286, 44), QStringLiteral("游戏正在进行，逃跑会扣分！"));
+    SetUpWarning(Image1, QRect(64, 48, 195, 36), QStringLiteral("您真的要退出吗？"));
+
+    LoadGifPicture(pbCloseMe, kConfirmPicture);
+    pbCloseMe.setTag(kNormal);
+    pbCloseMe.Move(56, 112);
+    LoadGifPicture(pbCancel, kCancelPicture);
     // The cancel button mirrors the confirm button about the window's middle.
-    pbCancel.setGeometry(kWidth - kConfirmPlace.left() - kConfirmPlace.width(), kConfirmPlace.top(),
-                         kConfirmPlace.width(), kConfirmPlace.height());
-    for (QPushButton* button : {&pbCloseMe, &pbCancel})
+    pbCancel.Move(kWidth - pbCloseMe.Left() - pbCloseMe.Width(), pbCloseMe.Top());
+
+    setMouseTracking(true);
+    for (ImageControl* button : {&pbCloseMe, &pbCancel}) {
         button->setCursor(Qt::PointingHandCursor);
-    connect(&pbCloseMe, &QPushButton::clicked, this, &frmExit::Confirmed);
-    connect(&pbCancel, &QPushButton::clicked, this, &frmExit::Cancelled);
+        button->setMouseTracking(true);
+    }
+    auto* surface = new MouseEvents(*this);
+    connect(surface, &MouseEvents::MouseMove, this, &frmExit::Form_MouseMove);
+    connect(&pbCloseMe.Mouse(), &MouseEvents::MouseMove, this, &frmExit::pbCloseMe_MouseMove);
+    connect(&pbCancel.Mouse(), &MouseEvents::MouseMove, this, &frmExit::pbCancel_MouseMove);
+    RelayClicks(pbCloseMe, this, &frmExit::Confirmed);
+    RelayClicks(pbCancel, this, &frmExit::Cancelled);
 }
 
 void frmExit::ChooseWarning(bool startAnimRunning, bool gameRunning) {
@@ -60,11 +75,37 @@ void frmExit::CentreOverOwner() {
     move(main.left() + (main.width() - width()) / 2, main.top() + (main.height() - height()) / 2);
 }
 
+void frmExit::DisableButtons() {
+    pbCloseMe.setEnabled(false);
+    pbCancel.setEnabled(false);
+}
+
+void frmExit::pbCloseMe_MouseMove() {
+    if (pbCloseMe.Tag() != kNormal)
+        return;
+    LoadGifPicture(pbCloseMe, kConfirmHoverPicture);
+    pbCloseMe.setTag(kHover);
+}
+
+void frmExit::pbCancel_MouseMove() {
+    if (pbCloseMe.Tag() != kNormal)
+        return;
+    LoadGifPicture(pbCancel, kCancelHoverPicture);
+    pbCloseMe.setTag(kHover);
+}
+
+void frmExit::Form_MouseMove() {
+    if (pbCloseMe.Tag() != kHover)
+        return;
+    LoadGifPicture(pbCloseMe, kConfirmPicture);
+    LoadGifPicture(pbCancel, kCancelPicture);
+    pbCloseMe.setTag(kNormal);
+}
+
 void frmExit::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), kBackground);
-    painter.setPen(QPen(kFrame, 3));
-    painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    painter.fillRect(rect(), kInactiveBorder);
+    painter.drawPixmap(0, 0, background_);
 }
 
 } // namespace corvana

@@ -1,34 +1,40 @@
 #pragma once
 
-#include "controls/kit/text_controls.h"
+#include "controls/kit/image_control.h"
 
-#include <QPushButton>
+#include <QPixmap>
 #include <QWidget>
 
 namespace corvana {
 
-// The leave confirmation: one of three warnings over a confirm and a cancel button, in a small
-// borderless window centred over the table window. The warnings are plain text for now; what the
-// buttons do belongs to the handlers.
+// The leave confirmation: one of three warning pictures over a confirm and a cancel button, in
+// a small borderless window centred over the table window. The buttons only relay their clicks;
+// what a confirm does belongs to its controller.
 class frmExit : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kWidth = 320;
     static constexpr int kHeight = 182;
 
-    explicit frmExit(QWidget* owner);
+    // Form_Load. With the advert pane over the table the window goes without its background
+    // picture, as long as this load of it lives.
+    frmExit(QWidget* owner, bool advertShown);
 
-    KitLabel& Image1; // the plain question
-    KitLabel& Image2; // a hand is running
-    KitLabel& Image3; // the hand is about to start
-    QPushButton& pbCloseMe;
-    QPushButton& pbCancel;
+    ImageControl& Image3;    // the hand is about to start
+    ImageControl& Image2;    // a hand is running
+    ImageControl& Image1;    // the plain question
+    ImageControl& pbCloseMe; // its Tag is the pair's hover state: "1" while one shows hover
+    ImageControl& pbCancel;
 
     // Shows the one warning that fits the moment: the start countdown first, then a running hand,
     // else the plain question.
     void ChooseWarning(bool startAnimRunning, bool gameRunning);
     // left = (owner width - width) / 2 + owner left, top likewise.
     void CentreOverOwner();
+    // Both buttons stop taking clicks, so a leave under way cannot be confirmed or cancelled
+    // again from within its pauses.
+    void DisableButtons();
+    bool HasBackground() const { return !background_.isNull(); }
 
 signals:
     void Confirmed();
@@ -38,7 +44,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void pbCloseMe_MouseMove();
+    void pbCancel_MouseMove();
+    void Form_MouseMove();
+
     QWidget* owner_;
+    QPixmap background_;
 };
 
 } // namespace corvana

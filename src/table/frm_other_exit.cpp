@@ -1,24 +1,43 @@
-#include "frm_other_exit.h"
+#include "table/frm_other_exit.h"
+
+#include "controls/kit/mouse_events.h"
+#include "table/design_font.h"
+#include "table/exit_art.h"
+#include "table/relay_clicks.h"
+
+#include <QPainter>
 
 namespace corvana {
 namespace {
 
-constexpr int kWidth = 320;
-constexpr int kHeight = 150;
+const QColor kNoticeText(255, 255, 192);
+
+void SetUpButton(ImageControl& button, double left, const QString& caption) {
+    button.setStretch(true);
+    button.setPicture(NoticeButtonArt(caption));
+    button.Move(left, 112, 70, 30);
+    button.setCursor(Qt::PointingHandCursor);
+}
 
 } // namespace
 
 frmOtherExit::frmOtherExit(QWidget* owner)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint),
-      Label1(*new KitLabel(this)), owner_(owner), confirm_(QStringLiteral("确定"), this),
-      cancel_(QStringLiteral("取消"), this) {
-    resize(kWidth, kHeight);
+      Label1(*new KitLabel(this)), imgOK(*new ImageControl(this)),
+      imgCancel(*new ImageControl(this)), owner_(owner), background_(NoticeFrameArt()) {
+    setWindowTitle(QStringLiteral("退出"));
+    setFixedSize(kWidth, kHeight);
+    Label1.Move(32, 40, 257, 76);
     Label1.setWordWrap(true);
-    Label1.Place({16, 16, kWidth - 32.0, 80});
-    confirm_.setGeometry(70, 105, 80, 28);
-    cancel_.setGeometry(170, 105, 80, 28);
-    connect(&confirm_, &QPushButton::clicked, this, &frmOtherExit::Confirmed);
-    connect(&cancel_, &QPushButton::clicked, this, &frmOtherExit::Cancelled);
+    Label1.setAttribute(Qt::WA_TranslucentBackground);
+    Label1.setFont(DesignFont(14.25));
+    QPalette colours = Label1.palette();
+    colours.setColor(QPalette::WindowText, kNoticeText);
+    Label1.setPalette(colours);
+    SetUpButton(imgOK, 48, QStringLiteral("返回大厅"));
+    SetUpButton(imgCancel, 168, QStringLiteral("查看牌局"));
+    RelayClicks(imgOK, this, &frmOtherExit::ReturnToLobby);
+    RelayClicks(imgCancel, this, &frmOtherExit::LookAtTable);
 }
 
 void frmOtherExit::ShowNotice(const QString& text) {
@@ -30,6 +49,16 @@ void frmOtherExit::ShowNotice(const QString& text) {
     }
     show();
     raise();
+}
+
+void frmOtherExit::DisableButtons() {
+    imgOK.setEnabled(false);
+    imgCancel.setEnabled(false);
+}
+
+void frmOtherExit::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, background_);
 }
 
 } // namespace corvana

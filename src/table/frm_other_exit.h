@@ -1,32 +1,46 @@
 #pragma once
 
+#include "controls/kit/image_control.h"
 #include "controls/kit/text_controls.h"
 
-#include <QPushButton>
+#include <QPixmap>
 #include <QWidget>
 
 namespace corvana {
 
-// The notice window: a server or coin-shortage text with a confirm and a cancel button, shown
-// topmost over the table window. What the buttons do belongs to the handlers.
+// The notice window: why the table cannot go on for this player (a coin shortage, a server
+// notice, a failed reconnection) over two ways on, back to the lobby or staying to look at the
+// table. Borderless, topmost and opaque. The buttons only relay their clicks; what they do
+// belongs to the window's controller.
 class frmOtherExit : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int kWidth = 319;
+    static constexpr int kHeight = 179;
+
+    // Form_Load.
     explicit frmOtherExit(QWidget* owner);
 
-    KitLabel& Label1;
+    KitLabel& Label1;        // the notice, plain text
+    ImageControl& imgOK;     // 返回大厅
+    ImageControl& imgCancel; // 查看牌局
 
     // Puts text in Label1, centres the window over its owner, keeps it on top and shows it.
     void ShowNotice(const QString& text);
+    // Neither button takes clicks any more, so a return under way cannot be asked for again
+    // from within its pauses.
+    void DisableButtons();
 
 signals:
-    void Confirmed();
-    void Cancelled();
+    void ReturnToLobby();
+    void LookAtTable();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QWidget* owner_;
-    QPushButton confirm_;
-    QPushButton cancel_;
+    QPixmap background_;
 };
 
 } // namespace corvana

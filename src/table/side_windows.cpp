@@ -11,6 +11,11 @@ QWidget* SideWindowRegistry::Find(SideWindowId id) const {
     return find ? find() : nullptr;
 }
 
+bool SideWindowRegistry::IsShown(SideWindowId id) const {
+    const QWidget* window = Find(id);
+    return window && window->isVisible();
+}
+
 void SideWindowRegistry::Hide(SideWindowId id) const {
     QWidget* window = Find(id);
     if (window && window->isVisible())

@@ -39,6 +39,8 @@ public:
     using Finder = std::function<QWidget*()>;
 
     void Register(SideWindowId id, Finder find);
+    // The window exists and is shown.
+    bool IsShown(SideWindowId id) const;
     // Hides the window when it exists and is shown.
     void Hide(SideWindowId id) const;
     // Destroys the window when it exists.

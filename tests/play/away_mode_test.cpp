@@ -26,7 +26,7 @@ protected:
             table.ctx.sideWindows.Register(id, [&window] { return window.data(); });
         }
         notice.ShowCentredOnOwner();
-        table.otherExit.show();
+        table.otherExit.ShowNotice(QStringLiteral("notice"));
         table.state.clock.TurnSeconds = 10;
     }
 
@@ -86,7 +86,7 @@ TEST_P(BossKey, F1HidesTheTableAndHandsTheTurnsToTheClock) {
     EXPECT_EQ(Destroyed(SideWindowId::Information), c.unloads);
     EXPECT_EQ(Destroyed(SideWindowId::frmExit), c.unloads);
     EXPECT_EQ(notice.isVisible(), !c.hidesNotice);
-    EXPECT_EQ(table.otherExit.isVisible(), !c.hidesOtherExit);
+    EXPECT_EQ(table.otherExit.IsVisible(), !c.hidesOtherExit);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -181,8 +181,23 @@ TEST(DealWindow, AWindowMinimisedByTheUserComesBackButAwayModeKeepsItDown) {
         table.otherExit.ShowNotice(QStringLiteral("notice"));
         table.Receive(test::DealPacket(test::SampleDeal(), 1));
         EXPECT_EQ(table.form.isMinimized(), away);
-        EXPECT_FALSE(table.otherExit.isVisible());
+        EXPECT_FALSE(table.otherExit.IsVisible());
     }
+}
+
+// The player who chose to look at the table stays for the new hand.
+TEST(DealWindow, ADealUnloadsTheOpenLeaveWindowsAndCancelsTheLeaveAtTheNextStart) {
+    TableFixture table{test::kLargeTableScreen};
+    table.app.exitConfirmation.Toggle();
+    table.otherExit.ShowNotice(QStringLiteral("notice"));
+    const QPointer<QWidget> windows[] = {table.app.exitConfirmation.WindowIfCreated(),
+                                         table.otherExit.WindowIfCreated()};
+    table.state.seating.LeaveOnStart = true;
+    table.Receive(test::DealPacket(test::SampleDeal(), 1));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QPointer<QWidget>& window : windows)
+        EXPECT_EQ(window, nullptr);
+    EXPECT_FALSE(table.state.seating.LeaveOnStart);
 }
 
 } // namespace

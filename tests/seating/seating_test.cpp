@@ -8,6 +8,7 @@
 #include "support/table_server/seating_script.h"
 #include "support/table_server/server_packets.h"
 
+#include <QTest>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -229,7 +230,7 @@ TEST_P(CoinShortageStatus, NamesTheLeavingPlayersAndRemovesTheOwnSeat) {
     if (!c.ownLeaves) {
         EXPECT_EQ(table.form.Sysmsg[0].item(0)->text(), QString::fromUtf8(c.ticker));
     }
-    EXPECT_EQ(table.otherExit.isVisible(), c.ownLeaves);
+    EXPECT_EQ(table.otherExit.IsVisible(), c.ownLeaves);
     EXPECT_EQ(table.state.session.LoggedIn, !c.ownLeaves);
     EXPECT_EQ(table.form.Nid[1].Caption().isEmpty(), c.ownLeaves);
     EXPECT_FALSE(table.state.hand.GameRunning);
@@ -250,7 +251,9 @@ TEST(CoinShortageStatus, TheOwnNoticeSaysWhatToDo) {
     Seat(table);
     table.Receive(
         ServerPacket(MSG_TABLE_STATUS).Set("kind", 9).Set("stayMask", 1).Set("noticeMask", 2));
-    EXPECT_EQ(table.otherExit.Label1.Caption(), "您的金币不够，请更换房间或充值后继续游戏！");
+    ASSERT_NE(table.otherExit.WindowIfCreated(), nullptr);
+    EXPECT_EQ(table.otherExit.WindowIfCreated()->Label1.Caption(),
+              "您的金币不够，请更换房间或充值后继续游戏！");
     EXPECT_FALSE(table.form.TimerKeepAlive.Enabled());
 }
 
@@ -341,11 +344,12 @@ TEST(Notice, ShowsTheServerTextInTheNoticeWindowAfterItsPause) {
     table.Receive(ServerPacket(MSG_NOTICE).Set("text", QStringLiteral("服务器将在5分钟后维护")));
     EXPECT_EQ(table.waits.SleptMs(), 2000);
     EXPECT_FALSE(ranDuringThePause) << "the pause blocks: nothing runs inside it";
-    EXPECT_TRUE(table.otherExit.isVisible());
-    EXPECT_EQ(table.otherExit.Label1.Caption(), QStringLiteral("服务器将在5分钟后维护"));
+    frmOtherExit* window = table.otherExit.WindowIfCreated();
+    ASSERT_TRUE(window && window->isVisible());
+    EXPECT_EQ(window->Label1.Caption(), QStringLiteral("服务器将在5分钟后维护"));
     EXPECT_FALSE(table.state.shop.g_start_buy_flg);
-    emit table.otherExit.Cancelled();
-    EXPECT_FALSE(table.otherExit.isVisible());
+    QTest::mouseClick(&window->imgCancel, Qt::LeftButton);
+    EXPECT_FALSE(table.otherExit.IsVisible());
     EXPECT_TRUE(table.state.seating.LeaveOnStart);
 }
 
@@ -357,7 +361,7 @@ TEST(Notice, BringsTheRecordsTableUpFirstUnlessAwayModeIsEnding) {
         table.Receive(ServerPacket(MSG_NOTICE).Set("text", QStringLiteral("维护")));
         const QWidget* hero = table.app.records.HeroIfCreated();
         EXPECT_EQ(hero != nullptr && hero->isVisible(), !awayRestore);
-        EXPECT_TRUE(table.otherExit.isVisible());
+        EXPECT_TRUE(table.otherExit.IsVisible());
     }
 }
 

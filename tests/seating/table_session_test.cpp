@@ -83,7 +83,7 @@ TEST(TableSession, ACoinShortageOfTheOwnSeatLeavesBeforeTheNextBufferedPacket) {
     ASSERT_TRUE(session.listening);
     test::TableFixture& table = session.table;
 
-    ASSERT_TRUE(table.PumpUntil([&] { return table.otherExit.isVisible(); }, 15000))
+    ASSERT_TRUE(table.PumpUntil([&] { return table.otherExit.IsVisible(); }, 15000))
         << session.Failures();
     for (int tick = 0; tick < 20; ++tick)
         table.driver.Advance(Pump::kTickMs);

@@ -19,7 +19,9 @@
 #include "table/window_setup.h"
 
 #include <QHostAddress>
+#include <QTest>
 #include <QTime>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -101,6 +103,18 @@ protected:
             WaitUntil([] { return false; }, 2);
         }
         return pred();
+    }
+
+    // A click on button with the lobby gone ends the program, as handing the screen back to a
+    // lobby that is not there does.
+    void ExpectClickEndsTheProgramWithTheLobbyGone(QWidget& button) {
+        lobbies.lobby.Stop();
+        EXPECT_EXIT(
+            {
+                QTest::mouseClick(&button, Qt::LeftButton);
+                std::exit(1); // not reached when the program ends
+            },
+            testing::ExitedWithCode(0), "");
     }
 
     int LobbyPosts(quint32 msg) { return lobbies.Logged(PostLogLine(msg)); }

@@ -63,7 +63,7 @@ struct TableFixture : TestParts {
     ClientAssembly app;
     ClientState& state = app.state;
     MainForm& form = app.form;
-    frmOtherExit& otherExit = app.otherExit;
+    OtherExitNotice& otherExit = app.otherExit;
     LobbyLink& lobby = app.lobby;
     SoundPlayer& sound = app.sound;
     TableContext& ctx = app.table;

@@ -5,8 +5,9 @@
 // --score and --records show the score sheet or the records table after two sample hands.
 // --between runs them on the table between hands (a player gone, the seat shuffle, the start
 // countdown); --speech puts a stock phrase in every seat's speech bubble; --phrases LIST opens
-// the stock-phrase window on list 1 or 2 with the phrase file beside this program; --shot-after
-// MS takes the screenshot that long after the start.
+// the stock-phrase window on list 1 or 2 with the phrase file beside this program; --exit opens
+// the leave confirmation, --notice TEXT the notice window with TEXT; --shot-after MS takes the
+// screenshot that long after the start.
 #include "app/client_assembly.h"
 #include "dealt_table.h"
 #include "platform/silent_sound_backend.h"
@@ -58,6 +59,10 @@ int main(int argc, char** argv) {
     options.addOption(betweenOption);
     options.addOption(speechOption);
     options.addOption(phrasesOption);
+    const QCommandLineOption exitOption("exit", "Open the leave confirmation.");
+    const QCommandLineOption noticeOption("notice", "Show the notice window with TEXT.", "TEXT");
+    options.addOption(exitOption);
+    options.addOption(noticeOption);
     options.addOption(shotAfterOption);
     options.addOption(shotOption);
     options.process(app);
@@ -117,6 +122,10 @@ int main(int argc, char** argv) {
         if (options.value(phrasesOption) == "1")
             preview.phraseWindow.WindowIfCreated()->Picture2_Click();
     }
+    if (options.isSet(exitOption))
+        preview.exitConfirmation.Toggle();
+    if (options.isSet(noticeOption))
+        preview.otherExit.ShowNotice(options.value(noticeOption));
 
     if (options.isSet(shotOption)) {
         const QString file = options.value(shotOption);

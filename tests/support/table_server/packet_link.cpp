@@ -9,6 +9,12 @@ PacketLink::PacketLink(QObject* parent) : QObject(parent) {
     connect(&server_, &QTcpServer::newConnection, this, &PacketLink::Accept);
 }
 
+PacketLink::~PacketLink() {
+    // The sockets go with the server, after this link: their last signals must not reach it.
+    for (QTcpSocket* socket : server_.findChildren<QTcpSocket*>())
+        socket->disconnect(this);
+}
+
 bool PacketLink::Listen(quint16 port) {
     return server_.listen(QHostAddress::LocalHost, port);
 }
@@ -37,6 +43,12 @@ void PacketLink::Accept() {
         ++connections_;
         inbox_.clear();
         connect(socket, &QTcpSocket::readyRead, this, &PacketLink::Read);
+        // Only the close of the client of the moment counts, and the socket may be half
+        // destroyed when it says so: it is told apart by its number.
+        connect(socket, &QTcpSocket::disconnected, this, [this, number = connections_] {
+            if (number == connections_)
+                emit ClientClosed();
+        });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     }
     emit Connected();

@@ -18,6 +18,7 @@ class PacketLink : public QObject {
 
 public:
     explicit PacketLink(QObject* parent = nullptr);
+    ~PacketLink() override;
 
     bool Listen(quint16 port);
     quint16 Port() const { return server_.serverPort(); }
@@ -29,6 +30,8 @@ public:
 signals:
     void Connected();
     void PacketReceived(const GamePacket& packet);
+    // The connected client closed its end.
+    void ClientClosed();
 
 private:
     void Accept();

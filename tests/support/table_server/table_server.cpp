@@ -9,8 +9,10 @@ TableServer::TableServer(TableScript script, QObject* parent)
     connect(&link_, &PacketLink::PacketReceived, this, [this](const GamePacket& packet) {
         received_.push_back(packet);
         unchecked_.push_back(packet);
+        emit PacketArrived(packet);
         Run();
     });
+    connect(&link_, &PacketLink::ClientClosed, this, &TableServer::ClientClosed);
     connect(&waitTimer_, &QTimer::timeout, this, [this] {
         waiting_ = false;
         ++next_;

@@ -37,6 +37,9 @@ public:
 
 signals:
     void Finished(bool succeeded);
+    // What the client does, as it reaches the server: a packet, the close of its connection.
+    void PacketArrived(const GamePacket& packet);
+    void ClientClosed();
 
 private:
     void Run();

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "controls/kit/image_control.h"
+#include "controls/kit/mouse_events.h"
+
+namespace corvana {
+
+// Relays the button's clicks as window's signal while the button is enabled: a control's mouse
+// events reach its listeners whatever its state, and a disabled button must do nothing.
+template <class Window>
+void RelayClicks(ImageControl& button, Window* window, void (Window::*signal)()) {
+    QObject::connect(&button.Mouse(), &MouseEvents::Click, window, [&button, window, signal] {
+        if (button.isEnabled())
+            emit(window->*signal)();
+    });
+}
+
+} // namespace corvana
