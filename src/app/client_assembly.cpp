@@ -41,7 +41,8 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
       otherExitChoices(table, leave), instance(parts.instanceLock),
       speakBoxes(form, state.table, parts.timers, trap), talk(&form),
       phraseBook(QDir(paths.programDir).filePath(QStringLiteral("chat.ini"))),
-      phraseWindow(form, state, phraseBook, table.sideWindows, trap) {
+      phraseWindow(form, state, phraseBook, table.sideWindows, trap),
+      chatInput(state, form.Chat, talk.Text1, random, parts.timers) {
     table.chuPai = &chuPai;
     WireTable(*this);
     WireSeating(*this);
@@ -56,6 +57,7 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
     WireEmoticons(*this);
     WireStartup(*this);
     WireBubbles(*this);
+    WireChatInput(*this);
 }
 
 ClientAssembly::~ClientAssembly() = default;

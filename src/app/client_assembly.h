@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/qt_message_boxes.h"
+#include "chat/chat_input.h"
 #include "chat/emoticon_picker.h"
 #include "chat/forms/talk.h"
 #include "chat/phrase_book.h"
@@ -122,6 +123,7 @@ public:
     Talk talk;
     PhraseBook phraseBook;
     PhraseWindow phraseWindow;
+    ChatInput chatInput;
 };
 
 } // namespace corvana

@@ -53,6 +53,9 @@ void WireLaidOutAvatars(ClientAssembly& app);
 void WirePhrases(ClientAssembly& app);
 // The emoticon button and its picker, registered as the side window frmBiaoqing.
 void WireEmoticons(ClientAssembly& app);
+// The chat box: Enter and Backspace in it, the rate limit's timer, the "聊天" mark that opens
+// the history and the room strip's hover resets.
+void WireChatInput(ClientAssembly& app);
 // What start-up needs before it runs: the proxy's progress on the window.
 void WireStartup(ClientAssembly& app);
 // The speech bubbles: unloaded when the table window is minimised and by the boss key.

@@ -40,6 +40,7 @@ struct ClockState {
 
 struct ChatState {
     bool ChatAllowed = true;
+    bool ChatBlocked = false; // Enter in the chat box sends nothing while it is set
     bool ChatBlink = false;
     qint16 ChatBlinkSteps = 0;
     bool EmoticonShowing = false;

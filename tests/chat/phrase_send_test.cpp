@@ -1,7 +1,7 @@
+#include "chat/chat_server.h"
 #include "chat/phrase_send.h"
 #include "chat/phrase_table.h"
 #include "protocol/message_catalogue.h"
-#include "support/table_server/table_server.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -34,14 +34,6 @@ protected:
     PhraseSendTest() {
         WritePhraseFile({"[Phrase1]", "num=3", "1=大家好", "3=" + kLongPhrase, "[Phrase2]", "num=2",
                          "1=快点吧", "2=合作愉快"});
-        ClientState& state = table.state;
-        state.session.SessionReady = true;
-        state.seats[0].SeatMask = 2;
-        state.seats[0].UserName = kOwnName;
-        state.seating.Detail[0].username = kOwnName;
-        EXPECT_TRUE(server_.Listen());
-        table.ConnectPumped(server_.Port());
-        EXPECT_TRUE(table.PumpUntil([&] { return table.connection.IsConnected(); }));
     }
 
     // Opens the window, switches to the list and double-clicks the line.
@@ -52,14 +44,9 @@ protected:
         DoubleClickLine(list, row);
     }
 
-    // Pumps until the server has count messages, then a moment more for any extra one.
-    const std::vector<GamePacket>& Received(size_t count) {
-        table.PumpUntil([&] { return server_.Received().size() >= count; });
-        table.PumpUntil([] { return false; }, 200);
-        return server_.Received();
-    }
+    const std::vector<GamePacket>& Received(size_t count) { return server_.Received(count); }
 
-    TableServer server_;
+    ChatServer server_{table, kOwnName};
 };
 
 TEST_F(PhraseSendTest, ADoubleClickedLineGoesOutAsItsListAndLineNumber) {

@@ -1,0 +1,30 @@
+#include "app/client_assembly.h"
+#include "app/feature_wiring.h"
+#include "chat/chat_strip.h"
+#include "chat/key_press_events.h"
+
+namespace corvana {
+
+void WireChatInput(ClientAssembly& app) {
+    MainForm& form = app.form;
+    ChatInput& input = app.chatInput;
+    // Beside the boss key's key-down filter: that one acts on F1, this one on typed keys.
+    app.trap.Connect(
+        new KeyPressEvents(form.Chat), &KeyPressEvents::KeyPress, &form,
+        [&input](qint16 keyAscii) { input.Chat_KeyPress(keyAscii); }, "chat key");
+    app.trap.Connect(
+        &form.Chat, &QLineEdit::textChanged, &form, [&input] { input.Chat_Change(); },
+        "chat change");
+    app.trap.Connect(
+        &input.TimerChat, &VbTimer::Timer, &form, [&input] { input.TimerChat_Timer(); },
+        "chat timer");
+    app.trap.Connect(
+        &form.Lbchat.Mouse(), &MouseEvents::Click, &form,
+        [&app] { Lbchat_Click(app.talk, app.form, app.table.sideWindows); }, "chat history mark");
+    form.imgLocation.setMouseTracking(true);
+    app.trap.Connect(
+        &form.imgLocation.Mouse(), &MouseEvents::MouseMove, &form,
+        [&form] { imgLocation_MouseMove(form); }, "room strip hover");
+}
+
+} // namespace corvana

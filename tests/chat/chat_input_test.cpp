@@ -1,0 +1,274 @@
+// The chat box on the seated table: Enter sends the line (public or whispered) at most once in
+// 800 ms, Backspace in the whisper prefix ends the whisper, the "聊天" mark toggles the history
+// and the room strip puts the strip buttons' hover pictures back.
+#include "chat/chat_line.h"
+#include "chat/chat_server.h"
+#include "chat/forms/talk.h"
+#include "chat/phrase_window.h"
+#include "chat/whisper.h"
+#include "platform/text_codec.h"
+#include "protocol/message_catalogue.h"
+#include "support/pointer.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+#include <optional>
+#include <vector>
+
+namespace corvana::test {
+namespace {
+
+const QString kOwnName = QStringLiteral("东风ab");
+const QString kWest = WhisperPrefixOf(QStringLiteral("西风"));
+constexpr quint8 kWestMask = 8;
+const QString kTooFast = QStringLiteral("（发送消息太快！）");
+
+// Every byte the server must see of a typed line: no list, no line number, no name at 218.
+GamePacket LinePacket(quint8 whisperSeat, const QString& text) {
+    GamePacket packet{};
+    packet[kTypeByte] = MSG_CHAT;
+    packet[kSeatMaskByte] = 2;
+    packet[11] = whisperSeat;
+    const QByteArray gbk = ToGbk(text);
+    std::copy(gbk.begin(), gbk.end(), packet.begin() + 16);
+    return packet;
+}
+
+GamePacket PublicLine(const QString& typed) {
+    return LinePacket(0, (kOwnName + QStringLiteral("说道： ") + typed).left(100));
+}
+
+class ChatInputTest : public testing::Test {
+protected:
+    ChatInputTest() {
+        QApplication::setActiveWindow(&table.form);
+        chat.setFocus();
+    }
+
+    void Whisper(const QString& prefix) {
+        table.state.chat.WhisperPrefix = prefix;
+        table.state.chat.WhisperSeat = prefix.isEmpty() ? 0 : kWestMask;
+        table.state.chat.ChatDraft = QStringLiteral("草稿");
+    }
+    void Type(const QString& text, int caret) {
+        chat.setText(text);
+        chat.setCursorPosition(caret);
+    }
+    void Press(Qt::Key key) { QTest::keyClick(&chat, key); }
+    // Lets the rate limit's timer run out.
+    void WaitOutTheLimit() { table.driver.Advance(800); }
+
+    const std::vector<GamePacket>& Received(size_t count) { return server_.Received(count); }
+
+    QString LastHistoryLine() const {
+        const KitListBox& list = table.app.talk.Text1;
+        return list.count() > 0 ? list.item(list.count() - 1)->text() : QString();
+    }
+
+    TableFixture table{kLargeTableScreen};
+    KitTextBox& chat = table.form.Chat;
+    ChatServer server_{table, kOwnName};
+};
+
+TEST_F(ChatInputTest, EnterSendsTheLinePublicOrWhisperedOrNothing) {
+    struct Case {
+        const char* what;
+        QString prefix;
+        QString box;
+        std::optional<GamePacket> sent; // none: nothing goes out and the box keeps its text
+    };
+    const QString longLine(100, QChar(u'长'));
+    const Case cases[] = {
+        {"a public line under the own name",
+         {},
+         QStringLiteral("大家好 ok"),
+         PublicLine(QStringLiteral("大家好 ok"))},
+        {"a whisper: the text after the prefix to the seat", kWest, kWest + QStringLiteral("快点"),
+         LinePacket(kWestMask, QStringLiteral("快点"))},
+        {"a whisper whose prefix stands inside the text keeps both sides", kWest,
+         QStringLiteral("ab") + kWest + QStringLiteral("cd"), LinePacket(kWestMask, "abcd")},
+        {"the prefix gone from the box: public", kWest, QStringLiteral("hi"),
+         PublicLine(QStringLiteral("hi"))},
+        {"a long public line loses its end", {}, longLine, PublicLine(longLine)},
+        {"an empty box", {}, {}, std::nullopt},
+        {"blanks only", {}, QStringLiteral("   "), std::nullopt},
+        {"the prefix alone", kWest, kWest, std::nullopt},
+        {"the prefix between blanks", kWest, QStringLiteral("  ") + kWest + QStringLiteral(" "),
+         std::nullopt},
+    };
+    size_t count = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Whisper(c.prefix);
+        Type(c.box, 0);
+        Press(Qt::Key_Return);
+        EXPECT_FALSE(table.state.chat.ChatAllowed) << "every Enter starts the limit";
+        if (c.sent) {
+            EXPECT_EQ(chat.text(), QString());
+            EXPECT_EQ(table.state.chat.WhisperPrefix, QString()) << "the whisper ends";
+            EXPECT_EQ(table.state.chat.WhisperSeat, c.prefix.isEmpty() ? 0 : kWestMask);
+            ++count;
+        } else {
+            EXPECT_EQ(chat.text(), c.box);
+            EXPECT_EQ(table.state.chat.WhisperPrefix, c.prefix);
+        }
+        const std::vector<GamePacket>& received = Received(count);
+        ASSERT_EQ(received.size(), count);
+        if (c.sent) {
+            EXPECT_EQ(received.back(), *c.sent);
+        }
+        WaitOutTheLimit();
+    }
+}
+
+TEST_F(ChatInputTest, ASecondEnterWithin800MsDropsTheTextWithANote) {
+    Press(Qt::Key_Return); // an empty box sends nothing but starts the limit
+    Type(QStringLiteral("太快"), 2);
+    table.driver.Advance(799);
+    Press(Qt::Key_Enter);
+    EXPECT_EQ(chat.text(), QString()) << "the typed text is lost";
+    EXPECT_EQ(LastHistoryLine(), kTooFast);
+    const int lines = table.app.talk.Text1.count();
+    Press(Qt::Key_Return);
+    EXPECT_EQ(table.app.talk.Text1.count(), lines) << "an empty box adds no note";
+
+    table.driver.Advance(1);
+    EXPECT_TRUE(table.state.chat.ChatAllowed);
+    Type(QStringLiteral("慢了"), 2);
+    Press(Qt::Key_Return);
+    const std::vector<GamePacket>& received = Received(1);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received.back(), PublicLine(QStringLiteral("慢了")));
+}
+
+TEST_F(ChatInputTest, TheSendButtonsRulesEmptyTheBoxAndKnowNoLimit) {
+    Whisper(kWest);
+    Type(QStringLiteral(" ") + kWest, 0);
+    EXPECT_FALSE(SendChatLine(table.state, chat, kSendButtonRules));
+    EXPECT_EQ(chat.text(), QString()) << "emptied even when nothing goes out";
+    table.state.chat.ChatAllowed = false;
+    Type(kWest + QStringLiteral("走了"), 0);
+    EXPECT_TRUE(SendChatLine(table.state, chat, kSendButtonRules));
+    Type(QStringLiteral("再见"), 0);
+    EXPECT_TRUE(SendChatLine(table.state, chat, kSendButtonRules));
+    const std::vector<GamePacket>& received = Received(2);
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[0], LinePacket(kWestMask, QStringLiteral("走了")));
+    EXPECT_EQ(received[1], PublicLine(QStringLiteral("再见")));
+}
+
+TEST_F(ChatInputTest, TheBoxIgnoresKeysWhenBlockedOrOutsideASession) {
+    Type(QStringLiteral("不发"), 2);
+    table.state.chat.ChatBlocked = true;
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(table.state.chat.ChatAllowed) << "a blocked Enter starts no limit";
+    EXPECT_EQ(chat.text(), QStringLiteral("不发"));
+
+    table.state.chat.ChatBlocked = false;
+    table.state.session.SessionReady = false;
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(table.state.chat.ChatAllowed);
+    EXPECT_EQ(chat.text(), QStringLiteral("不发"));
+    EXPECT_TRUE(Received(0).empty());
+}
+
+TEST_F(ChatInputTest, AKeyEmptiesAHistoryOfMoreThan100Lines) {
+    KitListBox& history = table.app.talk.Text1;
+    for (int i = 0; i < 100; ++i)
+        history.addItem(QString::number(i));
+    QTest::keyClick(&chat, Qt::Key_A);
+    EXPECT_EQ(history.count(), 100) << "100 lines stay";
+    history.addItem(QStringLiteral("101"));
+    table.state.session.SessionReady = false;
+    QTest::keyClick(&chat, Qt::Key_B);
+    EXPECT_EQ(history.count(), 101) << "outside a session keys do nothing";
+    table.state.session.SessionReady = true;
+    QTest::keyClick(&chat, Qt::Key_C);
+    EXPECT_EQ(history.count(), 0);
+}
+
+TEST_F(ChatInputTest, BackspaceInThePrefixTakesTheWholePrefixAway) {
+    struct Case {
+        const char* what;
+        QString box;
+        int caret;
+        QString left;    // the box afterwards
+        bool whispering; // the whisper still written
+    };
+    const int n = static_cast<int>(kWest.size());
+    const Case cases[] = {
+        {"caret at the prefix's end", kWest + "hi", n, "hi", false},
+        {"caret inside the prefix", kWest + "hi", 2, "hi", false},
+        {"caret in the typed text: one character", kWest + "hi", n + 1, kWest + "i", true},
+        {"a prefix inside the text", "ab" + kWest + "cd", 2 + n, "abcd", false},
+        {"caret before a prefix inside the text", "ab" + kWest + "cd", 2, "a" + kWest + "cd", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Whisper(kWest);
+        Type(c.box, c.caret);
+        Press(Qt::Key_Backspace);
+        EXPECT_EQ(chat.text(), c.left);
+        ChatState& state = table.state.chat;
+        EXPECT_EQ(state.WhisperPrefix, c.whispering ? kWest : QString());
+        EXPECT_EQ(state.WhisperSeat, c.whispering ? kWestMask : 0);
+        EXPECT_EQ(state.ChatDraft.isEmpty(), !c.whispering);
+        if (!c.whispering) {
+            EXPECT_EQ(chat.cursorPosition(), c.left.size());
+        }
+    }
+}
+
+TEST_F(ChatInputTest, ABackspaceThatDeletesNothingLeavesTheNextKeyAlone) {
+    Whisper(kWest);
+    Type(kWest + "hi", 0);
+    Press(Qt::Key_Backspace);
+    EXPECT_EQ(chat.text(), kWest + "hi");
+    QTest::keyClick(&chat, Qt::Key_X);
+    EXPECT_EQ(chat.text(), "x" + kWest + "hi");
+    EXPECT_EQ(table.state.chat.WhisperPrefix, kWest);
+    Press(Qt::Key_Return);
+    const std::vector<GamePacket>& received = Received(1);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received.back(), LinePacket(kWestMask, QStringLiteral("xhi")));
+}
+
+TEST_F(ChatInputTest, TheChatMarkTogglesTheHistoryAndPutsThePhrasesAway) {
+    Talk& talk = table.app.talk;
+    PhraseWindow& phrases = table.app.phraseWindow;
+    phrases.imgword2_Click();
+    ASSERT_TRUE(phrases.WindowIfCreated()->isVisible());
+    QTest::mouseClick(&table.form.Lbchat, Qt::LeftButton);
+    EXPECT_TRUE(talk.isVisible());
+    EXPECT_FALSE(phrases.WindowIfCreated()->isVisible());
+    const QPoint strip = table.form.Pic1.mapToGlobal(QPoint(
+        RoundToPixel(table.form.imgLocation.Left()), RoundToPixel(table.form.imgLocation.Top())));
+    EXPECT_EQ(talk.geometry().bottomRight() + QPoint(1, 1), strip);
+    QTest::mouseClick(&table.form.Lbchat, Qt::LeftButton);
+    EXPECT_FALSE(talk.isVisible());
+}
+
+TEST_F(ChatInputTest, TheRoomStripPutsTheStripButtonsBack) {
+    struct Case {
+        ImageControl& button;
+        int normal;
+        int hover;
+    };
+    MainForm& form = table.form;
+    const Case cases[] = {{form.imgword1, 660, 662}, {form.imgword2, 664, 666}};
+    // The strip's left end, before the emoticon button.
+    const QPoint bare = form.imgLocation.mapTo(&form.Pic1, QPoint(3, 3));
+    ASSERT_EQ(form.Pic1.childAt(bare), &form.imgLocation);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.normal);
+        MoveAt(form.Pic1, CentreOf(form.Pic1, c.button));
+        ASSERT_EQ(c.button.Tag(), QStringLiteral("1"));
+        ASSERT_EQ(ImageOf(c.button.Picture()), ResourceImage(c.hover));
+        MoveAt(form.Pic1, bare);
+        EXPECT_EQ(c.button.Tag(), QStringLiteral("0"));
+        EXPECT_EQ(ImageOf(c.button.Picture()), ResourceImage(c.normal));
+    }
+}
+
+} // namespace
+} // namespace corvana::test
