@@ -122,7 +122,7 @@ GamePacket ClientEmoticon(quint8 mask, quint8 number, const QString& text, QStri
 
 const QString kNul(QChar(u'\0'));
 
-TEST(SeatChat, TheServerTakesTheClientsGoodChatAndRefusesABrokenOne) {
+TEST(SeatChat, TheServerSendsTheClientsGoodChatBackAndRefusesABrokenOne) {
     struct Case {
         const char* what;
         GamePacket packet;
@@ -153,7 +153,9 @@ TEST(SeatChat, TheServerTakesTheClientsGoodChatAndRefusesABrokenOne) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         HandGame game(kHuman, 1, {.clientName = kClientName});
-        EXPECT_TRUE(game.OnClientPacket(c.packet).empty()) << "a chat changes nothing in the hand";
+        const std::vector<GamePacket> out = game.OnClientPacket(c.packet);
+        EXPECT_EQ(out, c.taken ? std::vector<GamePacket>{c.packet} : std::vector<GamePacket>{})
+            << "a taken chat goes back to the table unchanged, a broken one nowhere";
         EXPECT_EQ(game.Violations().size(), c.taken ? 0 : 1);
         EXPECT_EQ(game.ClientChats(), c.taken ? std::vector<int>{c.packet[9]} : std::vector<int>{});
     }

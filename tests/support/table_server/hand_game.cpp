@@ -312,7 +312,7 @@ std::vector<GamePacket> HandGame::OnClientPacket(const GamePacket& packet) {
         return out;
     }
     if (type == MSG_CHAT) {
-        ClientChat(packet);
+        ClientChat(packet, out);
         return out;
     }
     if (type != MSG_CALL && type != MSG_PLAY)
@@ -470,13 +470,15 @@ void HandGame::Refuse(const QString& why) {
     violations_.append(why);
 }
 
-void HandGame::ClientChat(const GamePacket& packet) {
+void HandGame::ClientChat(const GamePacket& packet, std::vector<GamePacket>& out) {
     const QString fault = ClientChatFault(packet, humanMask_, chat_.clientName);
     if (!fault.isEmpty()) {
         Refuse(fault);
         return;
     }
     clientChats_.push_back(packet[kChatKindByte]);
+    // The table hears it, the speaker too: the client shows its own line when it comes back.
+    out.push_back(packet);
 }
 
 void HandGame::SeatChat(int seat, std::vector<GamePacket>& out) {

@@ -92,7 +92,9 @@ private:
     bool CheckCall(const GamePacket& packet, int* choice, CardCode* card);
     bool CheckPlay(const GamePacket& packet, std::vector<CardCode>* cards, PaiType* type);
     void Refuse(const QString& why);
-    void ClientChat(const GamePacket& packet);
+    // A chat message of the client: a broken one is refused, an accepted one goes back to the
+    // table, the client included.
+    void ClientChat(const GamePacket& packet, std::vector<GamePacket>& out);
     // Now and then a chat of seat before its move.
     void SeatChat(int seat, std::vector<GamePacket>& out);
 
