@@ -1,5 +1,6 @@
 #include "hand_server.h"
 
+#include "platform/text_codec.h"
 #include "protocol/message_catalogue.h"
 #include "protocol/packet_text.h"
 #include "support/table_server/seat_chat.h"
@@ -21,12 +22,15 @@ bool CarriesSequence(quint8 type) {
     return type != MSG_RECONNECT_REPLY && (type < 71 || type > 99);
 }
 
-GamePacket PlayerAt(quint8 ownMask, int seat) {
+// The client's own seat carries its login name as the account, as the server knows it by; the
+// client signs its phrases and emoticons with it.
+GamePacket PlayerAt(quint8 ownMask, int seat, const QByteArray& clientName) {
+    const bool own = (1 << seat) == ownMask;
     return ServerPacket(MSG_PLAYER_INFO)
         .Set("ownMask", ownMask)
         .Set("username", SeatName(seat))
         .Set("namePrefix", QStringLiteral("新手"))
-        .Set("uid", QStringLiteral("seat%1").arg(seat + 1))
+        .Set("uid", own ? FromGbk(clientName) : QStringLiteral("seat%1").arg(seat + 1))
         .Set("coins", 100000)
         .Set("ready", 1)
         .Set("seatMask", 1 << seat);
@@ -75,16 +79,16 @@ void HandServer::Handle(const GamePacket& packet) {
     }
     if (MessageType(packet) != MSG_LOGIN)
         return;
+    const QByteArray clientName =
+        ReadTextBytes(packet, kLoginNameByte, kLoginNameByte + kLoginNameBytes - 1);
     game_.emplace(options_.humanMask, options_.seed,
-                  HandChat{.seatsChat = options_.seatsChat,
-                           .clientName = ReadTextBytes(packet, kLoginNameByte,
-                                                       kLoginNameByte + kLoginNameBytes - 1)});
+                  HandChat{.seatsChat = options_.seatsChat, .clientName = clientName});
     std::vector<GamePacket> opening{ServerPacket(MSG_LOGIN_REPLY)
                                         .Set("result", kLoginAccepted)
                                         .Set("turnSeconds", options_.turnSeconds)
                                         .Set("seat", options_.humanMask)};
     for (int seat = 0; seat < 4; ++seat)
-        opening.push_back(PlayerAt(options_.humanMask, seat));
+        opening.push_back(PlayerAt(options_.humanMask, seat, clientName));
     for (const GamePacket& dealt : game_->Start())
         opening.push_back(dealt);
     Queue(std::move(opening));
