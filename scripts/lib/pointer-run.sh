@@ -127,6 +127,9 @@ start_run() {
 
 finish_run() {
     local how=$1
+    # A run that missed its leave goes on playing: it is given a minute, not forever.
+    wait_for 60 bash -c "! kill -0 $run_pid 2>/dev/null" ||
+        fail "$how: the run did not end: $(grep -v 'lobby: \(post\|minimize\)' "$work/run.log" | tail -5)"
     wait "$run_pid" || fail "$how: the run failed: $(tail -5 "$work/run.log")"
     run_said '^server: client left the table' || fail "$how: the table server saw no leave"
     run_said '^lobby: restore' || fail "$how: the lobby got no restore"
