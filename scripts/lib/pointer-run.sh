@@ -60,6 +60,8 @@ wait_for() {
     return 1
 }
 
+# True once the process has ended (an ended child of this shell stays a zombie until waited for).
+ended() { ! kill -0 "$1" 2>/dev/null || [[ $(ps -o stat= -p "$1") == Z* ]]; }
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 iconic() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; }
 corner() { xwininfo -id "$1" | sed -n 's/^ *Absolute upper-left [XY]: *//p' | paste -sd' '; }
@@ -128,7 +130,7 @@ start_run() {
 finish_run() {
     local how=$1
     # A run that missed its leave goes on playing: it is given a minute, not forever.
-    wait_for 60 bash -c "! kill -0 $run_pid 2>/dev/null" ||
+    wait_for 60 ended "$run_pid" ||
         fail "$how: the run did not end: $(grep -v 'lobby: \(post\|minimize\)' "$work/run.log" | tail -5)"
     wait "$run_pid" || fail "$how: the run failed: $(tail -5 "$work/run.log")"
     run_said '^server: client left the table' || fail "$how: the table server saw no leave"
