@@ -6,6 +6,11 @@
 
 int main(int argc, char** argv) {
     corvana::test::InitTests(argc, argv);
-    QCoreApplication app(argc, argv);
-    return corvana::test::RunTests();
+    int result = 0;
+    {
+        QCoreApplication app(argc, argv);
+        result = corvana::test::RunTests();
+    }
+    corvana::test::AwaitLoneThread();
+    return result;
 }

@@ -8,6 +8,11 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     corvana::test::InitTests(argc, argv);
-    QApplication app(argc, argv);
-    return corvana::test::RunTests();
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        result = corvana::test::RunTests();
+    }
+    corvana::test::AwaitLoneThread();
+    return result;
 }
