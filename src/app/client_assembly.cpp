@@ -71,9 +71,7 @@ void ClientAssembly::Start(const QString& commandLine, QSize screenPixels) {
 
 void ClientAssembly::WireLaidOutControls() {
     WireLaidOutPlay(*this);
-    WireLaidOutRecords(*this);
-    WireLaidOutExit(*this);
-    WireLaidOutSettings(*this);
+    WireLaidOutToolbar(*this);
     WireLaidOutAvatars(*this);
 }
 

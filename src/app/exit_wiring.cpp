@@ -2,11 +2,6 @@
 #include "app/feature_wiring.h"
 
 namespace corvana {
-namespace {
-
-constexpr int kExitButton = 8;
-
-} // namespace
 
 void WireExit(ClientAssembly& app) {
     ExitConfirmation& exit = app.exitConfirmation;
@@ -47,14 +42,6 @@ void WireExit(ClientAssembly& app) {
         if (window && window->isVisible())
             window->CentreOverOwner();
     }};
-}
-
-void WireLaidOutExit(ClientAssembly& app) {
-    MainForm& form = app.form;
-    if (form.AnNiu.Exists(kExitButton))
-        app.trap.Connect(
-            &form.AnNiu[kExitButton].Mouse(), &MouseEvents::Click, &form,
-            [&exit = app.exitConfirmation] { exit.Toggle(); }, "exit button");
 }
 
 } // namespace corvana

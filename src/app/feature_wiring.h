@@ -27,8 +27,6 @@ void WirePlay(ClientAssembly& app);
 void WireLaidOutPlay(ClientAssembly& app);
 // The settlement, the score sheet after a hand, the stakes file and the next-hand sequence.
 void WireRecords(ClientAssembly& app);
-// The toolbar buttons of the records windows, which the layout loads.
-void WireLaidOutRecords(ClientAssembly& app);
 // The chat history window: its title strip, Alt then C in its list and on the table surface,
 // the side-window registry and the leave that empties it; the chat messages received.
 void WireChat(ClientAssembly& app);
@@ -37,13 +35,12 @@ void WireSession(ClientAssembly& app);
 // The leave the player starts: the exit window, the title strip's close and minimise marks and
 // its drag, with the side windows they put away or re-centre.
 void WireExit(ClientAssembly& app);
-// The toolbar's exit button, which the layout loads.
-void WireLaidOutExit(ClientAssembly& app);
 // The sound settings and the rules window: the side windows by name, the leave's and the title
 // strip's steps for them. Runs after WireExit, whose title-strip lists it extends.
 void WireSettings(ClientAssembly& app);
-// The toolbar's settings and rules buttons, which the layout loads.
-void WireLaidOutSettings(ClientAssembly& app);
+// The toolbar the layout loads: its nine buttons and their hover pictures; a click on the table
+// surface and Esc on it.
+void WireLaidOutToolbar(ClientAssembly& app);
 // The player card by name among the side windows.
 void WireAvatars(ClientAssembly& app);
 // The seats' heads the layout loads: the player card on a hover, a whisper on a click; and the

@@ -3,15 +3,7 @@
 #include "records/after_hand_sheet.h"
 #include "records/ready_sequence.h"
 
-#include <utility>
-
 namespace corvana {
-namespace {
-
-constexpr int kScoreButton = 5;
-constexpr int kHeroButton = 6;
-
-} // namespace
 
 void WireRecords(ClientAssembly& app) {
     SettleContext& settle = app.settle;
@@ -33,16 +25,6 @@ void WireRecords(ClientAssembly& app) {
     PumpSteps& steps = app.pump.Steps();
     steps.ShowScoreAfterPrize = [&settle] { ShowScoreAfterPrize(settle); };
     steps.SendReadyAfterPrize = [&settle] { SendReadyAfterPrize(settle); };
-}
-
-void WireLaidOutRecords(ClientAssembly& app) {
-    MainForm& form = app.form;
-    for (const auto& [button, toggle] : {std::pair{kScoreButton, &RecordsWindows::ToggleScore},
-                                         std::pair{kHeroButton, &RecordsWindows::ToggleHero}}) {
-        if (form.AnNiu.Exists(button))
-            app.trap.Connect(&form.AnNiu[button].Mouse(), &MouseEvents::Click, &form,
-                             [&records = app.records, toggle = toggle] { (records.*toggle)(); });
-    }
 }
 
 } // namespace corvana

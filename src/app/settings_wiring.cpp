@@ -1,15 +1,7 @@
 #include "app/client_assembly.h"
 #include "app/feature_wiring.h"
 
-#include <utility>
-
 namespace corvana {
-namespace {
-
-constexpr int kSoundSettingsButton = 3;
-constexpr int kRulesButton = 7;
-
-} // namespace
 
 void WireSettings(ClientAssembly& app) {
     SoundSettings& settings = app.soundSettings;
@@ -26,19 +18,6 @@ void WireSettings(ClientAssembly& app) {
     bar.hideOnMinimise.push_back(hideSettings);
     bar.hideOnDrag.push_back(hideSettings);
     bar.afterDrag.push_back([&rules] { rules.FollowMainWindow(); });
-}
-
-void WireLaidOutSettings(ClientAssembly& app) {
-    MainForm& form = app.form;
-    const std::pair<int, std::function<void()>> buttons[] = {
-        {kSoundSettingsButton, [&settings = app.soundSettings] { settings.Toggle(); }},
-        {kRulesButton, [&rules = app.rules] { rules.Toggle(); }},
-    };
-    for (const auto& [button, toggle] : buttons) {
-        if (form.AnNiu.Exists(button))
-            app.trap.Connect(&form.AnNiu[button].Mouse(), &MouseEvents::Click, &form, toggle,
-                             "toolbar");
-    }
 }
 
 } // namespace corvana

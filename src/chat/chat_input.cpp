@@ -26,17 +26,22 @@ void ChatInput::Chat_KeyPress(qint16 keyAscii) {
     if (Text1_.count() > kHistoryLines)
         Text1_.clear();
     if (keyAscii == kEnter && !state_.chat.ChatBlocked)
-        Enter();
+        Send(kChatBoxRules);
     if (keyAscii == kBackspace && !state_.chat.WhisperPrefix.isEmpty())
         ArmPrefixRemoval();
 }
 
-void ChatInput::Enter() {
+void ChatInput::SendButton_Click() {
+    if (state_.session.SessionReady && !state_.chat.ChatBlocked)
+        Send(kSendButtonRules);
+}
+
+void ChatInput::Send(ChatLineRules rules) {
     ChatState& chat = state_.chat;
     if (chat.ChatAllowed) {
         chat.ChatAllowed = false;
         TimerChat.setEnabled(true);
-        SendChatLine(state_, Chat_, kChatBoxRules);
+        SendChatLine(state_, Chat_, rules);
         return;
     }
     if (Chat_.text().isEmpty())

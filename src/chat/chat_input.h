@@ -11,10 +11,12 @@ namespace corvana {
 class KitListBox;
 class KitTextBox;
 class TimerDriver;
+struct ChatLineRules;
 struct ClientState;
 
 // The chat box's keys: Enter sends the line at most once in TimerChat's interval, Backspace in
-// the whisper prefix takes the whole prefix away and ends the whisper.
+// the whisper prefix takes the whole prefix away and ends the whisper. The toolbar's send
+// button sends the same line under the same rate limit and the same block.
 class ChatInput {
 public:
     static constexpr int kTimerChatMs = 800;
@@ -30,13 +32,15 @@ public:
     void Chat_KeyPress(qint16 keyAscii);
     // Any change of the box's text: a Backspace armed in the prefix removes the prefix.
     void Chat_Change();
+    // The toolbar's send button.
+    void SendButton_Click();
     void TimerChat_Timer();
 
     // Off at start; on from an Enter that found sending allowed until its tick.
     VbTimer TimerChat;
 
 private:
-    void Enter();
+    void Send(ChatLineRules rules);
     void ArmPrefixRemoval();
 
     ClientState& state_;

@@ -30,6 +30,13 @@ void Lbchat_Click(Talk& talk, const MainForm& form, const SideWindowRegistry& wi
     talk.raise();
 }
 
+void ToolbarTalk_Click(Talk& talk, const MainForm& form) {
+    if (talk.isVisible())
+        talk.hide();
+    else
+        talk.ShowAbovePrizeBar(form);
+}
+
 void imgLocation_MouseMove(MainForm& form) {
     ResetHover(form.imgword1, kEmoticonButtonNormal);
     ResetHover(form.imgword2, kSpeechButtonNormal);

@@ -6,6 +6,7 @@
 #include "platform/fault_trap.h"
 #include "platform/lobby_link.h"
 #include "platform/program_end.h"
+#include "platform/run_if.h"
 #include "protocol/message_catalogue.h"
 #include "protocol/send_msg.h"
 #include "protocol/session_messages.h"
@@ -22,11 +23,6 @@ constexpr int kLinkCheckEvery = 2;
 constexpr int kEmoticonTicks = 60;
 constexpr int kChatButtonNormal = 2;
 constexpr int kChatButtonLit = 3;
-
-void RunIf(const std::function<void()>& step) {
-    if (step)
-        step();
-}
 
 void RunWhile(bool flag, const std::function<void()>& step) {
     if (flag)

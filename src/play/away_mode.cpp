@@ -30,6 +30,11 @@ constexpr PutAwayStep kTickerBossKey[] = {
     {Information, true}, {Talk}, {VosSet}, {frmExit, true}, {Hero}, {Score}, {huifu}, {rule},
     {frmBiaoqing}};
 
+// The toolbar's minimise hides the illegal-play notice between these two.
+constexpr PutAwayStep kMinimiseFirst[] = {
+    {Hero}, {Score}, {Talk}, {rule}, {frmBiaoqing}, {VosSet}, {frmExit}, {FrmGoods}, {exchangeFrm}};
+constexpr PutAwayStep kMinimiseThen[] = {{FrmVip}, {huifu}};
+
 // The notice is the program's one copy, so taking it away is hiding it.
 void HideNotice(TableContext& ctx) {
     if (ctx.chuPai && ctx.chuPai->isVisible())
@@ -47,6 +52,13 @@ void PutTableAway(TableContext& ctx) {
     ctx.sideWindows.PutAway(kClockAway);
     HideNotice(ctx);
     MinimiseBoth(ctx);
+}
+
+void MinimiseTable(TableContext& ctx) {
+    ctx.form.showMinimized();
+    ctx.sideWindows.PutAway(kMinimiseFirst);
+    HideNotice(ctx);
+    ctx.sideWindows.PutAway(kMinimiseThen);
 }
 
 void Pic1_KeyDown(TableContext& ctx, qint16 keyCode) {

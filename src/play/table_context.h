@@ -3,6 +3,8 @@
 #include "play/table_places.h"
 #include "table/side_windows.h"
 
+#include <functional>
+
 namespace corvana {
 
 struct ClientState;
@@ -12,6 +14,15 @@ class LobbyLink;
 class SoundPlayer;
 class ChuPai;
 class WaitService;
+
+// Hover resets on the table surface for buttons of the tournament panels and the prize bar; each
+// owner puts its own here, and the surface runs them in this order among its other resets.
+struct SurfaceHoverHooks {
+    std::function<void()> stakeAndBuyCloseButtons; // close_chipinfo, Img_buy_close_bt
+    std::function<void()> matchSlideButton;        // ImgOpenMatchBtn
+    std::function<void()> matchPanelButtons;       // ImgShowMatch, ImgShowSort, list and pages
+    std::function<void()> prizeRankingButton;      // bt_prizesort
+};
 
 // What the table handlers work on: the shared state, the table window, the notice window, the
 // lobby, the sound output and the waits. The composition root builds one; tests build theirs.
@@ -24,6 +35,7 @@ struct TableContext {
     WaitService& waits;
     ChuPai* chuPai = nullptr;         // the illegal-play notice, when the program has one
     SideWindowRegistry sideWindows{}; // the side windows the program has, by name
+    SurfaceHoverHooks hoverHooks{};
 };
 
 LayoutScale ScaleOf(const ClientState& state);

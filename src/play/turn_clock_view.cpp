@@ -1,13 +1,13 @@
 #include "turn_clock_view.h"
 
 #include "controls/sound/sound_player.h"
+#include "platform/run_if.h"
 #include "play/away_mode.h"
 #include "play/card_input.h"
+#include "play/next_hand.h"
 #include "play/own_cards.h"
 #include "play/own_play_view.h"
-#include "play/shuffle_display.h"
 #include "play/table_context.h"
-#include "play/table_reset.h"
 #include "play/turn_clock.h"
 #include "protocol/calling_messages.h"
 #include "protocol/send_msg.h"
@@ -31,11 +31,6 @@ void ShowFace(TableContext& ctx, const ClockFace& face) {
         ctx.sound.PlayWave(ctx.state.sounds.SoundFile[6], false);
         ctx.sound.SetWaveVolume(3000);
     }
-}
-
-void RunIf(const std::function<void()>& step) {
-    if (step)
-        step();
 }
 
 void HideClock(MainForm& form) {
@@ -119,16 +114,10 @@ void BetweenHandsClockTick(TableContext& ctx, qint64 nowMs, const NextHandSteps&
         if (form.AnNiu.Exists(kStartButton))
             LoadGifEntry(form.AnNiu[kStartButton], state.pictures.AnNiuPicId[kStartNormalPicture]);
         state.table.AnNiuBlocked[kStartButton] = true;
-        ClearTableView(ctx);
-        ResetGameDataFull(ctx);
-        state.session.TablePrepared = true;
     }
+    PrepareTableOnce(ctx);
     RunIf(steps.StopJadeNum);
-    ShuffleState& shuffle = state.shuffle;
-    if (shuffle.ShuffleWanted && shuffle.ShuffleDeferred) {
-        ShowShuffleDisplay(ctx);
-        shuffle.ShuffleWanted = false;
-    }
+    ShowAnnouncedShuffle(ctx);
 }
 
 } // namespace corvana

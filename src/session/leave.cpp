@@ -2,6 +2,7 @@
 
 #include "controls/pictures/picture_resources.h"
 #include "net/game_connection.h"
+#include "platform/run_if.h"
 #include "platform/waits.h"
 #include "protocol/player_detail.h"
 #include "protocol/seating_messages.h"
@@ -11,11 +12,6 @@
 
 namespace corvana {
 namespace {
-
-void RunIf(const std::function<void()>& step) {
-    if (step)
-        step();
-}
 
 // Elements that the layout has not created yet need no reset.
 template <typename Control, typename Action>

@@ -58,6 +58,11 @@ void SendSettlementOrders(ClientState& state) {
         shop.g_can_buy_flg = false;
         shop.g_buy_smoke_num = 0;
     }
+    ResendStake(state);
+}
+
+void ResendStake(ClientState& state) {
+    ShopState& shop = state.shop;
     if (shop.SkipStakeResend)
         shop.SkipStakeResend = false;
     else

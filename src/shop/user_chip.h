@@ -20,6 +20,9 @@ qint16 GetUserChip(const QString& stakeFile, const QString& userName);
 // it is above 0 and changed, or always when force is set.
 void ApplyUserChip(ClientState& state, bool force);
 
+// Declares the stake again, unless the goods messages have just applied it (that once).
+void ResendStake(ClientState& state);
+
 // After each settlement message: sends the order placed during the hand and declares the stake
 // again, unless the goods messages have just applied it.
 void SendSettlementOrders(ClientState& state);

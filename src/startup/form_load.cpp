@@ -6,6 +6,7 @@
 #include "platform/lobby_link.h"
 #include "platform/message_boxes.h"
 #include "platform/program_end.h"
+#include "platform/run_if.h"
 #include "platform/single_instance.h"
 #include "platform/text_codec.h"
 #include "protocol/session_messages.h"
@@ -39,11 +40,6 @@ class StartupFault : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
-
-void RunIf(const std::function<void()>& step) {
-    if (step)
-        step();
-}
 
 [[noreturn]] void EndWithBox(MessageBoxes& boxes, const QString& text) {
     boxes.Show(text, kWarning);

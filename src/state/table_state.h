@@ -37,6 +37,7 @@ struct TableState {
     std::array<bool, kToolbarButtons> AnNiuHover{};
     std::array<bool, kActionButtons> OperationHover{};
     std::array<bool, kCallingButtons> Img3Hover{};
+    bool BankHover = false; // the goods button shows its hover look
     bool BossKeyDown = false;
 
     // Seat marks per finished hand, written by the settlement and read by the hand history.

@@ -7,7 +7,8 @@
 
 namespace corvana {
 
-// The side windows of the table that the table's handlers put out of sight.
+// The side windows of the table and the panels on its surface that the table's handlers put
+// out of sight.
 enum class SideWindowId {
     Information,
     Talk,
@@ -21,8 +22,15 @@ enum class SideWindowId {
     exchangeFrm,
     FrmGoods,
     FrmVip,
+    // Panels on the table surface: the match list and the ranking, the item purchase, the
+    // stake information and the prize ranking.
+    Pic_matchDetail,
+    Pic_sortDetail,
+    Pic_buy,
+    Pic_chipinfo,
+    Pic_prizesort,
 };
-inline constexpr int kSideWindowIds = static_cast<int>(SideWindowId::FrmVip) + 1;
+inline constexpr int kSideWindowIds = static_cast<int>(SideWindowId::Pic_prizesort) + 1;
 
 // One step of putting windows away: hiding keeps the window, unloading destroys it.
 struct PutAwayStep {

@@ -141,7 +141,37 @@ TEST_F(ChatInputTest, ASecondEnterWithin800MsDropsTheTextWithANote) {
     EXPECT_EQ(received.back(), PublicLine(QStringLiteral("慢了")));
 }
 
-TEST_F(ChatInputTest, TheSendButtonsRulesEmptyTheBoxAndKnowNoLimit) {
+// The toolbar's send button: the same line as Enter, under the same block and rate limit, so a
+// player kept from chatting cannot send by the button.
+TEST_F(ChatInputTest, TheToolbarSendButtonKeepsTheBlockAndTheLimit) {
+    ImageControl& send = table.form.AnNiu[0];
+    const auto click = [&] { QTest::mouseClick(&send, Qt::LeftButton); };
+    Type(QStringLiteral("封禁"), 2);
+    table.state.chat.ChatBlocked = true;
+    click();
+    EXPECT_EQ(chat.text(), QStringLiteral("封禁"));
+    EXPECT_TRUE(table.state.chat.ChatAllowed);
+
+    table.state.chat.ChatBlocked = false;
+    click();
+    EXPECT_EQ(chat.text(), QString());
+    Type(QStringLiteral("太快"), 2);
+    table.driver.Advance(799);
+    click();
+    EXPECT_EQ(LastHistoryLine(), kTooFast);
+    EXPECT_EQ(chat.text(), QString());
+    WaitOutTheLimit();
+    Whisper(kWest);
+    Type(kWest + QStringLiteral("悄悄"), 0);
+    click();
+    const std::vector<GamePacket>& received = Received(2);
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[0], PublicLine(QStringLiteral("封禁")));
+    EXPECT_EQ(received[1], LinePacket(kWestMask, QStringLiteral("悄悄")));
+    EXPECT_TRUE(table.state.chat.WhisperPrefix.isEmpty()) << "a whisper lasts one line";
+}
+
+TEST_F(ChatInputTest, TheSendButtonsLineRulesEmptyTheBoxAndLeaveTheLimitToTheCaller) {
     Whisper(kWest);
     Type(QStringLiteral(" ") + kWest, 0);
     EXPECT_FALSE(SendChatLine(table.state, chat, kSendButtonRules));
@@ -233,19 +263,30 @@ TEST_F(ChatInputTest, ABackspaceThatDeletesNothingLeavesTheNextKeyAlone) {
     EXPECT_EQ(received.back(), LinePacket(kWestMask, QStringLiteral("xhi")));
 }
 
-TEST_F(ChatInputTest, TheChatMarkTogglesTheHistoryAndPutsThePhrasesAway) {
+// The "聊天" mark and the toolbar's chat button both toggle the history above the prize bar, in
+// front of every window; only the mark puts the stock phrases away.
+TEST_F(ChatInputTest, TheChatMarkAndTheToolbarToggleTheHistory) {
+    struct Case {
+        QWidget* opener;
+        bool putsPhrasesAway;
+    };
     Talk& talk = table.app.talk;
     PhraseWindow& phrases = table.app.phraseWindow;
-    phrases.imgword2_Click();
-    ASSERT_TRUE(phrases.WindowIfCreated()->isVisible());
-    QTest::mouseClick(&table.form.Lbchat, Qt::LeftButton);
-    EXPECT_TRUE(talk.isVisible());
-    EXPECT_FALSE(phrases.WindowIfCreated()->isVisible());
-    const QPoint strip = table.form.Pic1.mapToGlobal(QPoint(
-        RoundToPixel(table.form.imgLocation.Left()), RoundToPixel(table.form.imgLocation.Top())));
-    EXPECT_EQ(talk.geometry().bottomRight() + QPoint(1, 1), strip);
-    QTest::mouseClick(&table.form.Lbchat, Qt::LeftButton);
-    EXPECT_FALSE(talk.isVisible());
+    for (const Case c : {Case{&table.form.Lbchat, true}, Case{&table.form.AnNiu[1], false}}) {
+        phrases.imgword2_Click();
+        ASSERT_TRUE(phrases.WindowIfCreated()->isVisible());
+        QTest::mouseClick(c.opener, Qt::LeftButton);
+        EXPECT_TRUE(talk.isVisible());
+        EXPECT_TRUE(talk.windowFlags() & Qt::WindowStaysOnTopHint);
+        EXPECT_EQ(phrases.WindowIfCreated()->isVisible(), !c.putsPhrasesAway);
+        const QPoint strip =
+            table.form.Pic1.mapToGlobal(QPoint(RoundToPixel(table.form.imgLocation.Left()),
+                                               RoundToPixel(table.form.imgLocation.Top())));
+        EXPECT_EQ(talk.geometry().bottomRight() + QPoint(1, 1), strip);
+        QTest::mouseClick(c.opener, Qt::LeftButton);
+        EXPECT_FALSE(talk.isVisible());
+        phrases.WindowIfCreated()->hide();
+    }
 }
 
 TEST_F(ChatInputTest, TheRoomStripPutsTheStripButtonsBack) {

@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<BossKeyCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PutAway, OtherKeysLeaveEverything) {
-    Press(table.form.Pic1, Qt::Key_Escape);
+    Press(table.form.Pic1, Qt::Key_B);
     Press(table.form.Chat, Qt::Key_F2);
     Press(table.form.Sysmsg[0], Qt::Key_A);
     EXPECT_FALSE(table.state.clock.AwayMode);
@@ -133,8 +133,36 @@ TEST_F(PutAway, TheClocksAwaySwitchPutsAwayItsWindowsAndMinimises) {
     EXPECT_FALSE(notice.isVisible());
 }
 
+TEST_F(PutAway, TheMinimiseButtonHidesTheSideWindowsButNotThePlayerCard) {
+    QTest::mouseClick(&table.form.AnNiu[4], Qt::LeftButton);
+    EXPECT_TRUE(table.form.isMinimized());
+    for (SideWindowId id : kOpen) {
+        EXPECT_EQ(Shown(id), id == SideWindowId::Information) << static_cast<int>(id);
+        EXPECT_NE(Window(id), nullptr) << "hidden, not destroyed";
+    }
+    EXPECT_FALSE(notice.isVisible());
+    EXPECT_FALSE(table.state.clock.AwayMode) << "minimising is no away mode";
+}
+
+TEST_F(PutAway, AClickOnTheTableClosesWindowsPanelsAndMembershipPictures) {
+    QWidget stakePanel(&table.form.Pic1);
+    table.ctx.sideWindows.Register(SideWindowId::Pic_chipinfo, [&] { return &stakePanel; });
+    stakePanel.setGeometry(600, 100, 50, 50);
+    stakePanel.show();
+    table.form.img_vipshow.show();
+    table.form.img_vipclose.show();
+    test::ClickAt(table.form.Pic1, {300, 250}, Qt::LeftButton);
+    EXPECT_FALSE(stakePanel.isVisible());
+    EXPECT_FALSE(table.form.img_vipshow.isVisible());
+    EXPECT_FALSE(table.form.img_vipclose.isVisible());
+    for (SideWindowId id : kOpen)
+        EXPECT_EQ(Shown(id), id == SideWindowId::Information) << static_cast<int>(id);
+    EXPECT_TRUE(notice.isVisible()) << "the illegal-play notice is not the click's to close";
+}
+
 // Any press on the bare table closes the quick phrases, the chat history, the score sheet and
-// the records, in the turn or not; the other windows stay.
+// the records, in the turn or not; the player card stays, and the exit window stays unless the
+// press is a left click, which closes it as a click on the table.
 TEST_F(PutAway, APressOnTheTableClosesFourWindows) {
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
         for (SideWindowId id : kOpen)
@@ -144,7 +172,7 @@ TEST_F(PutAway, APressOnTheTableClosesFourWindows) {
              {SideWindowId::huifu, SideWindowId::Talk, SideWindowId::Score, SideWindowId::Hero})
             EXPECT_FALSE(Shown(id)) << button << " " << static_cast<int>(id);
         EXPECT_TRUE(Shown(SideWindowId::Information));
-        EXPECT_TRUE(Shown(SideWindowId::frmExit));
+        EXPECT_EQ(Shown(SideWindowId::frmExit), button != Qt::LeftButton);
     }
 }
 

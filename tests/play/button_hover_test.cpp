@@ -43,25 +43,51 @@ protected:
     test::TableFixture table{test::kLargeTableScreen};
 };
 
+// The three rows of buttons with a hover picture; the bottom bar resets the toolbar and the
+// action buttons, not the calling buttons.
+enum class Row { Action, Calling, Toolbar };
+
 struct HoverCase {
-    bool calling; // a calling button, else an action button
+    Row row;
     int index;
     int normal; // resource numbers at the large scale
     int hover;
 };
 
-class EachButton : public ButtonHover, public testing::WithParamInterface<HoverCase> {};
+class EachButton : public ButtonHover, public testing::WithParamInterface<HoverCase> {
+protected:
+    ImageControl& Button(const HoverCase& c) {
+        switch (c.row) {
+        case Row::Action:
+            ShowActionButtons();
+            return table.form.Operation[c.index];
+        case Row::Calling:
+            ShowCallingButtons();
+            return table.form.Img_3[c.index];
+        case Row::Toolbar:
+            break;
+        }
+        return table.form.AnNiu[c.index];
+    }
+    const bool& Lit(const HoverCase& c) {
+        TableState& t = table.state.table;
+        return c.row == Row::Action    ? t.OperationHover[c.index]
+               : c.row == Row::Calling ? t.Img3Hover[c.index]
+                                       : t.AnNiuHover[c.index];
+    }
+};
 
 TEST_P(EachButton, LightsUpUntilTheMouseReachesTheSurface) {
     const HoverCase& c = GetParam();
-    if (c.calling)
-        ShowCallingButtons();
-    else
-        ShowActionButtons();
-    ImageControl& button = c.calling ? table.form.Img_3[c.index] : table.form.Operation[c.index];
-    const bool& lit = c.calling ? table.state.table.Img3Hover[c.index]
-                                : table.state.table.OperationHover[c.index];
+    ImageControl& button = Button(c);
+    const bool& lit = Lit(c);
     ASSERT_EQ(table.form.Pic1.childAt(300, 250), nullptr) << "the felt point is covered";
+    if (c.row != Row::Calling) {
+        Over(button);
+        OverBottomBar();
+        EXPECT_FALSE(lit) << "the bottom bar resets this row";
+        EXPECT_EQ(Shown(button), ResourceImage(c.normal));
+    }
     Over(button);
     EXPECT_TRUE(lit);
     EXPECT_EQ(Shown(button), ResourceImage(c.hover));
@@ -72,11 +98,69 @@ TEST_P(EachButton, LightsUpUntilTheMouseReachesTheSurface) {
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, EachButton,
-    testing::Values(HoverCase{false, 0, 178, 179}, HoverCase{false, 1, 181, 182},
-                    HoverCase{false, 2, 184, 185}, HoverCase{false, 3, 187, 188},
-                    HoverCase{false, 4, 189, 190}, HoverCase{false, 5, 191, 192},
-                    HoverCase{true, 0, 193, 194}, HoverCase{true, 1, 195, 196},
-                    HoverCase{true, 2, 184, 185}));
+    testing::Values(HoverCase{Row::Action, 0, 178, 179}, HoverCase{Row::Action, 1, 181, 182},
+                    HoverCase{Row::Action, 2, 184, 185}, HoverCase{Row::Action, 3, 187, 188},
+                    HoverCase{Row::Action, 4, 189, 190}, HoverCase{Row::Action, 5, 191, 192},
+                    HoverCase{Row::Calling, 0, 193, 194}, HoverCase{Row::Calling, 1, 195, 196},
+                    HoverCase{Row::Calling, 2, 184, 185}, HoverCase{Row::Toolbar, 0, 150, 151},
+                    HoverCase{Row::Toolbar, 1, 152, 153}, HoverCase{Row::Toolbar, 2, 154, 155},
+                    HoverCase{Row::Toolbar, 3, 158, 159}, HoverCase{Row::Toolbar, 4, 160, 161},
+                    HoverCase{Row::Toolbar, 5, 162, 163}, HoverCase{Row::Toolbar, 6, 164, 165},
+                    HoverCase{Row::Toolbar, 7, 166, 167}, HoverCase{Row::Toolbar, 8, 168, 169}));
+
+// The start button looks "start" only before its first click and the first finished hand.
+TEST_F(ButtonHover, TheStartButtonLightsUpInTheLookOfTheMoment) {
+    struct Case {
+        bool firstStart;
+        int finishedHands;
+        int normal;
+        int hover;
+    };
+    ImageControl& start = table.form.AnNiu[2];
+    for (const Case c :
+         {Case{true, 0, 154, 155}, Case{false, 0, 156, 157}, Case{true, 1, 156, 157}}) {
+        table.state.session.FirstStart = c.firstStart;
+        table.state.hand.CurJuNum = c.finishedHands;
+        Over(start);
+        EXPECT_EQ(Shown(start), ResourceImage(c.hover)) << c.firstStart << c.finishedHands;
+        OverSurface();
+        EXPECT_EQ(Shown(start), ResourceImage(c.normal)) << c.firstStart << c.finishedHands;
+    }
+}
+
+// Buttons of the prize bar keep their look in a tag or a flag; the surface puts them back.
+TEST_F(ButtonHover, TheSurfacePutsThePrizeBarButtonsBack) {
+    MainForm& form = table.form;
+    form.ImgJadeExch.setTag(QStringLiteral("1"));
+    form.ImgJadeTask.setTag(QStringLiteral("1"));
+    LoadGifPicture(form.ImgJadeExch, 561);
+    LoadGifPicture(form.ImgJadeTask, 502);
+    LoadGifPicture(form.Bank, 458);
+    table.state.table.BankHover = true;
+    OverBottomBar();
+    EXPECT_EQ(form.ImgJadeExch.Tag(), QStringLiteral("1")) << "the bar leaves them";
+    OverSurface();
+    EXPECT_EQ(form.ImgJadeExch.Tag(), QStringLiteral("0"));
+    EXPECT_EQ(Shown(form.ImgJadeExch), ResourceImage(560));
+    EXPECT_EQ(form.ImgJadeTask.Tag(), QStringLiteral("0"));
+    EXPECT_EQ(Shown(form.ImgJadeTask), ResourceImage(501));
+    EXPECT_FALSE(table.state.table.BankHover);
+    EXPECT_EQ(Shown(form.Bank), ResourceImage(459));
+}
+
+TEST_F(ButtonHover, TheSurfaceRunsTheResetsOfButtonsOwnedElsewhere) {
+    std::vector<QString> ran;
+    SurfaceHoverHooks& hooks = table.ctx.hoverHooks;
+    hooks.stakeAndBuyCloseButtons = [&] { ran.push_back("close buttons"); };
+    hooks.matchSlideButton = [&] { ran.push_back("slide"); };
+    hooks.matchPanelButtons = [&] { ran.push_back("match panel"); };
+    hooks.prizeRankingButton = [&] { ran.push_back("prize ranking"); };
+    OverBottomBar();
+    EXPECT_TRUE(ran.empty());
+    OverSurface();
+    EXPECT_EQ(ran,
+              (std::vector<QString>{"close buttons", "slide", "match panel", "prize ranking"}));
+}
 
 TEST_F(ButtonHover, GoingStraightFromButtonToButtonLeavesBothLitUntilTheBottomBar) {
     ShowActionButtons();

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+
+namespace corvana {
+
+struct TableContext;
+
+// What the start button asks of the parts beside the table.
+struct StartClickSteps {
+    // Back to the lobby without a leave message: the player chose to look at the table after
+    // the coin-shortage notice.
+    std::function<void()> leaveTable;
+    // Declares the saved stake again, unless the goods messages have just done so.
+    std::function<void()> resendStake;
+    // Settles the after-hand display and arms the ready message.
+    std::function<void()> StopJadeNum;
+};
+
+// The toolbar's start/continue button: ignored while locked; otherwise it shows the own ready
+// mark, stops the between-hands clock, locks itself until the next settlement and prepares the
+// next hand. It sends nothing itself: the server learns of it from the stake and the ready
+// message. A player who chose to look at the table leaves it here instead, and nothing more
+// happens at the table left.
+void StartButton_Click(TableContext& ctx, const StartClickSteps& steps);
+
+} // namespace corvana
