@@ -6,9 +6,9 @@
 // ready message, the computer seats chatting now and then, and prints each packet of the
 // client that breaks the rules (its chat messages included), "chat from client: kind K" for
 // each chat message it takes, each accepted reconnection after a drop and "hand N over" after
-// each hand; after the last of --hands hands (0: no end) it waits for the client's ready message
-// (30 s at most), prints "hand over" and the number of such packets, and exits 0 when there were
-// none.
+// each hand, "client ready" for each ready message; after the last of --hands hands (0: no end) it
+// waits for the client's ready message (30 s at most), prints "hand over" and the number of such
+// packets, and exits 0 when there were none.
 #include "support/table_server/hand_server.h"
 #include "support/table_server/login_script.h"
 #include "support/table_server/table_server.h"
@@ -86,6 +86,8 @@ int PlayHand(QCoreApplication& app, const QCommandLineParser& parser, quint16 po
             lastReady.start(kLastReadyWaitMs);
     });
     QObject::connect(&server, &corvana::test::HandServer::ClientReady, [&] {
+        std::printf("client ready\n");
+        std::fflush(stdout);
         if (lastReady.isActive()) {
             lastReady.stop();
             finish();
