@@ -13,8 +13,8 @@ void Send93(NetState& net, BuyKind kind, qint32 goodsId, qint32 count) {
 
 qint32 GetMyGoodsNum(const std::vector<OwnedGoods>& owned, qint32 id) {
     const auto entry =
-        std::find_if(owned.begin(), owned.end(), [id](const OwnedGoods& g) { return g.id == id; });
-    return entry == owned.end() ? 0 : entry->count;
+        std::find_if(owned.begin(), owned.end(), [id](const OwnedGoods& g) { return g.Id == id; });
+    return entry == owned.end() ? 0 : entry->Count;
 }
 
 } // namespace corvana

@@ -41,7 +41,7 @@ qint16 GetUserChip(const QString& stakeFile, const QString& userName) {
 void ApplyUserChip(ClientState& state, bool force) {
     ShopState& shop = state.shop;
     const qint32 saved = GetUserChip(shop.UserStakeFile, state.seats[0].UserName);
-    const qint32 owned = GetMyGoodsNum(shop.MyGoods, kCigarettes);
+    const qint32 owned = GetMyGoodsNum(state.goods.MyGoods, kCigarettes);
     const qint32 before = shop.StakeBox;
     if (owned > 0)
         shop.StakeBox = saved > owned ? 1 : saved;

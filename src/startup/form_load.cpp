@@ -99,12 +99,12 @@ LobbyCommandLine ReadCommandLine(MainForm& form, ClientState& state, StartupServ
 
 void CheckGoodsCatalogue(ClientState& state, StartupServices& services) {
     const GoodsPaths paths = InitGoodsPic(state.session.GameDir, state.session.SiteNo);
-    state.shop.GoodsPicDir = paths.GoodsPicDir;
-    state.shop.GoodsXmlPath = paths.GoodsXmlPath;
+    state.goods.GoodsPicDir = paths.GoodsPicDir;
+    state.goods.GoodsXmlPath = paths.GoodsXmlPath;
     const std::optional<QString> address = GetAllGoods(paths);
     if (!address)
         EndWithBox(services.boxes, QStringLiteral("请检查Velmora大厅配置文件！"));
-    state.shop.GoodsResUrl = *address;
+    state.goods.GoodsResUrl = *address;
 }
 
 // Builds the login packet, then forgets the token: no copy of it outlives this.

@@ -31,6 +31,7 @@ struct ClientState {
     SoundResources sounds;
     ImageResTables pictures;
     ShopState shop;
+    GoodsState goods;
     MatchState match;
     ShuffleState shuffle;
     TableState table;

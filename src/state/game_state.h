@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/goods_state.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <array>
@@ -58,12 +60,6 @@ struct ChatState {
     qint64 DBQ_click_time = 0;
 };
 
-// One kind of goods the player owns.
-struct OwnedGoods {
-    qint32 id = 0;
-    qint32 count = 0;
-};
-
 // The prize, jade and goods sequences, the goods owned, the stake and where their files are.
 struct ShopState {
     bool PoolRolling = false;
@@ -75,15 +71,11 @@ struct ShopState {
     bool g_can_buy_flg = false;
     qint32 g_buy_smoke_num = 0;
     bool g_start_buy_flg = false;
-    std::vector<OwnedGoods> MyGoods; // empty until the goods list arrives
-    qint32 StakeBox = 0;             // the per-game stake the stake box holds
+    qint32 StakeBox = 0; // the per-game stake the stake box holds
     // The goods messages lowered the owned stake goods: the next settlement or start leaves the
     // stake alone.
     bool SkipStakeResend = false;
     QString UserStakeFile; // the saved stakes, one entry per user name
-    QString GoodsPicDir;
-    QString GoodsXmlPath;
-    QString GoodsResUrl;
 };
 
 struct MatchState {

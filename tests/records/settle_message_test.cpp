@@ -155,7 +155,7 @@ TEST_F(SettleMessageTest, EachRecordSendsThePendingOrderAndTheStakeToTheServer) 
                          {QStringLiteral("username1"), QStringLiteral("东风")},
                          {QStringLiteral("chip1"), QStringLiteral("6")}});
     table.state.seats[0].UserName = QStringLiteral("东风");
-    shop.MyGoods = {{kCigarettes, 30}};
+    table.state.goods.MyGoods = {{kCigarettes, 30}};
     shop.g_can_buy_flg = true;
     shop.g_buy_smoke_num = 250;
 

@@ -34,7 +34,7 @@ protected:
         form.Time_Img.show();
         form.Number.show();
         form.cardImage1[0].show();
-        state.shop.MyGoods = {{kCigarettes, 5}};
+        state.goods.MyGoods = {{kCigarettes, 5}};
     }
 
     void Click() { QTest::mouseClick(&form.AnNiu[kStartButton], Qt::LeftButton); }

@@ -110,9 +110,9 @@ TEST_F(UserChipTest, StakeIsLimitedByTheOwnedGoodsAndDeclaredWhenChangedOrForced
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         WriteStakes("1", {{kUser, c.saved}});
-        state.shop.MyGoods.clear();
+        state.goods.MyGoods.clear();
         if (c.owned > 0)
-            state.shop.MyGoods = {{7, 100}, {kCigarettes, c.owned}};
+            state.goods.MyGoods = {{7, 100}, {kCigarettes, c.owned}};
         state.shop.StakeBox = c.before;
         ApplyUserChip(state, c.force);
         EXPECT_EQ(state.shop.StakeBox, c.box);
@@ -125,7 +125,7 @@ TEST_F(UserChipTest, StakeIsLimitedByTheOwnedGoodsAndDeclaredWhenChangedOrForced
 
 TEST_F(UserChipTest, SettlementSendsThePendingOrderThenDeclaresTheStake) {
     WriteStakes("1", {{kUser, "6"}});
-    state.shop.MyGoods = {{kCigarettes, 20}};
+    state.goods.MyGoods = {{kCigarettes, 20}};
     state.shop.g_can_buy_flg = true;
     state.shop.g_buy_smoke_num = 250;
     SendSettlementOrders(state);
@@ -140,7 +140,7 @@ TEST_F(UserChipTest, SettlementSendsThePendingOrderThenDeclaresTheStake) {
 
 TEST_F(UserChipTest, StakeJustAppliedByTheGoodsMessagesIsLeftAloneOnce) {
     WriteStakes("1", {{kUser, "6"}});
-    state.shop.MyGoods = {{kCigarettes, 20}};
+    state.goods.MyGoods = {{kCigarettes, 20}};
     state.shop.SkipStakeResend = true;
     SendSettlementOrders(state);
     EXPECT_TRUE(Queued(state.net).empty());

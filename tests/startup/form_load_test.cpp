@@ -104,7 +104,7 @@ TEST_F(StartupTest, ADirectStartShowsTheTableAndLogsIn) {
     EXPECT_EQ(app.lobby.LobbyTitle(), kDefaultTitle);
     EXPECT_EQ(state.seats[0].UserName, QStringLiteral("alice"));
     EXPECT_EQ(state.session.SiteNo, 7);
-    EXPECT_EQ(state.shop.GoodsResUrl, QStringLiteral("http://pictures.invalid/"));
+    EXPECT_EQ(state.goods.GoodsResUrl, QStringLiteral("http://pictures.invalid/"));
     EXPECT_EQ(state.clock.TurnSeconds, 10);
     EXPECT_TRUE(state.net.TunnelReady);
     EXPECT_TRUE(state.session.ReloginArmed);
