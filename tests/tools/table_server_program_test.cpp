@@ -26,15 +26,22 @@ protected:
         return StartWith({file.fileName()});
     }
 
+    // Starts the program, reads the game's and the site's ports and connects to the game.
     bool StartWith(const QStringList& arguments) {
         server_.start(QStringLiteral(TABLE_SERVER_PROGRAM), arguments);
-        if (!server_.waitForReadyRead(5000))
+        const QByteArray listening = ReadLine();
+        const QByteArray site = ReadLine();
+        if (!listening.startsWith("listening ") || !site.startsWith("site "))
             return false;
-        const QByteArray line = server_.readLine().trimmed();
-        if (!line.startsWith("listening "))
-            return false;
-        client_.connectToHost(QHostAddress::LocalHost, line.mid(10).toUShort());
+        sitePort_ = site.mid(5).toUShort();
+        client_.connectToHost(QHostAddress::LocalHost, listening.mid(10).toUShort());
         return client_.waitForConnected(5000);
+    }
+
+    QByteArray ReadLine() {
+        while (!server_.canReadLine() && server_.waitForReadyRead(5000)) {
+        }
+        return server_.readLine().trimmed();
     }
 
     QByteArray ReadPacket() {
@@ -56,6 +63,7 @@ protected:
     QTemporaryDir dir_;
     QProcess server_;
     QTcpSocket client_;
+    quint16 sitePort_ = 0;
 };
 
 TEST_F(TableServerProgram, PlaysItsScriptAndSucceeds) {
@@ -92,10 +100,26 @@ TEST_F(TableServerProgram, InLoginModeAcceptsTheLoginAndStaysUp) {
     QByteArray keepAlive(kPacketSize, '\0');
     keepAlive[3] = 24;
     Send(keepAlive);
-    ASSERT_TRUE(server_.waitForReadyRead(5000));
-    EXPECT_EQ(server_.readLine().trimmed(), QByteArray("logged in"));
+    EXPECT_EQ(ReadLine(), QByteArray("logged in"));
     EXPECT_FALSE(server_.waitForFinished(300));
     EXPECT_EQ(client_.state(), QAbstractSocket::ConnectedState);
+    server_.kill();
+    server_.waitForFinished();
+}
+
+// The stand-in web site comes up beside the game and serves the folder beside the program.
+TEST_F(TableServerProgram, ServesTheSiteOnThePortItNames) {
+    ASSERT_TRUE(StartWith({QStringLiteral("--login")}));
+    QTcpSocket page;
+    page.connectToHost(QHostAddress::LocalHost, sitePort_);
+    ASSERT_TRUE(page.waitForConnected(5000));
+    page.write("GET /ad.html HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    QByteArray answer;
+    while (!answer.contains("</html>") && page.waitForReadyRead(5000))
+        answer += page.readAll();
+    EXPECT_TRUE(answer.startsWith("HTTP/1.1 200 OK\r\n")) << answer.toStdString();
+    EXPECT_TRUE(answer.contains("Content-Type: text/html")) << answer.toStdString();
+    EXPECT_TRUE(answer.contains("<h1")) << answer.toStdString();
     server_.kill();
     server_.waitForFinished();
 }

@@ -9,12 +9,17 @@
 // each hand, "client ready" for each ready message; after the last of --hands hands (0: no end) it
 // waits for the client's ready message (30 s at most), prints "hand over" and the number of such
 // packets, and exits 0 when there were none.
+// Beside the game it serves the stand-in web site (see support/table_server/web_site.h) from
+// --site (the "site" folder beside the program) on --site-port and prints "site PORT" right
+// after the game's line.
 #include "support/table_server/hand_server.h"
 #include "support/table_server/login_script.h"
 #include "support/table_server/table_server.h"
+#include "support/table_server/web_site.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTimer>
 #include <cstdio>
@@ -24,7 +29,13 @@ namespace {
 
 constexpr int kLastReadyWaitMs = 30000;
 
-int PlayHand(QCoreApplication& app, const QCommandLineParser& parser, quint16 port) {
+void PrintPorts(quint16 gamePort, const corvana::test::WebSite& site) {
+    std::printf("listening %u\nsite %u\n", gamePort, site.Port());
+    std::fflush(stdout);
+}
+
+int PlayHand(QCoreApplication& app, const QCommandLineParser& parser, quint16 port,
+             const corvana::test::WebSite& site) {
     const uint mask = parser.value(QStringLiteral("seat")).toUInt();
     if (mask != 1 && mask != 2 && mask != 4 && mask != 8) {
         std::fprintf(stderr, "--seat takes 1, 2, 4 or 8\n");
@@ -49,8 +60,7 @@ int PlayHand(QCoreApplication& app, const QCommandLineParser& parser, quint16 po
         std::fprintf(stderr, "cannot listen\n");
         return 1;
     }
-    std::printf("listening %u\n", server.Port());
-    std::fflush(stdout);
+    PrintPorts(server.Port(), site);
     QObject::connect(&server, &corvana::test::HandServer::Refused, [](const QString& why) {
         std::printf("refused: %s\n", qPrintable(why));
         std::fflush(stdout);
@@ -127,6 +137,13 @@ int main(int argc, char** argv) {
                       QStringLiteral("In --play, drop the connection right after the client's "
                                      "play with this number (0: never)."),
                       QStringLiteral("number"), QStringLiteral("0")});
+    parser.addOption({QStringLiteral("site-port"),
+                      QStringLiteral("Port of the stand-in web site (0: any)."),
+                      QStringLiteral("port"), QStringLiteral("0")});
+    parser.addOption({QStringLiteral("site"),
+                      QStringLiteral("Folder the web site serves (default: site beside the "
+                                     "program)."),
+                      QStringLiteral("folder")});
     parser.addPositionalArgument(QStringLiteral("script"), QStringLiteral("Script file."));
     parser.process(app);
     const bool login = parser.isSet(QStringLiteral("login"));
@@ -134,8 +151,17 @@ int main(int argc, char** argv) {
     if (parser.positionalArguments().size() != (login || play ? 0 : 1) || (login && play))
         parser.showHelp(2);
     const quint16 port = static_cast<quint16>(parser.value(QStringLiteral("port")).toUInt());
+    const QString siteFolder =
+        parser.isSet(QStringLiteral("site"))
+            ? parser.value(QStringLiteral("site"))
+            : QDir(app.applicationDirPath()).filePath(QStringLiteral("site"));
+    corvana::test::WebSite site(siteFolder);
+    if (!site.Listen(static_cast<quint16>(parser.value(QStringLiteral("site-port")).toUInt()))) {
+        std::fprintf(stderr, "the web site cannot listen\n");
+        return 1;
+    }
     if (play)
-        return PlayHand(app, parser, port);
+        return PlayHand(app, parser, port, site);
 
     std::optional<corvana::test::TableScript> script;
     if (login) {
@@ -159,8 +185,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot listen\n");
         return 1;
     }
-    std::printf("listening %u\n", server.Port());
-    std::fflush(stdout);
+    PrintPorts(server.Port(), site);
     QObject::connect(&server, &corvana::test::TableServer::Finished, [&](bool succeeded) {
         for (const QString& failure : server.Failures())
             std::printf("%s\n", qPrintable(failure));

@@ -1,0 +1,176 @@
+#include "net/fetch_service.h"
+
+#include "controls/kit/vb_timer.h"
+#include "platform/fault_trap.h"
+#include "platform/web_url.h"
+
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSaveFile>
+
+namespace corvana {
+
+struct FetchService::Transfer {
+    QNetworkReply* reply = nullptr; // null for an address refused before any request
+    VbTimer* timer = nullptr;
+    qint64 maxBytes = 0;
+    QByteArray body;
+    QString path; // FetchToFile only
+    FetchCheck check;
+};
+
+FetchService::FetchService(FaultTrap& trap, TimerDriver* timers, QObject* parent)
+    : QObject(parent), trap_(trap), timers_(timers) {}
+
+FetchService::~FetchService() {
+    // The replies go with the network manager, which may still report them finished; nothing
+    // of them may reach a half-destroyed service.
+    while (!transfers_.empty())
+        Take(transfers_.begin()->first);
+}
+
+quint64 FetchService::Fetch(const FetchRequest& request) {
+    return Start(request, {}, {});
+}
+
+quint64 FetchService::FetchToFile(const FetchRequest& request, const QString& path,
+                                  FetchCheck check) {
+    return Start(request, path, std::move(check));
+}
+
+void FetchService::Cancel(quint64 id) {
+    Take(id);
+}
+
+quint64 FetchService::Start(const FetchRequest& request, const QString& path, FetchCheck check) {
+    const quint64 id = ++lastId_;
+    auto transfer = std::make_unique<Transfer>();
+    transfer->maxBytes = request.maxBytes;
+    transfer->path = path;
+    transfer->check = std::move(check);
+    transfers_[id] = std::move(transfer);
+    if (!IsWebUrl(request.url)) {
+        // Reported from the event loop like every other ending, so the caller holds the id first.
+        QMetaObject::invokeMethod(
+            this,
+            [this, id] {
+                trap_.Run("fetch refusal", [&] {
+                    Fail(id, FetchFailure::NotWebUrl, QStringLiteral("not a web address"));
+                });
+            },
+            Qt::QueuedConnection);
+        return id;
+    }
+
+    // Redirects are followed from http to http or https and from https to https only; a
+    // redirect anywhere else ends as its 3xx status.
+    QNetworkRequest networkRequest(request.url);
+    networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                                QNetworkRequest::NoLessSafeRedirectPolicy);
+    QNetworkReply* reply = network_.get(networkRequest);
+    transfers_[id]->reply = reply;
+    trap_.Connect(
+        reply, &QNetworkReply::metaDataChanged, this, [this, id] { OnMetaData(id); },
+        "fetch headers");
+    trap_.Connect(
+        reply, &QNetworkReply::readyRead, this, [this, id] { OnReadyRead(id); }, "fetch data");
+    trap_.Connect(
+        reply, &QNetworkReply::finished, this, [this, id] { OnFinished(id); }, "fetch end");
+
+    auto* timer = new VbTimer(this, timers_);
+    transfers_[id]->timer = timer;
+    trap_.Connect(
+        timer, &VbTimer::Timer, this,
+        [this, id] {
+            Fail(id, FetchFailure::Timeout, QStringLiteral("no complete answer in time"));
+        },
+        "fetch timeout");
+    timer->setInterval(std::max(request.timeoutMs, 1));
+    timer->setEnabled(true);
+    return id;
+}
+
+void FetchService::OnMetaData(quint64 id) {
+    const auto it = transfers_.find(id);
+    if (it == transfers_.end())
+        return;
+    const QVariant length = it->second->reply->header(QNetworkRequest::ContentLengthHeader);
+    if (length.isValid() && length.toLongLong() > it->second->maxBytes)
+        Fail(id, FetchFailure::TooLarge, QStringLiteral("declared body above the limit"));
+}
+
+void FetchService::OnReadyRead(quint64 id) {
+    const auto it = transfers_.find(id);
+    if (it == transfers_.end())
+        return;
+    Transfer& transfer = *it->second;
+    transfer.body += transfer.reply->readAll();
+    if (transfer.body.size() > transfer.maxBytes)
+        Fail(id, FetchFailure::TooLarge, QStringLiteral("body above the limit"));
+}
+
+void FetchService::OnFinished(quint64 id) {
+    OnReadyRead(id);
+    const auto it = transfers_.find(id);
+    if (it == transfers_.end())
+        return;
+    QNetworkReply& reply = *it->second->reply;
+    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    FetchResult result;
+    result.id = id;
+    if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299)) {
+        result.failure = FetchFailure::HttpStatus;
+        result.reason = QStringLiteral("HTTP status %1").arg(status.toInt());
+    } else if (reply.error() != QNetworkReply::NoError || !status.isValid()) {
+        result.failure = FetchFailure::Network;
+        result.reason = reply.errorString();
+    }
+    const std::unique_ptr<Transfer> transfer = Take(id);
+    if (result.Ok()) {
+        result.body = transfer->body;
+        if (!transfer->path.isEmpty())
+            result = StoreChecked(*transfer, std::move(result));
+    }
+    emit Finished(result);
+}
+
+FetchResult FetchService::StoreChecked(const Transfer& transfer, FetchResult result) {
+    if (!transfer.check(result.body)) {
+        result.failure = FetchFailure::CheckRefused;
+        result.reason = QStringLiteral("the body failed its check");
+        return result;
+    }
+    // The old file is replaced by a rename only once the new one is whole.
+    QSaveFile file(transfer.path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(result.body) != result.body.size() ||
+        !file.commit()) {
+        result.failure = FetchFailure::FileNotWritten;
+        result.reason = file.errorString();
+    }
+    return result;
+}
+
+void FetchService::Fail(quint64 id, FetchFailure failure, const QString& reason) {
+    if (Take(id))
+        emit Finished({.id = id, .failure = failure, .reason = reason, .body = {}});
+}
+
+std::unique_ptr<FetchService::Transfer> FetchService::Take(quint64 id) {
+    const auto it = transfers_.find(id);
+    if (it == transfers_.end())
+        return nullptr;
+    std::unique_ptr<Transfer> transfer = std::move(it->second);
+    transfers_.erase(it);
+    if (transfer->reply) {
+        transfer->reply->disconnect(this);
+        transfer->reply->abort();
+        transfer->reply->deleteLater();
+    }
+    if (transfer->timer) {
+        transfer->timer->setEnabled(false);
+        transfer->timer->deleteLater();
+    }
+    return transfer;
+}
+
+} // namespace corvana

@@ -1,0 +1,93 @@
+#include "support/table_server/web_site.h"
+
+#include "support/table_server/site_path.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QUrl>
+
+namespace corvana::test {
+namespace {
+
+using Status = QHttpServerResponder::StatusCode;
+
+QByteArray ContentType(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("html") || suffix == QLatin1String("htm"))
+        return "text/html; charset=utf-8";
+    if (suffix == QLatin1String("gif"))
+        return "image/gif";
+    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
+        return "image/jpeg";
+    if (suffix == QLatin1String("png"))
+        return "image/png";
+    if (suffix == QLatin1String("xml"))
+        return "application/xml";
+    if (suffix == QLatin1String("txt") || suffix == QLatin1String("ini"))
+        return "text/plain; charset=utf-8";
+    return "application/octet-stream";
+}
+
+} // namespace
+
+WebSite::WebSite(const QString& folder, QObject* parent)
+    : QAbstractHttpServer(parent), folder_(folder) {}
+
+bool WebSite::Listen(quint16 port) {
+    port_ = listen(QHostAddress::LocalHost, port);
+    return port_ != 0;
+}
+
+QUrl WebSite::Url(const QString& relativePath) const {
+    return QUrl(QStringLiteral("http://127.0.0.1:%1/%2").arg(port_).arg(relativePath));
+}
+
+void WebSite::AddFile(const QString& relativePath, const QByteArray& bytes) {
+    added_.insert(relativePath, bytes);
+}
+
+bool WebSite::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
+    ++requests_;
+    QHttpServerResponder responder = makeResponder(request, socket);
+    if (request.method() != QHttpServerRequest::Method::Get) {
+        responder.write(Status::MethodNotAllowed);
+        return true;
+    }
+    const std::optional<QString> path =
+        SiteRelativePath(request.url().path(QUrl::FullyEncoded).toUtf8());
+    if (!path) {
+        responder.write(Status::BadRequest);
+        return true;
+    }
+    QByteArray bytes;
+    if (const auto added = added_.constFind(*path); added != added_.cend())
+        bytes = *added;
+    else if (!ReadFromFolder(*path, &bytes)) {
+        responder.write(Status::NotFound);
+        return true;
+    }
+    responder.write(bytes, ContentType(*path));
+    return true;
+}
+
+void WebSite::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {
+    makeResponder(request, socket).write(Status::NotFound);
+}
+
+bool WebSite::ReadFromFolder(const QString& relativePath, QByteArray* bytes) const {
+    // A link inside the folder must not lead out of it either.
+    const QString root = folder_.canonicalPath();
+    const QFileInfo file(folder_.filePath(relativePath));
+    const QString target = file.canonicalFilePath();
+    if (root.isEmpty() || !target.startsWith(root + QLatin1Char('/')) || !file.isFile())
+        return false;
+    QFile reader(target);
+    if (!reader.open(QIODevice::ReadOnly))
+        return false;
+    *bytes = reader.readAll();
+    return true;
+}
+
+} // namespace corvana::test

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QAbstractHttpServer>
+#include <QByteArray>
+#include <QDir>
+#include <QHash>
+#include <QString>
+
+namespace corvana::test {
+
+// The stand-in web site on the loopback interface: serves the files of one folder and the files
+// tests add while it runs, GET only, with a content type by suffix. A missing file is 404; a
+// path that could leave the folder is 400 and nothing is read.
+class WebSite : public QAbstractHttpServer {
+    Q_OBJECT
+
+public:
+    explicit WebSite(const QString& folder, QObject* parent = nullptr);
+
+    // 0 picks a free port; false when nothing could listen.
+    bool Listen(quint16 port = 0);
+    quint16 Port() const { return port_; }
+    QUrl Url(const QString& relativePath) const;
+
+    // Serves bytes under relativePath ("goods/12.gif") from now on, before any file of the
+    // folder with that name.
+    void AddFile(const QString& relativePath, const QByteArray& bytes);
+    // Requests answered so far, whatever the answer.
+    int Requests() const { return requests_; }
+
+protected:
+    bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
+    void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
+
+private:
+    // The file's bytes; false when the folder has no regular file there.
+    bool ReadFromFolder(const QString& relativePath, QByteArray* bytes) const;
+
+    QDir folder_;
+    QHash<QString, QByteArray> added_;
+    quint16 port_ = 0;
+    int requests_ = 0;
+};
+
+} // namespace corvana::test
