@@ -58,6 +58,7 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
     WireStartup(*this);
     WireBubbles(*this);
     WireChatInput(*this);
+    WireGoods(*this);
 }
 
 ClientAssembly::~ClientAssembly() = default;

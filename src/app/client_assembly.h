@@ -31,6 +31,7 @@
 #include "session/reconnection.h"
 #include "settings/rules_window.h"
 #include "settings/sound_settings.h"
+#include "shop/goods_steps.h"
 #include "startup/form_events.h"
 #include "state/client_state.h"
 #include "table/chu_pai.h"
@@ -124,6 +125,7 @@ public:
     PhraseBook phraseBook;
     PhraseWindow phraseWindow;
     ChatInput chatInput;
+    GoodsSteps goodsSteps;
 };
 
 } // namespace corvana

@@ -57,5 +57,7 @@ void WireChatInput(ClientAssembly& app);
 void WireStartup(ClientAssembly& app);
 // The speech bubbles: unloaded when the table window is minimised and by the boss key.
 void WireBubbles(ClientAssembly& app);
+// The goods messages: the owned goods, the goods button and the goods window's redraw step.
+void WireGoods(ClientAssembly& app);
 
 } // namespace corvana

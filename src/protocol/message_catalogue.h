@@ -82,6 +82,8 @@ enum class MessageHandler {
     ReconnectReply,
     MatchTable,
     Match,
+    GoodsList,
+    GoodsUpdate,
     Count, // not a handler: the number of kinds, which sizes the dispatcher's table
 };
 

@@ -1,22 +1,24 @@
 #pragma once
 
+#include "state/goods_state.h"
+
 #include <QString>
 #include <QtGlobal>
-#include <optional>
 
 namespace corvana {
 
-// Where the goods pictures and the catalogue of a site live inside the lobby's game folder.
-struct GoodsPaths {
-    QString GoodsPicDir;  // GameDir/res/, created when missing
-    QString GoodsXmlPath; // GameDir/site<SiteNo>/iteminfo.xml
-};
+// The picture folder (GameDir/res/, created when missing), the catalogue path
+// (GameDir/site<SiteNo>/iteminfo.xml) and an empty download queue. A picture folder that
+// cannot be created throws HandlerFault.
+void InitGoodsPic(GoodsState& goods, const QString& gameDir, qint16 siteNo);
 
-GoodsPaths InitGoodsPic(const QString& gameDir, qint16 siteNo);
+// Reads the site's catalogue into goods: the qualities, the goods with this site's price, the
+// pictures already in the picture folder, and a download job for each one missing. False,
+// with no goods, when the file is missing, is not XML or names no http(s) picture address: the
+// program cannot go on. A catalogue element that is present but malformed throws HandlerFault.
+bool GetAllGoods(GoodsState& goods, qint16 siteNo);
 
-// Start-up's check of the catalogue: the file exists, parses, and names the base address of
-// the goods pictures (the download element's res, blanks trimmed, not empty). Returns that
-// address, or nothing when the catalogue is unusable and the program cannot go on.
-std::optional<QString> GetAllGoods(const GoodsPaths& paths);
+// The catalogue index of goods id: the first entry with that id, 0 when there is none.
+qint16 GoodsIndexOf(const GoodsState& goods, qint32 id);
 
 } // namespace corvana

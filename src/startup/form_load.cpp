@@ -97,14 +97,12 @@ LobbyCommandLine ReadCommandLine(MainForm& form, ClientState& state, StartupServ
     return line;
 }
 
-void CheckGoodsCatalogue(ClientState& state, StartupServices& services) {
-    const GoodsPaths paths = InitGoodsPic(state.session.GameDir, state.session.SiteNo);
-    state.goods.GoodsPicDir = paths.GoodsPicDir;
-    state.goods.GoodsXmlPath = paths.GoodsXmlPath;
-    const std::optional<QString> address = GetAllGoods(paths);
-    if (!address)
+// A catalogue that cannot be read ends with a box; a malformed one throws, and the trap below
+// ends without one.
+void LoadGoodsCatalogue(ClientState& state, StartupServices& services) {
+    InitGoodsPic(state.goods, state.session.GameDir, state.session.SiteNo);
+    if (!GetAllGoods(state.goods, state.session.SiteNo))
         EndWithBox(services.boxes, QStringLiteral("请检查Velmora大厅配置文件！"));
-    state.goods.GoodsResUrl = *address;
 }
 
 // Builds the login packet, then forgets the token: no copy of it outlives this.
@@ -150,7 +148,7 @@ void Load(MainForm& form, ClientState& state, StartupServices& services, const S
     // No tournament is configured at start-up, so the room is an ordinary table and the
     // window keeps its ordinary layout.
     state.match.G_MatchType = kNoMatchConfigured;
-    CheckGoodsCatalogue(state, services);
+    LoadGoodsCatalogue(state, services);
     RunIf(steps.loadGoodsWindow);
 
     form.Sysmsg[0].clear();

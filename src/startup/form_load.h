@@ -47,7 +47,7 @@ void ResetShuffleDisplay(MainForm& form, ClientState& state);
 
 // The whole start-up of the client, run once: one copy only, the window's size and scale, the
 // start values, sound and pictures, the seat layout, the lobby's command line, the goods
-// catalogue check, the login packet and the connection, then the window is shown and the rest
+// catalogue, the login packet and the connection, then the window is shown and the rest
 // of the table laid out. Ends the program (after its message box, where there is one) when
 // it cannot go on; any other failure hands the screen back to the lobby and ends.
 void Form_Load(MainForm& form, ClientState& state, StartupServices& services,

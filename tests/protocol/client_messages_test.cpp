@@ -68,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      {21, 0xFE},
                                      {22, 0xFF},
                                      {23, 0xFF},
-                                     {24, 0xFF}}}),
+                                     {24, 0xFF}}},
+                    FixedPacketCase{"prizePool", BuildPrizePoolRequestPacket(), {{3, 95}}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 } // namespace

@@ -50,9 +50,11 @@ INSTANTIATE_TEST_SUITE_P(
                     RouteCase{9, MessageHandler::Settle}, RouteCase{19, MessageHandler::Chat},
                     RouteCase{29, MessageHandler::ReconnectReply},
                     RouteCase{47, MessageHandler::MatchTable},
-                    // the tournament parser receives every type from 72 to 99
+                    // the tournament parser receives every type from 72 to 99 but the goods
                     RouteCase{72, MessageHandler::Match}, RouteCase{76, MessageHandler::Match},
                     RouteCase{84, MessageHandler::Match}, RouteCase{99, MessageHandler::Match},
+                    RouteCase{85, MessageHandler::GoodsList},
+                    RouteCase{86, MessageHandler::GoodsUpdate},
                     // nobody handles these
                     RouteCase{0, MessageHandler::None}, RouteCase{4, MessageHandler::None},
                     RouteCase{7, MessageHandler::None}, RouteCase{24, MessageHandler::None},

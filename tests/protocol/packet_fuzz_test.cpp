@@ -66,7 +66,7 @@ TEST(PacketFuzz, EveryServerTypeThroughItsFieldReaders) {
             for (const FieldSpec& desc : test::ServerMessageFields(info.type)) {
                 for (int i = 0; i < desc.count; ++i)
                     sink += static_cast<quint64>(
-                        ReadField(packet, desc.kind, desc.at + i * desc.size, desc.size));
+                        ReadField(packet, desc.kind, test::ElementAt(desc, i), desc.size));
             }
         }
     }

@@ -1,3 +1,4 @@
+#include "protocol/message_catalogue.h"
 #include "shop/goods_requests.h"
 #include "support/signal_waiter.h"
 #include "support/table_fixture.h"
@@ -41,6 +42,37 @@ TEST(GoodsRequests, PurchaseMessagesLeaveWithKindGoodsIdAndCountLittleEndian) {
     Send93(net, BuyKind::BuyNow, kCigarettes, 250);
     Send93(net, BuyKind::SetStake, kCigarettes, 300);
     Send93(net, BuyKind::BuyNow, 0x12345678, 0x7fffffff);
+    ASSERT_TRUE(table.PumpUntil([&] { return server.IsFinished(); }));
+    EXPECT_TRUE(server.Succeeded()) << server.Failures().join(u'\n').toStdString();
+}
+
+TEST(GoodsRequests, NoEmptyPurchaseAndNoJackpotRequestAtAMatchTable) {
+    GamePacket lastBuy{};
+    lastBuy[kTypeByte] = MSG_BUY_GOODS;
+    lastBuy[16] = 2;
+    lastBuy[17] = kCigarettes;
+    lastBuy[21] = 1;
+    test::TableServer server({
+        test::ExpectPacket(Bytes({{3, 95}})),
+        test::ExpectPacket(Bytes({{3, 95}})),
+        test::ExpectPacket(Bytes({{3, 93}, {16, 3}, {17, 3}})), // a stake of 0 is declared
+        test::ExpectPacket(lastBuy),
+    });
+    ASSERT_TRUE(server.Listen());
+    test::TableFixture table{test::kLargeTableScreen};
+    table.ConnectPumped(server.Port());
+    ASSERT_TRUE(table.PumpUntil([&] { return table.connection.IsConnected(); }));
+
+    ClientState& state = table.state;
+    NetState& net = state.net;
+    Send93(net, BuyKind::BuyNow, kCigarettes, 0);
+    Send93(net, BuyKind::BuyNow, kCigarettes, -5);
+    for (qint16 matchType : {0, 1, 2, 5}) {
+        state.match.G_MatchType = matchType;
+        Send95(state);
+    }
+    Send93(net, BuyKind::SetStake, kCigarettes, 0);
+    Send93(net, BuyKind::BuyNow, kCigarettes, 1);
     ASSERT_TRUE(table.PumpUntil([&] { return server.IsFinished(); }));
     EXPECT_TRUE(server.Succeeded()) << server.Failures().join(u'\n').toStdString();
 }

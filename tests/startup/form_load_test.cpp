@@ -253,6 +253,18 @@ TEST_F(StartupDeathTest, AMissingGoodsCatalogueEndsTheProgramWithItsBox) {
                 "message box 警告: 请检查Velmora大厅配置文件！");
 }
 
+// The start-up trap's log line shows the fault reached it, the trap that hands the screen back to
+// the lobby and ends.
+TEST_F(StartupDeathTest, AMalformedGoodsCatalogueEndsThroughTheStartupTrapWithoutABox) {
+    QFile catalogue(gameDir + QStringLiteral("/site7/iteminfo.xml"));
+    ASSERT_TRUE(catalogue.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    catalogue.write(R"(<goods><download res="http://pictures.invalid/"/><item n="1"/></goods>)");
+    catalogue.close();
+    EXPECT_EXIT(Start(Fields()), testing::ExitedWithCode(0),
+                testing::AllOf(testing::HasSubstr("start-up stopped: goods catalogue"),
+                               testing::Not(testing::HasSubstr("message box"))));
+}
+
 TEST_F(StartupDeathTest, AnEmptyCommandLineEndsTheProgramWithItsBox) {
     EXPECT_EXIT(StartWith(QStringLiteral("   ")), testing::ExitedWithCode(0),
                 "message box 警告: 本游戏需从游戏大厅中启动！");

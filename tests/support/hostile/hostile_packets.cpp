@@ -55,7 +55,7 @@ void HostilePackets::FillText(GamePacket& packet, int at, int size) {
 void HostilePackets::FillFields(GamePacket& packet, quint8 type) {
     for (const FieldSpec& field : ServerMessageFields(type)) {
         for (int element = 0; element < field.count; ++element) {
-            const int at = field.at + element * field.size;
+            const int at = ElementAt(field, element);
             if (IsTextField(field.kind)) {
                 FillText(packet, at, field.size);
                 continue;

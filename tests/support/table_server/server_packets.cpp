@@ -1,5 +1,6 @@
 #include "server_packets.h"
 
+#include "protocol/goods_messages.h"
 #include "protocol/message_catalogue.h"
 #include "protocol/packet_text.h"
 
@@ -55,6 +56,18 @@ constexpr std::array kSettle{
     FieldSpec{"finalPoints", 153, U16Be, 2}, FieldSpec{"feePercent", 163, U8, 1},
     FieldSpec{"capped", 164, U8, 1},         FieldSpec{"subtotal", 165, U64Le, 8},
     FieldSpec{"feeText", 175, GbkText, 20},
+};
+
+// Entries of the goods list interleave: the id, then the count, six bytes each.
+constexpr std::array kGoodsList{
+    FieldSpec{"n", 16, U8, 1},
+    FieldSpec{"id", 17, U16Le, 2, kMaxGoodsListEntries, 6},
+    FieldSpec{"count", 19, I32Le, 4, kMaxGoodsListEntries, 6},
+};
+
+constexpr std::array kGoodsUpdate{
+    FieldSpec{"id", 16, U16Le, 2},
+    FieldSpec{"count", 18, I32Le, 4},
 };
 
 constexpr std::array kStartCountdown{
@@ -182,6 +195,10 @@ std::span<const FieldSpec> ServerMessageFields(quint8 type) {
         return kReadyMark;
     case MSG_RECONNECT_REPLY:
         return kReconnectReply;
+    case MSG_GOODS_LIST:
+        return kGoodsList;
+    case MSG_GOODS_UPDATE:
+        return kGoodsUpdate;
     default:
         return {};
     }
@@ -208,7 +225,7 @@ ServerPacket& ServerPacket::Set(std::string_view field, int index, qint64 value)
         Refuse(type_, field, "no such number field");
     if (index < 0 || index >= desc->count)
         Refuse(type_, field, "index outside the field");
-    const int at = desc->at + index * desc->size;
+    const int at = ElementAt(*desc, index);
     switch (desc->kind) {
     case U8:
         WriteU8(packet_, at, static_cast<quint8>(value));

@@ -25,12 +25,18 @@ struct FieldSpec {
     const char* name;
     int at; // first byte of element 0
     FieldKind kind;
-    int size;      // bytes per element; for texts the field's length
-    int count = 1; // elements, one after another (card lists)
+    int size;       // bytes per element; for texts the field's length
+    int count = 1;  // elements, one after another (card lists)
+    int stride = 0; // bytes from one element to the next when entries interleave; 0: size
 };
 
+// The first byte of element index of a field.
+inline int ElementAt(const FieldSpec& field, int index) {
+    return field.at + index * (field.stride ? field.stride : field.size);
+}
+
 // The fields of every server message type; types whose payload the client reads through the
-// tournament, goods and chat parsers have the common header fields only.
+// tournament and chat parsers have the common header fields only.
 std::span<const FieldSpec> ServerMessageFields(quint8 type);
 
 // Builds a server message from named fields: ServerPacket(MSG_LOGIN_REPLY).Set("result", 1).
