@@ -57,5 +57,8 @@ void WireChatInput(ClientAssembly& app);
 void WireStartup(ClientAssembly& app);
 // The speech bubbles: unloaded when the table window is minimised and by the boss key.
 void WireBubbles(ClientAssembly& app);
+// The goods window: the table's goods button, the window's cells, page, exchange and close
+// buttons with their hovers, and the side-window registry.
+void WireGoodsWindow(ClientAssembly& app);
 
 } // namespace corvana

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace corvana {
+
+struct GoodsState;
+
+// A picture name that stays a single file inside the picture folder: only letters, digits,
+// "_", "." and "-", and neither "." nor "..".
+bool IsGoodsPicName(const QString& name);
+
+// Makes the first pending job with a usable name the current one (CurGoodsPic,
+// CurGoodsPicIdx, 1-based) and resets GoodsPicState. False when there is none; then
+// GoodsPicCount becomes 0, which ends the picture pump.
+bool NextGoodsPic(GoodsState& goods);
+
+// No current job, no jobs, nothing running.
+void EmptyGoodsPicQueue(GoodsState& goods);
+
+} // namespace corvana
