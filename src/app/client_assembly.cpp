@@ -42,7 +42,8 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
       speakBoxes(form, state.table, parts.timers, trap), talk(&form),
       phraseBook(QDir(paths.programDir).filePath(QStringLiteral("chat.ini"))),
       phraseWindow(form, state, phraseBook, table.sideWindows, trap),
-      chatInput(state, form.Chat, talk.Text1, random, parts.timers) {
+      chatInput(state, form.Chat, talk.Text1, random, parts.timers), fetch(trap, parts.timers),
+      goods(state, form, fetch, trap, parts.timers) {
     table.chuPai = &chuPai;
     WireTable(*this);
     WireSeating(*this);
@@ -59,6 +60,7 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
     WireBubbles(*this);
     WireChatInput(*this);
     WireGoods(*this);
+    WireGoodsWindow(*this);
 }
 
 ClientAssembly::~ClientAssembly() = default;
@@ -66,7 +68,9 @@ ClientAssembly::~ClientAssembly() = default;
 void ClientAssembly::Start(const QString& commandLine, QSize screenPixels) {
     StartupServices services{instance,   boxes, lobby,  trap,  sound,
                              connection, proxy, random, paths, screenPixels};
-    Form_Load(form, state, services, StartupSteps{}, commandLine);
+    StartupSteps steps;
+    steps.loadGoodsWindow = [this] { goods.Form_Load(); };
+    Form_Load(form, state, services, steps, commandLine);
     WireLaidOutControls();
 }
 

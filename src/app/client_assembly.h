@@ -10,6 +10,7 @@
 #include "chat/speak_boxes.h"
 #include "controls/sound/qt_sound_backend.h"
 #include "controls/sound/sound_player.h"
+#include "net/fetch_service.h"
 #include "net/game_connection.h"
 #include "net/msg_decode.h"
 #include "net/pump.h"
@@ -32,6 +33,7 @@
 #include "settings/rules_window.h"
 #include "settings/sound_settings.h"
 #include "shop/goods_steps.h"
+#include "shop/goods_window.h"
 #include "startup/form_events.h"
 #include "state/client_state.h"
 #include "table/chu_pai.h"
@@ -126,6 +128,8 @@ public:
     PhraseWindow phraseWindow;
     ChatInput chatInput;
     GoodsSteps goodsSteps;
+    FetchService fetch;
+    GoodsWindow goods;
 };
 
 } // namespace corvana

@@ -59,5 +59,8 @@ void WireStartup(ClientAssembly& app);
 void WireBubbles(ClientAssembly& app);
 // The goods messages: the owned goods, the goods button and the goods window's redraw step.
 void WireGoods(ClientAssembly& app);
+// The goods window: the table's goods button, the window's cells, page, exchange and close
+// buttons with their hovers, the side-window registry, and its redraw after the goods messages.
+void WireGoodsWindow(ClientAssembly& app);
 
 } // namespace corvana

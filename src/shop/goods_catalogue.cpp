@@ -3,6 +3,8 @@
 #include "platform/handler_fault.h"
 #include "platform/web_url.h"
 #include "shop/catalogue_numbers.h"
+#include "shop/goods_pic_queue.h"
+#include "shop/goods_picture.h"
 #include "shop/goods_picture_name.h"
 
 #include <QDir>
@@ -50,7 +52,8 @@ void FindPicture(GoodsState& goods, GoodsEntry& entry, qint16 index) {
         return;
     const QString path = goods.GoodsPicDir + entry.Sid + entry.Ext;
     if (QFileInfo::exists(path)) {
-        if (!entry.Pic.load(path))
+        entry.Pic = LoadGoodsPictureFile(path);
+        if (entry.Pic.isNull())
             throw HandlerFault("goods catalogue: a goods picture is not readable");
         entry.HasPic = true;
         return;
@@ -108,11 +111,7 @@ void InitGoodsPic(GoodsState& goods, const QString& gameDir, qint16 siteNo) {
     if (!QDir().mkpath(goods.GoodsPicDir))
         throw HandlerFault("the goods picture folder cannot be created");
     goods.GoodsXmlPath = gameDir + QStringLiteral("/site%1/iteminfo.xml").arg(siteNo);
-    goods.CurGoodsPic = {};
-    goods.CurGoodsPicIdx = 0;
-    goods.GoodsPicQueue.clear();
-    goods.GoodsPicCount = 0;
-    goods.GoodsPicState = 0;
+    EmptyGoodsPicQueue(goods);
 }
 
 bool GetAllGoods(GoodsState& goods, qint16 siteNo) {

@@ -6,11 +6,8 @@
 
 int main(int argc, char** argv) {
     corvana::test::InitTests(argc, argv);
-    int result = 0;
-    {
-        QCoreApplication app(argc, argv);
-        result = corvana::test::RunTests();
-    }
-    corvana::test::AwaitLoneThread();
+    QCoreApplication app(argc, argv);
+    const int result = corvana::test::RunTests();
+    corvana::test::CheckLeaksNow();
     return result;
 }

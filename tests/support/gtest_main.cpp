@@ -8,11 +8,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     corvana::test::InitTests(argc, argv);
-    int result = 0;
-    {
-        QApplication app(argc, argv);
-        result = corvana::test::RunTests();
-    }
-    corvana::test::AwaitLoneThread();
+    QApplication app(argc, argv);
+    const int result = corvana::test::RunTests();
+    corvana::test::CheckLeaksNow();
     return result;
 }

@@ -1,10 +1,10 @@
 #include "support/run_tests.h"
 
-#include <chrono>
-#include <filesystem>
 #include <gtest/gtest.h>
-#include <iterator>
-#include <thread>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace corvana::test {
 
@@ -18,17 +18,10 @@ int RunTests() {
     return RUN_ALL_TESTS();
 }
 
-void AwaitLoneThread() {
-    namespace fs = std::filesystem;
-    using namespace std::chrono_literals;
-    const auto giveUp = std::chrono::steady_clock::now() + 2s;
-    std::error_code error;
-    while (std::chrono::steady_clock::now() < giveUp) {
-        const fs::directory_iterator tasks("/proc/self/task", error);
-        if (error || std::distance(tasks, fs::directory_iterator()) <= 1)
-            return;
-        std::this_thread::sleep_for(5ms);
-    }
+void CheckLeaksNow() {
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_do_leak_check();
+#endif
 }
 
 } // namespace corvana::test

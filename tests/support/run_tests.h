@@ -8,9 +8,10 @@ void InitTests(int& argc, char** argv);
 // Runs every case of the program.
 int RunTests();
 
-// Waits, up to two seconds, until the process has no thread but the caller. Qt's pooled threads
-// are detached: joining them with their pool only waits for their last task, and a thread still
-// unwinding when the leak checker stops the world at exit crashes the checker.
-void AwaitLoneThread();
+// In the sanitizer build, looks for leaks now and ends the program with the leak checker's
+// report when there are any; the check at exit then does not run. Called while the application
+// object still stands: at exit the libraries' own teardown runs beside the checker, whose tracer
+// was seen to crash there now and then.
+void CheckLeaksNow();
 
 } // namespace corvana::test

@@ -6,11 +6,12 @@
 // --between runs them on the table between hands (a player gone, the seat shuffle, the start
 // countdown); --speech puts a stock phrase in every seat's speech bubble; --phrases LIST opens
 // the stock-phrase window on list 1 or 2 with the phrase file beside this program; --exit opens
-// the leave confirmation, --notice TEXT the notice window with TEXT; --shot-after MS takes the
-// screenshot that long after the start.
+// the leave confirmation, --notice TEXT the notice window with TEXT; --goods opens the goods
+// window on sample goods; --shot-after MS takes the screenshot that long after the start.
 #include "app/client_assembly.h"
 #include "dealt_table.h"
 #include "platform/silent_sound_backend.h"
+#include "sample_goods.h"
 #include "sample_settlement.h"
 #include "sample_table.h"
 #include "startup/form_load.h"
@@ -63,6 +64,8 @@ int main(int argc, char** argv) {
     const QCommandLineOption noticeOption("notice", "Show the notice window with TEXT.", "TEXT");
     options.addOption(exitOption);
     options.addOption(noticeOption);
+    const QCommandLineOption goodsOption("goods", "Open the goods window on sample goods.");
+    options.addOption(goodsOption);
     options.addOption(shotAfterOption);
     options.addOption(shotOption);
     options.process(app);
@@ -126,6 +129,10 @@ int main(int argc, char** argv) {
         preview.exitConfirmation.Toggle();
     if (options.isSet(noticeOption))
         preview.otherExit.ShowNotice(options.value(noticeOption));
+    if (options.isSet(goodsOption)) {
+        FillSampleGoods(client.goods);
+        preview.goods.Bank_Click();
+    }
 
     if (options.isSet(shotOption)) {
         const QString file = options.value(shotOption);

@@ -11,7 +11,8 @@
 // packets, and exits 0 when there were none.
 // Beside the game it serves the stand-in web site (see support/table_server/web_site.h) from
 // --site (the "site" folder beside the program) on --site-port and prints "site PORT" right
-// after the game's line.
+// after the game's line. With --play the site also serves goods pictures of our own under res/.
+#include "support/table_server/goods_pictures.h"
 #include "support/table_server/hand_server.h"
 #include "support/table_server/login_script.h"
 #include "support/table_server/table_server.h"
@@ -160,8 +161,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the web site cannot listen\n");
         return 1;
     }
-    if (play)
+    if (play) {
+        for (const corvana::test::GoodsPicture& picture : corvana::test::StandInGoodsPictures())
+            site.AddFile(QStringLiteral("res/%1.gif").arg(picture.sid), picture.gif);
         return PlayHand(app, parser, port, site);
+    }
 
     std::optional<corvana::test::TableScript> script;
     if (login) {
