@@ -7,7 +7,5 @@
 int main(int argc, char** argv) {
     corvana::test::InitTests(argc, argv);
     QCoreApplication app(argc, argv);
-    const int result = corvana::test::RunTests();
-    corvana::test::CheckLeaksNow();
-    return result;
+    return corvana::test::RunTests();
 }

@@ -9,7 +9,5 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     corvana::test::InitTests(argc, argv);
     QApplication app(argc, argv);
-    const int result = corvana::test::RunTests();
-    corvana::test::CheckLeaksNow();
-    return result;
+    return corvana::test::RunTests();
 }

@@ -2,10 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace corvana::test {
 
 void InitTests(int& argc, char** argv) {
@@ -16,12 +12,6 @@ void InitTests(int& argc, char** argv) {
 
 int RunTests() {
     return RUN_ALL_TESTS();
-}
-
-void CheckLeaksNow() {
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_do_leak_check();
-#endif
 }
 
 } // namespace corvana::test
