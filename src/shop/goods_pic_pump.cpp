@@ -21,19 +21,6 @@ bool IsGoodsPicture(const QByteArray& body) {
     return !ReadGoodsPicture(body).isNull();
 }
 
-// The site has answered for this picture, so asking again would bring the same.
-bool SiteAnswered(const FetchResult& result) {
-    switch (result.failure) {
-    case FetchFailure::NotWebUrl:
-    case FetchFailure::HttpStatus:
-    case FetchFailure::TooLarge:
-    case FetchFailure::CheckRefused:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 GoodsPicPump::GoodsPicPump(ClientState& state, FetchService& fetch, VbTimer& timer, FaultTrap& trap,
@@ -126,14 +113,13 @@ void GoodsPicPump::Downloaded(const FetchResult& result) {
         const qint32 stored = goods.CurGoodsPic.PId;
         FinishJob();
         goods.GoodsPicState = stored > 0 ? stored : 0;
-    } else if (SiteAnswered(result)) {
+    } else {
+        // A picture that failed once is not asked for again in this run, whatever the cause:
+        // one unreachable or broken picture must not keep the others from coming.
         qInfo("goods picture %s: %s", qUtf8Printable(goods.CurGoodsPic.Url),
               qUtf8Printable(result.reason));
         FinishJob();
         goods.GoodsPicState = 0;
-    } else {
-        qWarning("goods pictures held: %s: %s", qUtf8Printable(goods.CurGoodsPic.Url),
-                 qUtf8Printable(result.reason));
     }
 }
 

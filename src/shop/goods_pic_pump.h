@@ -17,12 +17,10 @@ class VbTimer;
 // program's GIF reader has accepted it; the next tick loads it into the catalogue and redraws
 // the goods page.
 //
-// A job ends when the site answered it: a picture is stored; a refusal (404 or any other
-// status) or a body that is too large or no picture leaves the goods without one, and the job
-// is never asked again. A download that fails on the way (network, time limit, the file not
-// writable) holds the pump for the rest of the run with the job still pending, so a site that
-// is down is not asked again every tick. Leaving the table stops the pump for good and empties
-// the queue.
+// Each job is tried once: a picture is stored; a refusal (404 or any other status), a body that
+// is too large or no picture, or a download that fails on the way (network, time limit, the
+// file not writable) leaves the goods without one, and the next job runs. Leaving the table
+// stops the pump for good, cancels the running download and empties the queue.
 class GoodsPicPump : public QObject {
     Q_OBJECT
 public:

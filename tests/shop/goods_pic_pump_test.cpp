@@ -1,5 +1,5 @@
 // The goods picture pump of the assembled client against the stand-in web site on loopback:
-// the order of the downloads, what ends a job and what holds the pump, which bodies may become
+// the order of the downloads, what ends a job, which bodies may become
 // a picture file, and the stop when the player leaves the table. The pump's timer runs on the
 // hand-moved clock; the downloads in real time.
 #include "shop/goods_picture.h"
@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTcpServer>
 #include <gtest/gtest.h>
 
 namespace corvana {
@@ -166,25 +167,33 @@ TEST_F(GoodsPicPumpTest, WithNothingMissingThePumpStopsOnItsFirstTick) {
     EXPECT_EQ(site.Requests(), 0);
 }
 
-// A site that cannot be reached holds the pump for the rest of the run: the job stays pending
-// and no later picture is asked for.
-TEST_F(GoodsPicPumpTest, ADownloadThatFailsOnTheWayHoldsThePump) {
-    const QString nobody = QStringLiteral("http://127.0.0.1:%1/res/").arg(test::FreeLoopbackPort());
-    AddGoods(QStringLiteral("far"), {}, nobody);
-    AddGoods(QStringLiteral("near"), test::GoodsPictureGif(2));
-    app.goods.Form_Load();
-    Tick();
-    EXPECT_EQ(state.goods.CurGoodsPic.Sid, QStringLiteral("far"));
-    RunEvents();
-    for (int i = 0; i < 5; ++i) {
+// A picture that cannot be fetched at all, from a site that refuses the connection or one that
+// never answers, ends its job without a picture and the next picture comes.
+TEST_F(GoodsPicPumpTest, ADownloadThatFailsOnTheWayLetsTheNextOneRun) {
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    const QString refused =
+        QStringLiteral("http://127.0.0.1:%1/res/").arg(test::FreeLoopbackPort());
+    const QString mute = QStringLiteral("http://127.0.0.1:%1/res/").arg(silent.serverPort());
+    for (const QString& base : {refused, mute}) {
+        state.goods = {};
+        state.goods.GoodsPicDir = picDir + u'/';
+        state.goods.GoodsResUrl = site.Url(QStringLiteral("res/")).toString();
+        QFile::remove(PicPath(QStringLiteral("near")));
+        AddGoods(QStringLiteral("far"), {}, base);
+        AddGoods(QStringLiteral("near"), test::GoodsPictureGif(2));
+        app.goods.Form_Load();
         Tick();
+        EXPECT_EQ(state.goods.CurGoodsPic.Sid, QStringLiteral("far"));
         RunEvents();
+        if (base == mute)
+            driver.Advance(GoodsPicPump::kTimeoutMs); // its time runs out
+        RunPumpToEnd();
+        EXPECT_EQ(state.goods.GoodsPicQueue[0].Status, -1) << qPrintable(base);
+        EXPECT_FALSE(Entry(1).HasPic);
+        EXPECT_TRUE(Entry(2).HasPic) << qPrintable(base);
+        EXPECT_FALSE(PumpOn());
     }
-    EXPECT_EQ(state.goods.GoodsPicState, -1);
-    EXPECT_EQ(state.goods.GoodsPicQueue[0].Status, 0);
-    EXPECT_EQ(site.Requests(), 0);
-    EXPECT_FALSE(Entry(2).HasPic);
-    EXPECT_TRUE(PumpOn());
 }
 
 TEST_F(GoodsPicPumpTest, LeavingTheTableStopsThePumpAndEmptiesTheQueue) {
