@@ -11,7 +11,8 @@
 // packets, and exits 0 when there were none.
 // Beside the game it serves the stand-in web site (see support/table_server/web_site.h) from
 // --site (the "site" folder beside the program) on --site-port and prints "site PORT" right
-// after the game's line. With --play the site also serves goods pictures of our own under res/.
+// after the game's line. With --play the site also serves goods pictures of our own under res/,
+// and the client gets a goods list after its login and a goods update before each next hand.
 #include "support/table_server/goods_pictures.h"
 #include "support/table_server/hand_server.h"
 #include "support/table_server/login_script.h"
@@ -56,6 +57,7 @@ int PlayHand(QCoreApplication& app, const QCommandLineParser& parser, quint16 po
         .hands = hands,
         .dropAfterPlay = parser.value(QStringLiteral("drop-after-play")).toInt(),
         .seatsChat = true,
+        .goods = true,
     });
     if (!server.Listen(port)) {
         std::fprintf(stderr, "cannot listen\n");

@@ -70,8 +70,11 @@ void HandServer::Handle(const GamePacket& packet) {
             emit Refused(game_->Violations()[i]);
         if (game_->ClientReady()) {
             emit ClientReady();
-            if (options_.hands == 0 || game_->HandsDealt() < options_.hands)
+            if (options_.hands == 0 || game_->HandsDealt() < options_.hands) {
+                if (options_.goods)
+                    Queue({goods_.SpendChip()});
                 Queue(game_->Start());
+            }
         }
         if (MessageType(packet) == MSG_PLAY && ++clientPlays_ == options_.dropAfterPlay)
             DropClient();
@@ -89,6 +92,8 @@ void HandServer::Handle(const GamePacket& packet) {
                                         .Set("seat", options_.humanMask)};
     for (int seat = 0; seat < 4; ++seat)
         opening.push_back(PlayerAt(options_.humanMask, seat, clientName));
+    if (options_.goods)
+        opening.push_back(goods_.ListPacket());
     for (const GamePacket& dealt : game_->Start())
         opening.push_back(dealt);
     Queue(std::move(opening));

@@ -3,6 +3,7 @@
 #include "protocol/game_packet.h"
 #include "support/table_server/hand_game.h"
 #include "support/table_server/packet_link.h"
+#include "support/table_server/stand_in_goods.h"
 
 #include <QObject>
 #include <QTimer>
@@ -24,6 +25,9 @@ struct HandServerOptions {
     int dropAfterPlay = 0;
     // The computer seats chat now and then (HandGame).
     bool seatsChat = false;
+    // The client owns goods: a goods list after the login, a goods update before each next
+    // hand (StandInGoods).
+    bool goods = false;
 };
 
 // A game server on the loopback interface that plays hands with the client that connects:
@@ -75,6 +79,7 @@ private:
     HandServerOptions options_;
     PacketLink link_;
     std::optional<HandGame> game_;
+    StandInGoods goods_;
     std::deque<GamePacket> outbox_;
     QTimer sendTimer_;
     std::vector<GamePacket> received_;
