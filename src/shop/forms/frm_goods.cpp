@@ -72,8 +72,9 @@ FrmGoods::FrmGoods(QWidget* mainWindow, TimerDriver* timers)
     setBackground(GoodsBackground(size(), cells, kDetailPicture, kDetailArea));
     setMouseTracking(true);
 
-    ImgSelected.setPicture(
-        GoodsSelectionFrame(QSize(kCellSide + 2 * kFrameMargin, kCellSide + 2 * kFrameMargin)));
+    // The frame goes round the cell and its count, so the count stays readable.
+    ImgSelected.setPicture(GoodsSelectionFrame(
+        QSize(kCellSide + 2 * kFrameMargin, kCellSide + kCountHeight + 2 * kFrameMargin)));
     ImgSelected.setAttribute(Qt::WA_TransparentForMouseEvents);
     ImgSelected.hide();
     ImageExchange.setPicture(GoodsExchangeButton(kExchangeSize));
