@@ -5,6 +5,7 @@
 #include "table/table_pictures.h"
 
 #include <QStringList>
+#include <QTextDocument>
 #include <algorithm>
 
 namespace corvana {
@@ -69,7 +70,8 @@ void GoodsWindow::ShowGoodsPage(qint16 page) {
         ImageControl& picture = window_.iPic1[cell];
         picture.setPicture(entry.HasPic ? QPixmap::fromImage(entry.Pic) : QPixmap());
         window_.LblNum[cell].setCaption(QString::number(stack.Count));
-        picture.setToolTip(entry.na);
+        // A tooltip renders markup; the catalogue's names are shown as they are written.
+        picture.setToolTip(Qt::convertFromPlainText(entry.na));
         picture.setTag(QString::number(e));
         if (s >= n)
             break;

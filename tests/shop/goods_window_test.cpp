@@ -8,6 +8,7 @@
 
 #include <QTest>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 namespace corvana {
@@ -27,6 +28,16 @@ struct Goods {
 constexpr Goods kCatalogue[] = {{"鲜花", "送给牌友的鲜花", 1, true},
                                 {"金币", "可以兑换奖品", 0, true},
                                 {"门票", "比赛门票", 1, false}};
+
+// The text a tooltip shows: Qt renders a tooltip that looks like markup as markup.
+QString ShownTooltip(const QWidget& widget) {
+    const QString tip = widget.toolTip();
+    if (!Qt::mightBeRichText(tip))
+        return tip;
+    QTextDocument shown;
+    shown.setHtml(tip);
+    return shown.toPlainText();
+}
 
 class GoodsWindowTest : public testing::Test, public test::TableFixture {
 public:
@@ -112,7 +123,7 @@ TEST_F(GoodsWindowTest, CellsCarryTheirGoodsPictureNameAndIndex) {
         SCOPED_TRACE(cell);
         const GoodsEntry& entry = state.goods.GoodsInfo[static_cast<size_t>(cell)];
         EXPECT_EQ(window.iPic1[cell].Tag(), QString::number(cell));
-        EXPECT_EQ(window.iPic1[cell].toolTip(), entry.na);
+        EXPECT_EQ(ShownTooltip(window.iPic1[cell]), entry.na);
         EXPECT_EQ(window.iPic1[cell].Picture().isNull(), !entry.HasPic);
         if (entry.HasPic) {
             EXPECT_EQ(ImageOf(window.iPic1[cell].Picture()),
@@ -141,6 +152,19 @@ TEST_F(GoodsWindowTest, WithoutStacksOnlyTheBackgroundAndCloseButtonShow) {
     EXPECT_FALSE(window.ImgClose.isHidden());
     // The page asked last is kept for when stacks come back.
     EXPECT_EQ(window.Tag(), QStringLiteral("2"));
+}
+
+// Catalogue texts are the lobby's files, not markup for the window to render.
+TEST_F(GoodsWindowTest, CatalogueMarkupShowsAsItWasWritten) {
+    OwnStacks(1);
+    GoodsEntry& entry = state.goods.GoodsInfo[1];
+    entry.na = QStringLiteral("<b>戒指</b>");
+    entry.des = QStringLiteral("<img src=\"x\"><i>纪念</i>");
+    goods.ShowGoodsPage(1);
+    EXPECT_EQ(window.LblNum[0].Caption(), entry.na);
+    EXPECT_EQ(window.LblNum[0].textFormat(), Qt::PlainText);
+    EXPECT_EQ(window.RTBGoodsDes.toPlainText(), entry.des);
+    EXPECT_EQ(ShownTooltip(window.iPic1[1]), entry.na);
 }
 
 TEST_F(GoodsWindowTest, ARedrawSelectsTheFirstCellIntoTheDetailArea) {
