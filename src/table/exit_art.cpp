@@ -1,6 +1,7 @@
 #include "table/exit_art.h"
 
 #include "table/design_font.h"
+#include "table/panel_art.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -16,24 +17,15 @@ constexpr QColor kLightYellow{255, 255, 192};
 
 // A brown panel with a gold rim and a darker inner line, filling the whole picture.
 QPixmap FramedPanel(QSize size) {
-    QPixmap art(size);
+    QPixmap art = GoldRimmedPanel(size, kBrownLight, kBrownDark);
     QPainter painter(&art);
-    QLinearGradient shade(0, 0, 0, size.height());
-    shade.setColorAt(0, kBrownLight);
-    shade.setColorAt(1, kBrownDark);
-    painter.fillRect(art.rect(), shade);
-    painter.setPen(QPen(kGold, 3));
-    painter.drawRect(QRectF(1.5, 1.5, size.width() - 3, size.height() - 3));
     painter.setPen(QPen(kBrownDark, 1));
     painter.drawRect(QRectF(6.5, 6.5, size.width() - 13, size.height() - 13));
     return art;
 }
 
 QFont WarningFont() {
-    QFont font = DesignFont(14.25, true);
-    // The pictures have fixed sizes, so the text is sized in pixels, whatever the screen.
-    font.setPixelSize(19);
-    return font;
+    return DesignPixelFont(19, true);
 }
 
 } // namespace
@@ -96,9 +88,7 @@ QPixmap NoticeButtonArt(const QString& caption) {
     painter.setPen(QPen(kBrownDark, 1));
     painter.setBrush(shade);
     painter.drawRoundedRect(QRectF(0.5, 0.5, 69, 29), 6, 6);
-    QFont font = DesignFont(10, true);
-    font.setPixelSize(14);
-    painter.setFont(font);
+    painter.setFont(DesignPixelFont(14, true));
     painter.setPen(kBrownDark);
     painter.drawText(art.rect(), Qt::AlignCenter, caption);
     return art;

@@ -1,6 +1,7 @@
 #include "shop/forms/goods_art.h"
 
 #include "table/design_font.h"
+#include "table/panel_art.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -13,13 +14,6 @@ constexpr QColor kWoodDark{70, 40, 18};
 constexpr QColor kGold{226, 186, 102};
 constexpr QColor kSunken{46, 26, 10};
 constexpr QColor kTitle{255, 232, 170};
-
-QFont PixelFont(int pixels, bool bold) {
-    QFont font = DesignFont(9, bold);
-    // The pictures have fixed sizes, so the text is sized in pixels, whatever the screen.
-    font.setPixelSize(pixels);
-    return font;
-}
 
 // A dark recess with a light lower-right edge, as if cut into the wood.
 void DrawSunken(QPainter& painter, const QRect& area) {
@@ -36,16 +30,9 @@ void DrawSunken(QPainter& painter, const QRect& area) {
 
 QPixmap GoodsBackground(QSize size, std::span<const QRect> cells, const QRect& detailPicture,
                         const QRect& detailArea) {
-    QPixmap art(size);
+    QPixmap art = GoldRimmedPanel(size, kWoodLight, kWoodDark);
     QPainter painter(&art);
-    QLinearGradient shade(0, 0, 0, size.height());
-    shade.setColorAt(0, kWoodLight);
-    shade.setColorAt(1, kWoodDark);
-    painter.fillRect(art.rect(), shade);
-    painter.setPen(QPen(kGold, 3));
-    painter.drawRect(QRectF(1.5, 1.5, size.width() - 3, size.height() - 3));
-
-    painter.setFont(PixelFont(16, true));
+    painter.setFont(DesignPixelFont(16, true));
     painter.setPen(kTitle);
     painter.drawText(QRect(0, 8, size.width(), 24), Qt::AlignCenter, QStringLiteral("我的道具"));
 
@@ -81,7 +68,7 @@ QPixmap GoodsExchangeButton(QSize size) {
     painter.setBrush(shade);
     painter.setPen(QPen(kTitle, 1));
     painter.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 5, 5);
-    painter.setFont(PixelFont(13, true));
+    painter.setFont(DesignPixelFont(13, true));
     painter.setPen(Qt::white);
     painter.drawText(art.rect(), Qt::AlignCenter, QStringLiteral("兑换"));
     return art;
