@@ -15,12 +15,12 @@ void WireRecords(ClientAssembly& app) {
     app.table.sideWindows.Register(SideWindowId::Hero,
                                    [&records] { return records.HeroIfCreated(); });
 
-    ShopState& shop = app.state.shop;
-    shop.UserStakeFile = app.paths.dataFile(QStringLiteral("userinfo.ini"));
+    app.state.shop.UserStakeFile = app.paths.dataFile(QStringLiteral("userinfo.ini"));
     // A sheet still due from the table left does not show at the next.
-    app.leave.Steps().clearScoreWindows = [&records, &shop] {
+    PrizeState& prize = app.state.prize;
+    app.leave.Steps().clearScoreWindows = [&records, &prize] {
         records.Reset();
-        shop.ScoreDue = false;
+        prize.ScoreDue = false;
     };
     PumpSteps& steps = app.pump.Steps();
     steps.ShowScoreAfterPrize = [&settle] { ShowScoreAfterPrize(settle); };

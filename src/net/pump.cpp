@@ -69,12 +69,12 @@ void Pump::RunSteps() {
     ++pump.TurnClockTicks;
 
     RunIf(steps_.refreshLeftTime);
-    const ShopState& shop = state_.shop;
-    RunWhile(shop.PoolRolling, steps_.ShowPrizePool);
-    RunWhile(shop.MyPrizeRolling, steps_.RollMyPrize);
-    RunWhile(shop.JadeShown, steps_.HideJadeShow);
-    RunWhile(shop.ScoreDue, steps_.ShowScoreAfterPrize);
-    RunWhile(shop.ReadyDue, steps_.SendReadyAfterPrize);
+    const PrizeState& prize = state_.prize;
+    RunWhile(prize.PoolRolling, steps_.ShowPrizePool);
+    RunWhile(prize.MyPrizeRolling, steps_.RollMyPrize);
+    RunWhile(prize.JadeShown, steps_.HideJadeShow);
+    RunWhile(prize.ScoreDue, steps_.ShowScoreAfterPrize);
+    RunWhile(prize.ReadyDue, steps_.SendReadyAfterPrize);
     ++pump.EmoticonTicks;
 
     LoginStep();

@@ -16,7 +16,7 @@ class VbTimer;
 // nothing. The pump decides when each runs.
 struct PumpSteps {
     std::function<void()> refreshLeftTime;
-    // The prize and jade sequence, each called only while its flag in ShopState is set.
+    // The prize and jade sequence, each called only while its flag in PrizeState is set.
     std::function<void()> ShowPrizePool;
     std::function<void()> RollMyPrize;
     std::function<void()> HideJadeShow;

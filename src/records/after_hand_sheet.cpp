@@ -10,13 +10,13 @@ namespace corvana {
 
 void ShowScoreAfterPrize(SettleContext& ctx) {
     const ClientState& state = ctx.table.state;
-    ShopState& shop = ctx.table.state.shop;
-    if (!shop.ScoreDue || ctx.clock.NowMs() - state.settle.ScoreDueTime <= kScoreShowDelayMs)
+    PrizeState& prize = ctx.table.state.prize;
+    if (!prize.ScoreDue || ctx.clock.NowMs() - state.settle.ScoreDueTime <= kScoreShowDelayMs)
         return;
-    if (shop.ReadyDue)
+    if (prize.ReadyDue)
         return;
     ctx.records.ShowScore();
-    shop.ScoreDue = false;
+    prize.ScoreDue = false;
 }
 
 } // namespace corvana

@@ -16,24 +16,24 @@ constexpr qint64 kReadyWaitMs = 2000;
 } // namespace
 
 void StopJadeNum(SettleContext& ctx) {
-    ShopState& shop = ctx.table.state.shop;
-    shop.ReadyDue = true;
-    shop.ReadyTime = ctx.clock.NowMs();
+    PrizeState& prize = ctx.table.state.prize;
+    prize.ReadyDue = true;
+    prize.ReadyTime = ctx.clock.NowMs();
 }
 
 void SendReadyAfterPrize(SettleContext& ctx) {
     ClientState& state = ctx.table.state;
-    ShopState& shop = state.shop;
+    PrizeState& prize = state.prize;
     const qint64 now = ctx.clock.NowMs();
-    if (now - shop.ReadyTime < kReadyWaitMs)
+    if (now - prize.ReadyTime < kReadyWaitMs)
         return;
-    if (shop.ScoreDue) {
+    if (prize.ScoreDue) {
         ctx.records.ShowScore();
-        shop.ScoreDue = false;
-        shop.ReadyTime = now;
+        prize.ScoreDue = false;
+        prize.ReadyTime = now;
         return;
     }
-    shop.ReadyDue = false;
+    prize.ReadyDue = false;
     // The seat is read now: it may have changed since the sequence was armed.
     GamePacket ready = BuildReadyPacket(state.seats[0].SeatMask);
     SendMsg(state.net, ready, state.seats[0].UserName);

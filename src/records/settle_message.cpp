@@ -124,7 +124,7 @@ void Close(SettleContext& ctx, const SettleSheet& sheet) {
     ShowHeads(ctx);
     if (!state.clock.AwayRestore) {
         ctx.records.Score().CentreOverMain();
-        state.shop.ScoreDue = true;
+        state.prize.ScoreDue = true;
         state.settle.ScoreDueTime = ctx.clock.NowMs();
     }
     ctx.records.SaveHandRecord(state.hand.CurJuNum, names);

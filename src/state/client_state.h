@@ -6,6 +6,7 @@
 #include "state/game_state.h"
 #include "state/hand_table_state.h"
 #include "state/image_res_tables.h"
+#include "state/prize_state.h"
 #include "state/seating_state.h"
 #include "state/session_state.h"
 #include "state/settle_state.h"
@@ -31,6 +32,7 @@ struct ClientState {
     SoundResources sounds;
     ImageResTables pictures;
     ShopState shop;
+    PrizeState prize;
     GoodsState goods;
     MatchState match;
     ShuffleState shuffle;

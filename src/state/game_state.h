@@ -60,14 +60,8 @@ struct ChatState {
     qint64 DBQ_click_time = 0;
 };
 
-// The prize, jade and goods sequences, the goods owned, the stake and where their files are.
+// The purchase and the per-game stake, and where their files are.
 struct ShopState {
-    bool PoolRolling = false;
-    bool MyPrizeRolling = false;
-    bool JadeShown = false;
-    bool ScoreDue = false;
-    bool ReadyDue = false;
-    qint64 ReadyTime = 0; // monotonic milliseconds: start of the ready sequence's current wait
     bool g_can_buy_flg = false;
     qint32 g_buy_smoke_num = 0;
     bool g_start_buy_flg = false;

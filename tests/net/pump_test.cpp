@@ -264,7 +264,7 @@ TEST_F(PumpTest, PrizeStepsRunInOrderOnlyWhileTheirFlagsAreSet) {
     steps.HideJadeShow = record("jade");
     steps.ShowScoreAfterPrize = record("score");
     steps.SendReadyAfterPrize = record("ready");
-    state.shop.PoolRolling = state.shop.JadeShown = state.shop.ReadyDue = true;
+    state.prize.PoolRolling = state.prize.JadeShown = state.prize.ReadyDue = true;
     Tick();
     EXPECT_EQ(ran, (std::vector<QString>{QStringLiteral("pool"), QStringLiteral("jade"),
                                          QStringLiteral("ready")}));

@@ -25,8 +25,8 @@ protected:
 };
 
 TEST_F(AfterHandSheetTest, SheetShowsCentredOnTheFirstTickMoreThanTwoSecondsAfterTheSettlement) {
-    ShopState& shop = table.state.shop;
-    shop.ScoreDue = true;
+    PrizeState& prize = table.state.prize;
+    prize.ScoreDue = true;
     table.state.settle.ScoreDueTime = 10000;
     ScoreForm& score = records.Score();
     score.move(0, 0);
@@ -34,26 +34,26 @@ TEST_F(AfterHandSheetTest, SheetShowsCentredOnTheFirstTickMoreThanTwoSecondsAfte
     StepAt(11950);
     StepAt(12000);
     EXPECT_FALSE(score.isVisible());
-    EXPECT_TRUE(shop.ScoreDue);
+    EXPECT_TRUE(prize.ScoreDue);
 
     StepAt(12050);
     EXPECT_TRUE(score.isVisible());
-    EXPECT_FALSE(shop.ScoreDue);
+    EXPECT_FALSE(prize.ScoreDue);
     const QRect main = table.form.frameGeometry();
     EXPECT_EQ(score.pos(), QPoint((main.width() - score.width()) / 2 + main.left(),
                                   (main.height() - score.height()) / 2 + main.top()));
 }
 
 TEST_F(AfterHandSheetTest, SheetWaitsWhileTheReadyMessageIsDueAndWhenNothingIsDue) {
-    ShopState& shop = table.state.shop;
-    shop.ScoreDue = true;
-    shop.ReadyDue = true;
+    PrizeState& prize = table.state.prize;
+    prize.ScoreDue = true;
+    prize.ReadyDue = true;
     StepAt(60000);
     EXPECT_FALSE(records.Score().isVisible());
-    EXPECT_TRUE(shop.ScoreDue);
+    EXPECT_TRUE(prize.ScoreDue);
 
-    shop.ReadyDue = false;
-    shop.ScoreDue = false;
+    prize.ReadyDue = false;
+    prize.ScoreDue = false;
     StepAt(60000);
     EXPECT_FALSE(records.Score().isVisible());
 }

@@ -22,10 +22,10 @@ protected:
     std::optional<qint64> TickFor(qint64 ms) {
         for (qint64 waited = 0; waited < ms; waited += 50) {
             clock.Advance(50);
-            if (!table.state.shop.ReadyDue)
+            if (!table.state.prize.ReadyDue)
                 continue;
             SendReadyAfterPrize(settle);
-            if (!table.state.shop.ReadyDue)
+            if (!table.state.prize.ReadyDue)
                 return clock.NowMs() - 10000;
         }
         return std::nullopt;
@@ -41,7 +41,7 @@ protected:
 
 TEST_F(ReadySequenceTest, TheReadyMessageGoesOutTwoSecondsAfterArmingWithTheSeatOfThen) {
     StopJadeNum(settle);
-    EXPECT_TRUE(table.state.shop.ReadyDue);
+    EXPECT_TRUE(table.state.prize.ReadyDue);
     table.state.seats[0].SeatMask = 8; // seated again before the message is built
     EXPECT_EQ(TickFor(3000), 2000);
     EXPECT_EQ(Queued(), std::vector{BuildReadyPacket(8)});
@@ -49,11 +49,11 @@ TEST_F(ReadySequenceTest, TheReadyMessageGoesOutTwoSecondsAfterArmingWithTheSeat
 }
 
 TEST_F(ReadySequenceTest, ASheetStillDueIsShownFirstAndTheMessageFollowsTwoSecondsLater) {
-    table.state.shop.ScoreDue = true;
+    table.state.prize.ScoreDue = true;
     StopJadeNum(settle);
     EXPECT_FALSE(TickFor(2000));
     EXPECT_TRUE(records.Score().isVisible());
-    EXPECT_FALSE(table.state.shop.ScoreDue);
+    EXPECT_FALSE(table.state.prize.ScoreDue);
     EXPECT_TRUE(Queued().empty());
     EXPECT_EQ(TickFor(3000), 4000);
     EXPECT_EQ(Queued(), std::vector{BuildReadyPacket(2)});

@@ -71,7 +71,7 @@ TEST_F(SettleMessageTest, TwoHandsFillTheWindowsBookTheCoinsAndStoreTheHistory) 
         table.Receive(record);
     ASSERT_EQ(table.state.hand.CurJuNum, 1);
     EXPECT_FALSE(table.state.hand.SettleHold);
-    EXPECT_TRUE(table.state.shop.ScoreDue);
+    EXPECT_TRUE(table.state.prize.ScoreDue);
     EXPECT_EQ(table.state.settle.ScoreDueTime, 5000);
     EXPECT_TRUE(table.state.clock.NextHandClock);
     EXPECT_EQ(table.state.clock.TurnSecondsLeft, 15);
@@ -170,7 +170,7 @@ TEST_F(SettleMessageTest, AwayModeCountsDownFromOneWithoutShowingTheSheet) {
     table.state.clock.AwayRestore = true;
     for (const GamePacket& record : Records(0, 100))
         table.Receive(record);
-    EXPECT_FALSE(table.state.shop.ScoreDue);
+    EXPECT_FALSE(table.state.prize.ScoreDue);
     EXPECT_EQ(table.state.clock.TurnSecondsLeft, 1);
 }
 

@@ -83,10 +83,10 @@ TEST_F(StartButton, ALockedButtonDoesNothingAndTheSecondClickWaitsForTheSettleme
 
     state.table.AnNiuBlocked[kStartButton] = false;
     Click();
-    state.shop.ReadyDue = false;
+    state.prize.ReadyDue = false;
     form.cardImage1[0].show();
     Click();
-    EXPECT_FALSE(state.shop.ReadyDue);
+    EXPECT_FALSE(state.prize.ReadyDue);
     EXPECT_TRUE(form.cardImage1[0].isVisible());
     EXPECT_EQ(SentOfType(MSG_BUY_GOODS, 2).size(), 1u);
 }
@@ -96,7 +96,7 @@ TEST_F(StartButton, AStakeTheGoodsMessagesJustAppliedIsNotSentAgain) {
     state.shop.SkipStakeResend = true;
     Click();
     EXPECT_FALSE(state.shop.SkipStakeResend);
-    EXPECT_TRUE(state.shop.ReadyDue);
+    EXPECT_TRUE(state.prize.ReadyDue);
     driver.Advance(2000);
     ASSERT_EQ(SentOfType(MSG_SEAT_STATUS, 1).size(), 1u);
     EXPECT_TRUE(ReceivedOfType(MSG_BUY_GOODS).empty());
@@ -137,7 +137,7 @@ TEST_F(StartButton, AfterLookingAtTheTableTheClickLeavesWithNothingSent) {
     EXPECT_TRUE(form.isMinimized());
     SettleLobby();
     EXPECT_EQ(lobbies.Logged(QStringLiteral("restore")), 1);
-    EXPECT_FALSE(state.shop.ReadyDue);
+    EXPECT_FALSE(state.prize.ReadyDue);
     EXPECT_TRUE(state.net.sendRing.SendReadPos == state.net.sendRing.SendWritePos)
         << "nothing waits to reach the next table";
     Tick(60);
