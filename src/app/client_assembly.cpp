@@ -61,6 +61,7 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
     WireChatInput(*this);
     WireGoods(*this);
     WireGoodsWindow(*this);
+    WireNotices(*this);
 }
 
 ClientAssembly::~ClientAssembly() = default;

@@ -62,5 +62,8 @@ void WireGoods(ClientAssembly& app);
 // The goods window: the table's goods button, the window's cells, page, exchange and close
 // buttons with their hovers, the side-window registry, and its redraw after the goods messages.
 void WireGoodsWindow(ClientAssembly& app);
+// The server's notices: their route and the system lines they write; the features that show
+// the jackpot, the own prize and the marquee fill the assembly's notice steps.
+void WireNotices(ClientAssembly& app);
 
 } // namespace corvana

@@ -1,14 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 namespace corvana {
 
 // Runs a hook another part of the program may have filled; an empty hook is a step the
 // program does not have.
-inline void RunIf(const std::function<void()>& step) {
+template <typename... Params, typename... Args>
+void RunIf(const std::function<void(Params...)>& step, Args&&... args) {
     if (step)
-        step();
+        step(std::forward<Args>(args)...);
 }
 
 } // namespace corvana

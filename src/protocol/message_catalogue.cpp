@@ -52,7 +52,7 @@ constexpr std::array kCatalogue{
     CORVANA_MESSAGE(MSG_PLAYER_COINS, ServerToClient, Match),
     CORVANA_MESSAGE(MSG_MARQUEE, ServerToClient, Match),
     CORVANA_MESSAGE(MSG_PRIZE_RANKING, ServerToClient, Match),
-    CORVANA_MESSAGE(MSG_SERVER_NOTICE, ServerToClient, Match),
+    CORVANA_MESSAGE(MSG_SERVER_NOTICE, ServerToClient, ServerNotice),
     MessageInfo{96, "", ServerToClient, Match},
     MessageInfo{97, "", ServerToClient, Match},
     MessageInfo{98, "", ServerToClient, Match},

@@ -84,6 +84,7 @@ enum class MessageHandler {
     Match,
     GoodsList,
     GoodsUpdate,
+    ServerNotice,
     Count, // not a handler: the number of kinds, which sizes the dispatcher's table
 };
 

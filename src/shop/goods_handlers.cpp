@@ -1,6 +1,7 @@
 #include "shop/goods_handlers.h"
 
 #include "platform/run_if.h"
+#include "shop/goods_requests.h"
 #include "shop/goods_steps.h"
 #include "shop/owned_goods.h"
 #include "state/client_state.h"
@@ -17,6 +18,7 @@ void GoodsList(ClientState& state, MainForm& form, const GoodsSteps& steps, cons
     }
     splitGoodsInfo(state.goods);
     RunIf(steps.goodsChanged);
+    Send95(state);
 }
 
 void GoodsUpdate(ClientState& state, const GoodsSteps& steps, const GamePacket& Msg) {

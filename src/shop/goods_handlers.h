@@ -9,7 +9,8 @@ struct GoodsSteps;
 class MainForm;
 
 // MSG_GOODS_LIST: the owned goods replaced; the goods button enabled, shown and raised unless it
-// already is enabled and visible; the stacks rebuilt and the goods window told.
+// already is enabled and visible; the stacks rebuilt and the goods window told; the jackpot of
+// the room asked for.
 void GoodsList(ClientState& state, MainForm& form, const GoodsSteps& steps, const GamePacket& Msg);
 
 // MSG_GOODS_UPDATE: one owned goods changed; the stacks rebuilt and the goods window told.

@@ -1,5 +1,6 @@
 // What the player owns: the goods list and updates from the server through the real dispatcher,
 // the goods button, the window's redraw step and the stacks of the goods window.
+#include "protocol/goods_messages.h"
 #include "protocol/message_catalogue.h"
 #include "shop/goods_requests.h"
 #include "shop/owned_goods.h"
@@ -136,7 +137,9 @@ TEST_F(GoodsMessages, TheListReplacesTheOwnedGoodsAndShowsTheGoodsButton) {
                               .Set("id", 1, 44)
                               .Set("count", 1, 6)
                               .Set("id", 2, 9)
-                              .Set("count", 2, 2)}});
+                              .Set("count", 2, 2)},
+           // Then the client asks for the jackpot of its room.
+           test::ExpectPacket(BuildPrizePoolRequestPacket())});
     const std::vector<OwnedGoods>& owned = table.state.goods.MyGoods;
     ASSERT_EQ(owned.size(), 3u);
     EXPECT_EQ(owned[0].CatIndex, 1); // the first of the two entries with id 3

@@ -70,6 +70,15 @@ constexpr std::array kGoodsUpdate{
     FieldSpec{"count", 18, I32Le, 4},
 };
 
+constexpr std::array kServerNotice{
+    FieldSpec{"red", 9, U8, 1},
+    FieldSpec{"green", 10, U8, 1},
+    FieldSpec{"blue", 11, U8, 1},
+    FieldSpec{"mode", 16, U16Le, 2},
+    FieldSpec{"text", 18, GbkText, 238},
+    FieldSpec{"awardText", 19, GbkText, 237}, // the own-prize and wealth-odds modes
+};
+
 constexpr std::array kStartCountdown{
     FieldSpec{"start", 9, U8, 1},
 };
@@ -199,6 +208,8 @@ std::span<const FieldSpec> ServerMessageFields(quint8 type) {
         return kGoodsList;
     case MSG_GOODS_UPDATE:
         return kGoodsUpdate;
+    case MSG_SERVER_NOTICE:
+        return kServerNotice;
     default:
         return {};
     }
