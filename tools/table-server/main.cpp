@@ -12,7 +12,8 @@
 // Beside the game it serves the stand-in web site (see support/table_server/web_site.h) from
 // --site (the "site" folder beside the program) on --site-port and prints "site PORT" right
 // after the game's line. With --play the site also serves goods pictures of our own under res/,
-// and the client gets a goods list after its login and a goods update before each next hand.
+// and the client gets a goods list after its login and a goods update before each next hand;
+// the room has a jackpot, and each hand ends with an award notice and a bigger jackpot.
 #include "support/table_server/goods_pictures.h"
 #include "support/table_server/hand_server.h"
 #include "support/table_server/login_script.h"
@@ -58,6 +59,7 @@ int PlayHand(QCoreApplication& app, const QCommandLineParser& parser, quint16 po
         .dropAfterPlay = parser.value(QStringLiteral("drop-after-play")).toInt(),
         .seatsChat = true,
         .goods = true,
+        .prizes = true,
     });
     if (!server.Listen(port)) {
         std::fprintf(stderr, "cannot listen\n");

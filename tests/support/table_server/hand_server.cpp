@@ -58,10 +58,17 @@ void HandServer::Handle(const GamePacket& packet) {
         return;
     }
     if (game_) {
+        if (options_.prizes && MessageType(packet) == MSG_PRIZE_POOL_REQUEST) {
+            Queue({prizes_.Jackpot()});
+            return;
+        }
         const qsizetype refusedBefore = game_->Violations().size();
         const bool leftBefore = game_->ClientLeft();
+        const bool overBefore = game_->IsOver();
         const size_t chatsBefore = game_->ClientChats().size();
         Queue(game_->OnClientPacket(packet));
+        if (options_.prizes && game_->IsOver() && !overBefore)
+            Queue(prizes_.AfterHand(game_->HandsDealt()));
         if (game_->ClientLeft() && !leftBefore)
             emit ClientLeft();
         if (game_->ClientChats().size() > chatsBefore)

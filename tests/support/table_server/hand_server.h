@@ -4,6 +4,7 @@
 #include "support/table_server/hand_game.h"
 #include "support/table_server/packet_link.h"
 #include "support/table_server/stand_in_goods.h"
+#include "support/table_server/stand_in_prizes.h"
 
 #include <QObject>
 #include <QTimer>
@@ -28,6 +29,9 @@ struct HandServerOptions {
     // The client owns goods: a goods list after the login, a goods update before each next
     // hand (StandInGoods).
     bool goods = false;
+    // The room has a jackpot the client may ask for, and each hand ends with an award notice
+    // and a bigger jackpot (StandInPrizes).
+    bool prizes = false;
 };
 
 // A game server on the loopback interface that plays hands with the client that connects:
@@ -80,6 +84,7 @@ private:
     PacketLink link_;
     std::optional<HandGame> game_;
     StandInGoods goods_;
+    StandInPrizes prizes_;
     std::deque<GamePacket> outbox_;
     QTimer sendTimer_;
     std::vector<GamePacket> received_;
