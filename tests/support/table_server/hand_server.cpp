@@ -7,6 +7,7 @@
 #include "support/table_server/server_packets.h"
 
 #include <algorithm>
+#include <array>
 
 namespace corvana::test {
 namespace {
@@ -22,11 +23,15 @@ bool CarriesSequence(quint8 type) {
     return type != MSG_RECONNECT_REPLY && (type < 71 || type > 99);
 }
 
+// Two of the seats are members, so their badges show.
+constexpr std::array kBadgeLevels{0, 3, 0, 6};
+
 // The client's own seat carries its login name as the account, as the server knows it by; the
 // client signs its phrases and emoticons with it.
 GamePacket PlayerAt(quint8 ownMask, int seat, const QByteArray& clientName) {
     const bool own = (1 << seat) == ownMask;
     return ServerPacket(MSG_PLAYER_INFO)
+        .Set("vip", kBadgeLevels[static_cast<size_t>(seat)])
         .Set("ownMask", ownMask)
         .Set("username", SeatName(seat))
         .Set("namePrefix", QStringLiteral("新手"))
