@@ -32,6 +32,7 @@
 #include "session/reconnection.h"
 #include "settings/rules_window.h"
 #include "settings/sound_settings.h"
+#include "shop/after_hand_sequence.h"
 #include "shop/goods_steps.h"
 #include "shop/goods_window.h"
 #include "startup/form_events.h"
@@ -130,6 +131,8 @@ public:
     GoodsSteps goodsSteps;
     FetchService fetch;
     GoodsWindow goods;
+    PrizeTable prizeTable;
+    AfterHandSequence afterHand;
 };
 
 } // namespace corvana

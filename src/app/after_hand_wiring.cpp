@@ -1,0 +1,17 @@
+#include "app/client_assembly.h"
+#include "app/feature_wiring.h"
+#include "shop/jade_award.h"
+
+namespace corvana {
+
+void WireAfterHand(ClientAssembly& app) {
+    AfterHandSequence& sequence = app.afterHand;
+    sequence.Steps().showScoreSheet = [&records = app.records] { records.ShowScore(); };
+    PumpSteps& steps = app.pump.Steps();
+    steps.HideJadeShow = [&sequence] { sequence.HideJadeShow(); };
+    steps.ShowScoreAfterPrize = [&sequence] { sequence.ShowScoreAfterPrize(); };
+    steps.SendReadyAfterPrize = [&sequence] { sequence.SendReadyAfterPrize(); };
+    app.leave.Steps().initJadeTask = [table = app.prizeTable]() mutable { initJadeTask(table); };
+}
+
+} // namespace corvana
