@@ -2,6 +2,7 @@
 
 #include "app/feature_wiring.h"
 #include "settings/rules_text.h"
+#include "shop/jade_award.h"
 #include "startup/form_load.h"
 
 #include <QDir>
@@ -43,7 +44,8 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
       phraseBook(QDir(paths.programDir).filePath(QStringLiteral("chat.ini"))),
       phraseWindow(form, state, phraseBook, table.sideWindows, trap),
       chatInput(state, form.Chat, talk.Text1, random, parts.timers), fetch(trap, parts.timers),
-      goods(state, form, fetch, trap, parts.timers) {
+      goods(state, form, fetch, trap, parts.timers), prizeTable{state, form, clock},
+      afterHand(prizeTable) {
     table.chuPai = &chuPai;
     WireTable(*this);
     WireSeating(*this);
@@ -62,6 +64,7 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
     WireGoods(*this);
     WireGoodsWindow(*this);
     WireNotices(*this);
+    WireAfterHand(*this);
 }
 
 ClientAssembly::~ClientAssembly() = default;
@@ -71,6 +74,7 @@ void ClientAssembly::Start(const QString& commandLine, QSize screenPixels) {
                              connection, proxy, random, paths, screenPixels};
     StartupSteps steps;
     steps.loadGoodsWindow = [this] { goods.Form_Load(); };
+    steps.initJadeTask = [this] { initJadeTask(prizeTable); };
     Form_Load(form, state, services, steps, commandLine);
     WireLaidOutControls();
 }

@@ -32,6 +32,7 @@
 #include "session/reconnection.h"
 #include "settings/rules_window.h"
 #include "settings/sound_settings.h"
+#include "shop/after_hand_sequence.h"
 #include "shop/goods_steps.h"
 #include "shop/goods_window.h"
 #include "shop/server_notice.h"
@@ -132,6 +133,8 @@ public:
     FetchService fetch;
     GoodsWindow goods;
     ServerNoticeSteps noticeSteps;
+    PrizeTable prizeTable;
+    AfterHandSequence afterHand;
 };
 
 } // namespace corvana

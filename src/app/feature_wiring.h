@@ -25,7 +25,7 @@ void WireSeating(ClientAssembly& app);
 void WirePlay(ClientAssembly& app);
 // The cards, action buttons, hover pictures and boss keys the layout loads.
 void WireLaidOutPlay(ClientAssembly& app);
-// The settlement, the score sheet after a hand, the stakes file and the next-hand sequence.
+// The settlement, the records windows, the stakes file and the leave that drops a sheet still due.
 void WireRecords(ClientAssembly& app);
 // The chat history window: its title strip, Alt then C in its list and on the table surface,
 // the side-window registry and the leave that empties it; the chat messages received.
@@ -65,5 +65,8 @@ void WireGoodsWindow(ClientAssembly& app);
 // The server's notices: their route and the system lines they write; the features that show
 // the jackpot, the own prize and the marquee fill the assembly's notice steps.
 void WireNotices(ClientAssembly& app);
+// The after-hand sequence: the pump's jade, score-sheet and ready steps, the sheet they show,
+// the server's own-prize notice and the jade award laid out again by the leave.
+void WireAfterHand(ClientAssembly& app);
 
 } // namespace corvana

@@ -8,7 +8,6 @@
 #include "play/deal.h"
 #include "play/played.h"
 #include "play/turn_clock_view.h"
-#include "records/ready_sequence.h"
 
 namespace corvana {
 namespace {
@@ -80,9 +79,10 @@ void WirePlay(ClientAssembly& app) {
     PumpSteps& steps = app.pump.Steps();
     steps.callingClock = [&ctx, &clock = app.clock] { CallingClockTick(ctx, clock.NowMs()); };
     steps.playClock = [&ctx] { PlayClockTick(ctx); };
-    // The between-hands clock ends in two steps of the records windows and their sequence.
+    // The between-hands clock ends in two steps of the records windows and the after-hand
+    // sequence.
     const NextHandSteps nextHand{[&records = app.records] { records.HideWindows(); },
-                                 [&settle = app.settle] { StopJadeNum(settle); }};
+                                 [&sequence = app.afterHand] { sequence.StopJadeNum(); }};
     steps.betweenHandsClock = [&ctx, &clock = app.clock, nextHand] {
         BetweenHandsClockTick(ctx, clock.NowMs(), nextHand);
     };

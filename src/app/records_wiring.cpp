@@ -1,7 +1,5 @@
 #include "app/client_assembly.h"
 #include "app/feature_wiring.h"
-#include "records/after_hand_sheet.h"
-#include "records/ready_sequence.h"
 
 namespace corvana {
 
@@ -22,9 +20,6 @@ void WireRecords(ClientAssembly& app) {
         records.Reset();
         prize.ScoreDue = false;
     };
-    PumpSteps& steps = app.pump.Steps();
-    steps.ShowScoreAfterPrize = [&settle] { ShowScoreAfterPrize(settle); };
-    steps.SendReadyAfterPrize = [&settle] { SendReadyAfterPrize(settle); };
 }
 
 } // namespace corvana

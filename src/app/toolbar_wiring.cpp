@@ -6,7 +6,6 @@
 #include "play/button_hover.h"
 #include "play/start_button.h"
 #include "play/surface_click.h"
-#include "records/ready_sequence.h"
 #include "session/escape_key.h"
 #include "shop/user_chip.h"
 
@@ -20,7 +19,7 @@ StartClickSteps StartSteps(ClientAssembly& app) {
     return {
         .leaveTable = [&choices = app.otherExitChoices] { choices.ReturnToLobby(); },
         .resendStake = [&state = app.state] { ResendStake(state); },
-        .StopJadeNum = [&settle = app.settle] { StopJadeNum(settle); },
+        .StopJadeNum = [&sequence = app.afterHand] { sequence.StopJadeNum(); },
     };
 }
 

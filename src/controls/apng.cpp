@@ -6,8 +6,13 @@
 namespace corvana {
 
 APNG::APNG(ResourceBytes resources, QWidget* parent, TimerDriver* timers)
-    : KitControl<QWidget>(parent), resources_(std::move(resources)), timer_(this, timers) {
+    : KitControl<QWidget>(parent), resources_(std::move(resources)), timers_(timers),
+      timer_(this, timers) {
     connect(&timer_, &VbTimer::Timer, this, &APNG::Step);
+}
+
+APNG* APNG::NewSibling() const {
+    return new APNG(resources_, parentWidget(), timers_);
 }
 
 void APNG::LoadAnimation(int id, int left, int top, int columns, int rows) {

@@ -24,6 +24,11 @@ public:
     // Shows a frame of 0 or more, takes an interval above 0, then starts the timer.
     void Start(int frame = -1, int interval = 40);
 
+    // A new element of a control array: the same pictures and timers, the kit state of this one
+    // (place, tag); its sheet is loaded by its user.
+    APNG* NewSibling() const;
+    void CopyStateFrom(const APNG& source) { CopyKitStateFrom(source); }
+
     int Frame() const { return frame_; }
     // The cell on show, reducing the counter to the sheet's cell count as painting does.
     QRect ShownCell();
@@ -37,6 +42,7 @@ private:
     void Step();
 
     ResourceBytes resources_;
+    TimerDriver* timers_;
     QImage sheet_; // premultiplied once per load, so a frame is one rectangle copy
     int columns_ = 0;
     int rows_ = 0;

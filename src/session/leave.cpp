@@ -59,6 +59,8 @@ void TableLeave::ResetSession() {
     form_.TimerKeepAlive.setEnabled(false);
     form_.TimerKeepAlive.setInterval(5000);
     state_.hand.SettleHold = false;
+    // A ready message armed at this table would otherwise reach the next one before its login.
+    state_.prize.ReadyDue = false;
     ForEachLoaded(form_.Sysmsg, [](KitListBox& line) { line.clear(); });
 
     if (!CloseConnection())

@@ -1,6 +1,7 @@
 #include "table/main_form.h"
 
 #include "controls/kit/vb_units.h"
+#include "controls/pictures/picture_resources.h"
 #include "table/design_font.h"
 #include "table/frame_art.h"
 #include "table/table_art.h"
@@ -14,6 +15,22 @@ namespace {
 
 template <class Control> Control& New(QWidget* parent) {
     return *new Control(parent);
+}
+
+QByteArray SheetBytes(const QString& type, int id) {
+    if (id < 0 || id > 0xFFFF)
+        return {};
+    return ReadResourceBytes(static_cast<quint16>(id), type);
+}
+
+APNG& NewSprite(QWidget* parent, TimerDriver* timers) {
+    return *new APNG(SheetBytes, parent, timers);
+}
+
+// Sprite players start hidden; the jade award lays its players out and loads their sheets.
+void DesignSprite(APNG& sprite, const DesignRect& rect) {
+    sprite.Place(rect);
+    sprite.hide();
 }
 
 constexpr QColor kNameColour{255, 255, 255};
@@ -116,9 +133,11 @@ MainForm::MainForm(TimerDriver* timers)
       img_vipshow(New<ImageControl>(&Pic1)), img_buyvip(New<ImageControl>(&Pic1)),
       img_vipclose(New<ImageControl>(&Pic1)), Picture_ani(New<ImageControl>(&Pic1)),
       ImgShuffle(New<ImageControl>(&Pic1)), LblShuffle(New<KitLabel>(&Pic1)),
-      Bird(New<ImageControl>(&Pic1)), pic_matchinfo(New<PictureBox>(&Pic1)),
-      lbl_matchinfo(New<KitLabel>(&pic_matchinfo)), lbl_matchtime(New<KitLabel>(&Pic1)),
-      Sysmsg(New<KitListBox>(&Pic1)), Lbchat(New<KitLabel>(&Pic1)), Chat(New<KitTextBox>(&Pic1)),
+      Bird(New<ImageControl>(&Pic1)), APNG_Jadefinish(NewSprite(&Pic1, timers)),
+      APNG_JadeKuang(NewSprite(&Pic1, timers)), APNG_JadeNum(NewSprite(&Pic1, timers)),
+      pic_matchinfo(New<PictureBox>(&Pic1)), lbl_matchinfo(New<KitLabel>(&pic_matchinfo)),
+      lbl_matchtime(New<KitLabel>(&Pic1)), Sysmsg(New<KitListBox>(&Pic1)),
+      Lbchat(New<KitLabel>(&Pic1)), Chat(New<KitTextBox>(&Pic1)),
       WebBrowser1(New<PictureBox>(&Pic1)), WebBrowser2(New<PictureBox>(&Pic1)),
       TimerBong(*new VbTimer(this, timers)), TimerKeepAlive(*new VbTimer(this, timers)),
       trmMovePai(*new VbTimer(this, timers)), Timerformer(*new VbTimer(this, timers)),
@@ -252,6 +271,9 @@ MainForm::MainForm(TimerDriver* timers)
     DesignLabel(LblShuffle, {424, 310, 176, 20}, DesignFont(10.5, true), kNameColour, {}, false);
     LblShuffle.setAlignment(Qt::AlignCenter);
     DesignImage(Bird, {936, 680, 82, 80}, true, CornerArt({82, 80}));
+    DesignSprite(APNG_Jadefinish, {340, 171, 350, 350});
+    DesignSprite(APNG_JadeKuang, {310, 471, 418, 86});
+    DesignSprite(APNG_JadeNum[0], {444, 501, 22, 29});
 
     pic_matchinfo.Place({262, 92, 500, 24});
     pic_matchinfo.setBackColor(kBarBackColour);

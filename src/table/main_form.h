@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/apng.h"
 #include "controls/kit/control_array.h"
 #include "controls/kit/image_control.h"
 #include "controls/kit/mouse_events.h"
@@ -115,6 +116,12 @@ public:
 
     // Corner picture.
     ImageControl& Bird;
+
+    // Jade award over the middle of the table: the animated picture, its frame and the digit
+    // cells inside the frame (as many as the count has characters).
+    APNG& APNG_Jadefinish;
+    APNG& APNG_JadeKuang;
+    ControlArray<APNG> APNG_JadeNum;
 
     // Tournament bar.
     PictureBox& pic_matchinfo;

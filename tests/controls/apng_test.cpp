@@ -1,8 +1,10 @@
 #include "controls/apng.h"
+#include "controls/kit/control_array.h"
 #include "controls/kit/manual_timer_driver.h"
 
 #include <QBuffer>
 #include <QPainter>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 namespace corvana {
@@ -106,6 +108,31 @@ TEST_F(SpriteSheetTest, CellIsDrawnAtTheGivenOffset) {
     EXPECT_EQ(qRed(shot.pixel(10, 5)), 180);
     EXPECT_EQ(qRed(shot.pixel(31, 33)), 180);
     EXPECT_NE(shot.pixel(9, 5), shot.pixel(10, 5));
+}
+
+// Created digit cells read the same sheets and step on the same clock as the designed one, and
+// the cells a shorter number no longer needs are destroyed.
+TEST_F(SpriteSheetTest, ArrayElementsShareSheetsAndClockAndCanBeDestroyed) {
+    player_.setTag("cell");
+    ControlArray<APNG> cells(player_);
+    APNG& second = cells.Load(1);
+    EXPECT_EQ(second.parentWidget(), &window_);
+    EXPECT_EQ(second.Geometry().width, 22);
+    EXPECT_EQ(second.Tag(), "cell");
+    EXPECT_TRUE(second.isHidden());
+    second.LoadAnimation(804, 0, 0, 1, 10);
+    second.Start(3, 100);
+    driver_.Advance(200);
+    EXPECT_EQ(second.Frame(), 5);
+
+    const QPointer<APNG> watched(&second);
+    cells.Unload(1);
+    EXPECT_TRUE(watched.isNull());
+    EXPECT_FALSE(cells.Exists(1));
+    EXPECT_EQ(cells.UBound(), 0);
+    EXPECT_THROW(cells.Unload(1), HandlerFault);
+    EXPECT_THROW(cells.Unload(0), HandlerFault);
+    EXPECT_TRUE(cells.Exists(0));
 }
 
 TEST(SpriteSheetGrid, CellsRunRowByRow) {

@@ -7,13 +7,16 @@
 // countdown); --speech puts a stock phrase in every seat's speech bubble; --phrases LIST opens
 // the stock-phrase window on list 1 or 2 with the phrase file beside this program; --exit opens
 // the leave confirmation, --notice TEXT the notice window with TEXT; --goods opens the goods
-// window on sample goods; --shot-after MS takes the screenshot that long after the start.
+// window on sample goods; --jade N shows the jade award of a hand with N pieces; --shot-after MS
+// takes the screenshot that long after the start.
 #include "app/client_assembly.h"
 #include "dealt_table.h"
 #include "platform/silent_sound_backend.h"
 #include "sample_goods.h"
 #include "sample_settlement.h"
 #include "sample_table.h"
+#include "shop/jade_award.h"
+#include "shop/prize_notice.h"
 #include "startup/form_load.h"
 #include "state/client_state.h"
 #include "state/image_res_tables.h"
@@ -66,6 +69,8 @@ int main(int argc, char** argv) {
     options.addOption(noticeOption);
     const QCommandLineOption goodsOption("goods", "Open the goods window on sample goods.");
     options.addOption(goodsOption);
+    const QCommandLineOption jadeOption("jade", "Show the jade award with N pieces.", "N");
+    options.addOption(jadeOption);
     options.addOption(shotAfterOption);
     options.addOption(shotOption);
     options.process(app);
@@ -129,6 +134,9 @@ int main(int argc, char** argv) {
         preview.exitConfirmation.Toggle();
     if (options.isSet(noticeOption))
         preview.otherExit.ShowNotice(options.value(noticeOption));
+    initJadeTask(preview.prizeTable);
+    if (options.isSet(jadeOption))
+        ApplyPrizeNotice(preview.prizeTable, 0, options.value(jadeOption));
     if (options.isSet(goodsOption)) {
         FillSampleGoods(client.goods);
         preview.goods.Bank_Click();

@@ -1,0 +1,31 @@
+#include "shop/prize_notice.h"
+
+#include "platform/leading_number.h"
+#include "shop/jade_award.h"
+#include "shop/prize_table.h"
+#include "state/client_state.h"
+
+#include <cmath>
+
+namespace corvana {
+namespace {
+
+constexpr double kLeastOwnPrizeShown = 1000;
+
+} // namespace
+
+void ApplyPrizeNotice(PrizeTable& table, double ownPrize, const QString& jadeText) {
+    PrizeState& prize = table.state.prize;
+    // A value that is no finite number counts as no prize.
+    const bool shown = std::isfinite(ownPrize) && ownPrize >= kLeastOwnPrizeShown;
+    prize.NewMyPrize = shown ? ownPrize : 0;
+    prize.JadeNumText = jadeText;
+    if (LeadingNumber(jadeText) > 0)
+        ShowJadeNum(table);
+    if (prize.NewMyPrize > 0)
+        prize.MyPrizeDue = true;
+    else
+        prize.PoolRolling = false;
+}
+
+} // namespace corvana
