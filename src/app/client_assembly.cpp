@@ -43,7 +43,12 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
       phraseBook(QDir(paths.programDir).filePath(QStringLiteral("chat.ini"))),
       phraseWindow(form, state, phraseBook, table.sideWindows, trap),
       chatInput(state, form.Chat, talk.Text1, random, parts.timers), fetch(trap, parts.timers),
-      goods(state, form, fetch, trap, parts.timers) {
+      goods(state, form, fetch, trap, parts.timers),
+      urlOpener(PartOrOwn(parts.urlOpener, ownUrlOpener_)),
+      webPages(
+          ReadWebSettings(QDir(paths.programDir).filePath(QLatin1String(kWebSettingsFileName))),
+          urlOpener),
+      membership(state, form, webPages), exchange(state, form, webPages) {
     table.chuPai = &chuPai;
     WireTable(*this);
     WireSeating(*this);
@@ -61,6 +66,7 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
     WireChatInput(*this);
     WireGoods(*this);
     WireGoodsWindow(*this);
+    WireMembership(*this);
 }
 
 ClientAssembly::~ClientAssembly() = default;

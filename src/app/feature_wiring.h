@@ -62,5 +62,8 @@ void WireGoods(ClientAssembly& app);
 // The goods window: the table's goods button, the window's cells, page, exchange and close
 // buttons with their hovers, the side-window registry, and its redraw after the goods messages.
 void WireGoodsWindow(ClientAssembly& app);
+// The membership badges (their click, their animation step) and panel, the prize-exchange
+// window with the table's button that opens it, and the goods window's exchange page.
+void WireMembership(ClientAssembly& app);
 
 } // namespace corvana
