@@ -44,8 +44,13 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
       phraseBook(QDir(paths.programDir).filePath(QStringLiteral("chat.ini"))),
       phraseWindow(form, state, phraseBook, table.sideWindows, trap),
       chatInput(state, form.Chat, talk.Text1, random, parts.timers), fetch(trap, parts.timers),
-      goods(state, form, fetch, trap, parts.timers), prizeTable{state, form, clock},
-      afterHand(prizeTable) {
+      goods(state, form, fetch, trap, parts.timers),
+      urlOpener(PartOrOwn(parts.urlOpener, ownUrlOpener_)),
+      webPages(
+          ReadWebSettings(QDir(paths.programDir).filePath(QLatin1String(kWebSettingsFileName))),
+          urlOpener),
+      membership(state, form, webPages),
+      exchange(state, form, webPages), prizeTable{state, form, clock}, afterHand(prizeTable) {
     table.chuPai = &chuPai;
     WireTable(*this);
     WireSeating(*this);
@@ -65,6 +70,7 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
     WireGoodsWindow(*this);
     WireNotices(*this);
     WireAfterHand(*this);
+    WireMembership(*this);
 }
 
 ClientAssembly::~ClientAssembly() = default;

@@ -17,6 +17,7 @@
 #include "net/socks5_connector.h"
 #include "platform/app_paths.h"
 #include "platform/clock.h"
+#include "platform/desktop_url_opener.h"
 #include "platform/fault_trap.h"
 #include "platform/lobby_link.h"
 #include "platform/lobby_wire.h"
@@ -33,9 +34,12 @@
 #include "settings/rules_window.h"
 #include "settings/sound_settings.h"
 #include "shop/after_hand_sequence.h"
+#include "shop/exchange_window.h"
 #include "shop/goods_steps.h"
 #include "shop/goods_window.h"
+#include "shop/membership_panel.h"
 #include "shop/server_notice.h"
+#include "shop/web_pages.h"
 #include "startup/form_events.h"
 #include "state/client_state.h"
 #include "table/chu_pai.h"
@@ -63,6 +67,7 @@ struct AssemblyParts {
     QString lobbyDir = DefaultLobbyDir(); // where the lobby's endpoint lies
     std::optional<AppPaths> paths;        // beside the program, else the user's data folder
     QString instanceLock = SingleInstance::DefaultLockPath();
+    UrlOpener* urlOpener = nullptr; // the desktop's browser
 };
 
 // The whole client: every service once, built in the order they depend on each other, and
@@ -91,6 +96,7 @@ private:
     std::unique_ptr<QtMessageBoxes> ownBoxes_;
     std::unique_ptr<SteadyClock> ownClock_;
     std::unique_ptr<EventLoopWaits> ownWaits_;
+    std::unique_ptr<DesktopUrlOpener> ownUrlOpener_;
 
 public:
     ClientState& state;
@@ -132,6 +138,10 @@ public:
     GoodsSteps goodsSteps;
     FetchService fetch;
     GoodsWindow goods;
+    UrlOpener& urlOpener;
+    WebPages webPages;
+    MembershipPanel membership;
+    ExchangeWindow exchange;
     ServerNoticeSteps noticeSteps;
     PrizeTable prizeTable;
     AfterHandSequence afterHand;

@@ -68,5 +68,8 @@ void WireNotices(ClientAssembly& app);
 // The after-hand sequence: the pump's jade, score-sheet and ready steps, the sheet they show,
 // the server's own-prize notice and the jade award laid out again by the leave.
 void WireAfterHand(ClientAssembly& app);
+// The membership badges (their click, their animation step) and panel, the prize-exchange
+// window with the table's button that opens it, and the goods window's exchange page.
+void WireMembership(ClientAssembly& app);
 
 } // namespace corvana

@@ -215,19 +215,31 @@ QImage PaintGlyph(const PictureSpec& desc) {
     return canvas.take();
 }
 
+// A round button at each end with its arrow, and between them a dark plate that the window
+// writes its page text on; the look '<' or '>' lights that end.
 QImage PaintPager(const PictureSpec& desc) {
     Canvas canvas(desc.size);
     QPainter& painter = canvas.painter;
     const QRectF box = Bounds(desc.size, 0.5);
-    const QRectF halves[] = {QRectF(box.left(), box.top(), box.width() / 2, box.height()),
-                             QRectF(box.center().x(), box.top(), box.width() / 2, box.height())};
-    const QString labels[] = {QStringLiteral("上一页"), QStringLiteral("下一页")};
+    const qreal end = box.height();
+    painter.setPen(QPen(QColor(150, 190, 240), 1));
+    painter.setBrush(QColor(16, 36, 76, 220));
+    painter.drawRoundedRect(box.adjusted(end / 2, 5, -end / 2, -5), 6, 6);
     const char zones[] = {'<', '>'};
     for (int i = 0; i < 2; ++i) {
+        const QRectF button(i == 0 ? box.left() : box.right() - end, box.top(), end, end);
         const char look = desc.look == zones[i] ? 'h' : 'n';
-        DrawBody(painter, halves[i].adjusted(1, 2, -1, -2),
-                 ForLook(SchemePalette(Scheme::Blue), look), 8);
-        DrawLabel(painter, halves[i].adjusted(4, 6, -4, -6), labels[i], look, Scheme::Blue);
+        DrawBody(painter, button.adjusted(2, 2, -2, -2), ForLook(SchemePalette(Scheme::Blue), look),
+                 end / 2 - 2);
+        const QPointF c = button.center();
+        const qreal b = end * 0.2;
+        const qreal tip = i == 0 ? -b : b;
+        QPolygonF arrow;
+        arrow << QPointF(c.x() + tip, c.y()) << QPointF(c.x() - tip * 0.7, c.y() - b)
+              << QPointF(c.x() - tip * 0.7, c.y() + b);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(kSolidWhite);
+        painter.drawPolygon(arrow);
     }
     return canvas.take();
 }

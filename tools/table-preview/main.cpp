@@ -7,8 +7,9 @@
 // countdown); --speech puts a stock phrase in every seat's speech bubble; --phrases LIST opens
 // the stock-phrase window on list 1 or 2 with the phrase file beside this program; --exit opens
 // the leave confirmation, --notice TEXT the notice window with TEXT; --goods opens the goods
-// window on sample goods; --jade N shows the jade award of a hand with N pieces; --shot-after MS
-// takes the screenshot that long after the start.
+// window on sample goods; --jade N shows the jade award of a hand with N pieces; --exchange PAGE
+// opens the prize-exchange window on PAGE; --vip LEVEL opens the membership panel of that level;
+// --shot-after MS takes the screenshot that long after the start.
 #include "app/client_assembly.h"
 #include "dealt_table.h"
 #include "platform/silent_sound_backend.h"
@@ -71,6 +72,12 @@ int main(int argc, char** argv) {
     options.addOption(goodsOption);
     const QCommandLineOption jadeOption("jade", "Show the jade award with N pieces.", "N");
     options.addOption(jadeOption);
+    const QCommandLineOption exchangeOption(
+        "exchange", "Open the prize-exchange window on page PAGE (1 to 3).", "PAGE");
+    options.addOption(exchangeOption);
+    const QCommandLineOption vipOption("vip", "Open the membership panel of LEVEL (1 to 6).",
+                                       "LEVEL");
+    options.addOption(vipOption);
     options.addOption(shotAfterOption);
     options.addOption(shotOption);
     options.process(app);
@@ -140,6 +147,15 @@ int main(int argc, char** argv) {
     if (options.isSet(goodsOption)) {
         FillSampleGoods(client.goods);
         preview.goods.Bank_Click();
+    }
+    if (options.isSet(exchangeOption)) {
+        preview.exchange.ImgJadeExch_MouseUp();
+        for (int page = 1; page < options.value(exchangeOption).toInt(); ++page)
+            preview.exchange.pageUp_Click();
+    }
+    if (options.isSet(vipOption)) {
+        client.seating.Detail[0].vip = static_cast<qint16>(options.value(vipOption).toInt());
+        preview.membership.img_vip_Click(0);
     }
 
     if (options.isSet(shotOption)) {

@@ -149,6 +149,10 @@ int main(int argc, char** argv) {
                       QStringLiteral("Folder the web site serves (default: site beside the "
                                      "program)."),
                       QStringLiteral("folder")});
+    parser.addOption({QStringLiteral("member-salt"),
+                      QStringLiteral("Salt the site's member page checks signatures with (the "
+                                     "client's web.ini; none: every signature is refused)."),
+                      QStringLiteral("salt")});
     parser.addPositionalArgument(QStringLiteral("script"), QStringLiteral("Script file."));
     parser.process(app);
     const bool login = parser.isSet(QStringLiteral("login"));
@@ -165,6 +169,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the web site cannot listen\n");
         return 1;
     }
+    site.SetMemberSalt(parser.value(QStringLiteral("member-salt")).toLatin1());
     if (play) {
         for (const corvana::test::GoodsPicture& picture : corvana::test::StandInGoodsPictures())
             site.AddFile(QStringLiteral("res/%1.gif").arg(picture.sid), picture.gif);

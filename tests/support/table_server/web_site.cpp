@@ -1,6 +1,7 @@
 #include "support/table_server/web_site.h"
 
 #include "support/table_server/site_path.h"
+#include "support/table_server/web_site_pages.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -59,6 +60,11 @@ bool WebSite::handleRequest(const QHttpServerRequest& request, QTcpSocket* socke
         SiteRelativePath(request.url().path(QUrl::FullyEncoded).toUtf8());
     if (!path) {
         responder.write(Status::BadRequest);
+        return true;
+    }
+    if (const std::optional<QByteArray> page =
+            SitePage(*path, request.url().query(QUrl::FullyEncoded).toLatin1(), memberSalt_)) {
+        responder.write(*page, "text/html; charset=utf-8");
         return true;
     }
     QByteArray bytes;

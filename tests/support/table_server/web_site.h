@@ -8,8 +8,9 @@
 
 namespace corvana::test {
 
-// The stand-in web site on the loopback interface: serves the files of one folder and the files
-// tests add while it runs, GET only, with a content type by suffix. A missing file is 404; a
+// The stand-in web site on the loopback interface: serves its own pages behind the client's web
+// buttons (web_site_pages.h), the files of one folder and the files tests add while it runs,
+// GET only, with a content type by suffix. A missing file is 404; a
 // path that could leave the folder is 400 and nothing is read.
 class WebSite : public QAbstractHttpServer {
     Q_OBJECT
@@ -25,6 +26,8 @@ public:
     // Serves bytes under relativePath ("goods/12.gif") from now on, before any file of the
     // folder with that name.
     void AddFile(const QString& relativePath, const QByteArray& bytes);
+    // The salt the member page checks signatures with (none: every signature is refused).
+    void SetMemberSalt(const QByteArray& salt) { memberSalt_ = salt; }
     // Requests answered so far, whatever the answer.
     int Requests() const { return requests_; }
 
@@ -38,6 +41,7 @@ private:
 
     QDir folder_;
     QHash<QString, QByteArray> added_;
+    QByteArray memberSalt_;
     quint16 port_ = 0;
     int requests_ = 0;
 };
