@@ -29,6 +29,10 @@ public:
     QRect ShownCell();
     const VbTimer& FrameTimer() const { return timer_; }
 
+    // A new element of a control array: the source's place, tag and loaded sheet; its own timer
+    // stays off.
+    void CopyStateFrom(const APNG& source);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -4,6 +4,7 @@
 #include "platform/handler_fault.h"
 
 #include <QPointer>
+#include <functional>
 #include <map>
 
 namespace corvana {
@@ -13,7 +14,15 @@ namespace corvana {
 // hidden, at the front of its layer. Elements live as long as their container.
 template <class Control> class ControlArray {
 public:
-    explicit ControlArray(Control& element0) { elements_.emplace(0, &element0); }
+    // Builds a further element on the given container.
+    using Maker = std::function<Control*(QWidget* parent)>;
+
+    explicit ControlArray(Control& element0)
+        : ControlArray(element0, [](QWidget* parent) { return new Control(parent); }) {}
+    // For controls built with more than their container (a player that reads resources).
+    ControlArray(Control& element0, Maker make) : make_(std::move(make)) {
+        elements_.emplace(0, &element0);
+    }
 
     bool Exists(int index) const {
         auto it = elements_.find(index);
@@ -33,7 +42,7 @@ public:
         if (Exists(index))
             return *elements_.at(index);
         Control& source = (*this)[0];
-        auto* element = new Control(source.parentWidget());
+        Control* element = make_(source.parentWidget());
         element->CopyStateFrom(source);
         element->hide();
         ZOrder(*element, 0);
@@ -42,6 +51,7 @@ public:
     }
 
 private:
+    Maker make_;
     std::map<int, QPointer<Control>> elements_;
 };
 
