@@ -2,6 +2,7 @@
 
 #include "app/feature_wiring.h"
 #include "settings/rules_text.h"
+#include "shop/prize_bar.h"
 #include "startup/form_load.h"
 
 #include <QDir>
@@ -43,7 +44,7 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
       phraseBook(QDir(paths.programDir).filePath(QStringLiteral("chat.ini"))),
       phraseWindow(form, state, phraseBook, table.sideWindows, trap),
       chatInput(state, form.Chat, talk.Text1, random, parts.timers), fetch(trap, parts.timers),
-      goods(state, form, fetch, trap, parts.timers) {
+      goods(state, form, fetch, trap, parts.timers), prize{form, state, clock, {}, {}} {
     table.chuPai = &chuPai;
     WireTable(*this);
     WireSeating(*this);
@@ -61,6 +62,7 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
     WireChatInput(*this);
     WireGoods(*this);
     WireGoodsWindow(*this);
+    WirePrize(*this);
 }
 
 ClientAssembly::~ClientAssembly() = default;
@@ -69,6 +71,7 @@ void ClientAssembly::Start(const QString& commandLine, QSize screenPixels) {
     StartupServices services{instance,   boxes, lobby,  trap,  sound,
                              connection, proxy, random, paths, screenPixels};
     StartupSteps steps;
+    steps.initPrizeUI = [this] { initPrizeUI(form, state); };
     steps.loadGoodsWindow = [this] { goods.Form_Load(); };
     Form_Load(form, state, services, steps, commandLine);
     WireLaidOutControls();

@@ -34,6 +34,7 @@
 #include "settings/sound_settings.h"
 #include "shop/goods_steps.h"
 #include "shop/goods_window.h"
+#include "shop/prize_context.h"
 #include "startup/form_events.h"
 #include "state/client_state.h"
 #include "table/chu_pai.h"
@@ -130,6 +131,7 @@ public:
     GoodsSteps goodsSteps;
     FetchService fetch;
     GoodsWindow goods;
+    PrizeContext prize;
 };
 
 } // namespace corvana

@@ -62,5 +62,9 @@ void WireGoods(ClientAssembly& app);
 // The goods window: the table's goods button, the window's cells, page, exchange and close
 // buttons with their hovers, the side-window registry, and its redraw after the goods messages.
 void WireGoodsWindow(ClientAssembly& app);
+// The prize bar and the own-prize banner: the panels among the side windows, the leave's
+// re-layout, the jackpot roll and the own-prize roll in the pump, the score sheet at the roll's
+// end.
+void WirePrize(ClientAssembly& app);
 
 } // namespace corvana

@@ -3,6 +3,7 @@
 #include "controls/kit/vb_units.h"
 #include "table/design_font.h"
 #include "table/frame_art.h"
+#include "table/prize_bar_design.h"
 #include "table/table_art.h"
 #include "table/table_pictures.h"
 
@@ -122,7 +123,14 @@ MainForm::MainForm(TimerDriver* timers)
       WebBrowser1(New<PictureBox>(&Pic1)), WebBrowser2(New<PictureBox>(&Pic1)),
       TimerBong(*new VbTimer(this, timers)), TimerKeepAlive(*new VbTimer(this, timers)),
       trmMovePai(*new VbTimer(this, timers)), Timerformer(*new VbTimer(this, timers)),
-      TimerShuffle(*new VbTimer(this, timers)), Timer_ani(*new VbTimer(this, timers)) {
+      TimerShuffle(*new VbTimer(this, timers)), Timer_ani(*new VbTimer(this, timers)),
+      Pic_prize(New<PictureBox>(&Pic1)), Lb_prize(New<KitLabel>(&Pic_prize)),
+      Txt_chip(New<KitTextBox>(&Pic_prize)), Img_chip_bt(New<ImageControl>(&Pic_prize)),
+      Img_yan(New<ImageControl>(&Pic_prize)), Pic_buy(New<PictureBox>(&Pic1)),
+      Pic_chipinfo(New<PictureBox>(&Pic1)), Pic_prizesort(New<PictureBox>(&Pic1)),
+      bt_prizesort(New<ImageControl>(&Pic1)), APNG_prize(NewSpritePlayer(&Pic1, timers)),
+      APNG_prizenum(NewSpritePlayer(&Pic1, timers),
+                    [timers](QWidget* parent) { return &NewSpritePlayer(parent, timers); }) {
     setWindowTitle(QStringLiteral("Corvana"));
     setWindowIcon(ProgramIconArt());
     setFont(DesignFont(9));
@@ -283,6 +291,8 @@ MainForm::MainForm(TimerDriver* timers)
     DesignTimer(Timerformer, 3000);
     DesignTimer(TimerShuffle, 300);
     DesignTimer(Timer_ani, 1500);
+
+    DesignPrizeBar(*this);
 }
 
 void MainForm::paintEvent(QPaintEvent*) {

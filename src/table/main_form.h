@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/apng.h"
 #include "controls/kit/control_array.h"
 #include "controls/kit/image_control.h"
 #include "controls/kit/mouse_events.h"
@@ -135,6 +136,21 @@ public:
     VbTimer& Timerformer;
     VbTimer& TimerShuffle;
     VbTimer& Timer_ani;
+
+    // Prize bar: the twelve jackpot digits (label 11 the units), the stake box and its button,
+    // the cigarette mark; the panels its buttons open; the ranking button; the own-prize banner
+    // and its eleven digit cells (element 0 designed, the others created by the prize layout).
+    PictureBox& Pic_prize;
+    ControlArray<KitLabel> Lb_prize;
+    KitTextBox& Txt_chip;
+    ImageControl& Img_chip_bt;
+    ImageControl& Img_yan;
+    PictureBox& Pic_buy;
+    PictureBox& Pic_chipinfo;
+    PictureBox& Pic_prizesort;
+    ImageControl& bt_prizesort;
+    APNG& APNG_prize;
+    ControlArray<APNG> APNG_prizenum;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
