@@ -7,13 +7,18 @@
 // countdown); --speech puts a stock phrase in every seat's speech bubble; --phrases LIST opens
 // the stock-phrase window on list 1 or 2 with the phrase file beside this program; --exit opens
 // the leave confirmation, --notice TEXT the notice window with TEXT; --goods opens the goods
-// window on sample goods; --shot-after MS takes the screenshot that long after the start.
+// window on sample goods; --prize rolls the jackpot on the prize bar from 9999 to 12345 and shows
+// the own-prize banner settled on 15800; --shot-after MS takes the screenshot that long after the
+// start.
 #include "app/client_assembly.h"
 #include "dealt_table.h"
 #include "platform/silent_sound_backend.h"
 #include "sample_goods.h"
 #include "sample_settlement.h"
 #include "sample_table.h"
+#include "shop/jackpot.h"
+#include "shop/own_prize.h"
+#include "shop/prize_bar.h"
 #include "startup/form_load.h"
 #include "state/client_state.h"
 #include "state/image_res_tables.h"
@@ -66,6 +71,9 @@ int main(int argc, char** argv) {
     options.addOption(noticeOption);
     const QCommandLineOption goodsOption("goods", "Open the goods window on sample goods.");
     options.addOption(goodsOption);
+    const QCommandLineOption prizeOption("prize",
+                                         "Roll the jackpot and show the settled own prize.");
+    options.addOption(prizeOption);
     options.addOption(shotAfterOption);
     options.addOption(shotOption);
     options.process(app);
@@ -95,6 +103,7 @@ int main(int argc, char** argv) {
     InitSeatLayout(form, state, pictures);
     form.show();
     std::mt19937 random;
+    initPrizeUI(form, client);
     InitTableLayout(form, state, pictures, random, QTime::currentTime());
     preview.WireLaidOutControls();
     if (options.isSet(dealOption))
@@ -132,6 +141,20 @@ int main(int argc, char** argv) {
     if (options.isSet(goodsOption)) {
         FillSampleGoods(client.goods);
         preview.goods.Bank_Click();
+    }
+
+    // The pump stays off in the preview, so a timer of its interval runs the jackpot's roll.
+    QTimer prizePump;
+    if (options.isSet(prizeOption)) {
+        ApplyJackpot(preview.prize, 9999);
+        ApplyJackpot(preview.prize, 12345);
+        client.prize.NewMyPrize = 15800;
+        SettleOwnPrize(preview.prize);
+        QObject::connect(&prizePump, &QTimer::timeout, &app, [&] {
+            if (client.prize.PoolRolling)
+                ShowPrizePool(preview.prize);
+        });
+        prizePump.start(50);
     }
 
     if (options.isSet(shotOption)) {
