@@ -1,21 +1,28 @@
 #include "app/client_assembly.h"
 #include "app/feature_wiring.h"
 #include "shop/jade_award.h"
+#include "shop/own_prize.h"
 #include "shop/prize_notice.h"
 
 namespace corvana {
 
 void WireAfterHand(ClientAssembly& app) {
     AfterHandSequence& sequence = app.afterHand;
-    sequence.Steps().showScoreSheet = [&records = app.records] { records.ShowScore(); };
+    AfterHandSteps& banner = sequence.Steps();
+    PrizeContext& prize = app.prize;
+    banner.startOwnPrizeRoll = [&prize] { StartOwnPrizeRoll(prize); };
+    banner.settleOwnPrize = [&prize] { SettleOwnPrize(prize); };
+    banner.hideOwnPrize = [&prize] { HideOwnPrize(prize); };
+    banner.ownPrizeShown = [&form = app.form] { return !form.APNG_prize.isHidden(); };
+    banner.showScoreSheet = [&records = app.records] { records.ShowScore(); };
     PumpSteps& steps = app.pump.Steps();
     steps.HideJadeShow = [&sequence] { sequence.HideJadeShow(); };
     steps.ShowScoreAfterPrize = [&sequence] { sequence.ShowScoreAfterPrize(); };
     steps.SendReadyAfterPrize = [&sequence] { sequence.SendReadyAfterPrize(); };
-    app.noticeSteps.ownPrize = [&table = app.prizeTable](double ownPrize, const QString& jade) {
-        ApplyPrizeNotice(table, ownPrize, jade);
+    app.noticeSteps.ownPrize = [&prize](double ownPrize, const QString& jade) {
+        ApplyPrizeNotice(prize, ownPrize, jade);
     };
-    app.leave.Steps().initJadeTask = [table = app.prizeTable]() mutable { initJadeTask(table); };
+    app.leave.Steps().initJadeTask = [&prize] { initJadeTask(prize); };
 }
 
 } // namespace corvana

@@ -3,6 +3,7 @@
 #include "app/feature_wiring.h"
 #include "settings/rules_text.h"
 #include "shop/jade_award.h"
+#include "shop/prize_bar.h"
 #include "startup/form_load.h"
 
 #include <QDir>
@@ -50,7 +51,7 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
           ReadWebSettings(QDir(paths.programDir).filePath(QLatin1String(kWebSettingsFileName))),
           urlOpener),
       membership(state, form, webPages),
-      exchange(state, form, webPages), prizeTable{state, form, clock}, afterHand(prizeTable) {
+      exchange(state, form, webPages), prize{form, state, clock, {}, {}}, afterHand(prize) {
     table.chuPai = &chuPai;
     WireTable(*this);
     WireSeating(*this);
@@ -71,6 +72,7 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
     WireNotices(*this);
     WireAfterHand(*this);
     WireMembership(*this);
+    WirePrize(*this);
 }
 
 ClientAssembly::~ClientAssembly() = default;
@@ -79,8 +81,9 @@ void ClientAssembly::Start(const QString& commandLine, QSize screenPixels) {
     StartupServices services{instance,   boxes, lobby,  trap,  sound,
                              connection, proxy, random, paths, screenPixels};
     StartupSteps steps;
+    steps.initPrizeUI = [this] { initPrizeUI(form, state); };
     steps.loadGoodsWindow = [this] { goods.Form_Load(); };
-    steps.initJadeTask = [this] { initJadeTask(prizeTable); };
+    steps.initJadeTask = [this] { initJadeTask(prize); };
     Form_Load(form, state, services, steps, commandLine);
     WireLaidOutControls();
 }

@@ -38,6 +38,7 @@
 #include "shop/goods_steps.h"
 #include "shop/goods_window.h"
 #include "shop/membership_panel.h"
+#include "shop/prize_context.h"
 #include "shop/server_notice.h"
 #include "shop/web_pages.h"
 #include "startup/form_events.h"
@@ -143,7 +144,7 @@ public:
     MembershipPanel membership;
     ExchangeWindow exchange;
     ServerNoticeSteps noticeSteps;
-    PrizeTable prizeTable;
+    PrizeContext prize;
     AfterHandSequence afterHand;
 };
 

@@ -71,5 +71,9 @@ void WireAfterHand(ClientAssembly& app);
 // The membership badges (their click, their animation step) and panel, the prize-exchange
 // window with the table's button that opens it, and the goods window's exchange page.
 void WireMembership(ClientAssembly& app);
+// The prize bar and the own-prize banner: the panels among the side windows, the leave's
+// re-layout, the jackpot roll and the own-prize roll in the pump, the score sheet at the roll's
+// end.
+void WirePrize(ClientAssembly& app);
 
 } // namespace corvana

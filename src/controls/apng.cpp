@@ -30,6 +30,19 @@ void APNG::LoadAnimation(int id, int left, int top, int columns, int rows) {
     cellHeight_ = sheet_.height() / rows;
 }
 
+void APNG::CopyStateFrom(const APNG& source) {
+    CopyKitStateFrom(source);
+    resources_ = source.resources_;
+    sheet_ = source.sheet_;
+    columns_ = source.columns_;
+    rows_ = source.rows_;
+    left_ = source.left_;
+    top_ = source.top_;
+    cellWidth_ = source.cellWidth_;
+    cellHeight_ = source.cellHeight_;
+    frame_ = source.frame_;
+}
+
 void APNG::Pause(int frame) {
     timer_.setEnabled(false);
     if (frame >= 0)

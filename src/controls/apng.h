@@ -24,15 +24,18 @@ public:
     // Shows a frame of 0 or more, takes an interval above 0, then starts the timer.
     void Start(int frame = -1, int interval = 40);
 
-    // A new element of a control array: the same pictures and timers, the kit state of this one
-    // (place, tag); its sheet is loaded by its user.
+    // A new element of a control array: the same pictures and timers; CopyStateFrom gives it
+    // the rest.
     APNG* NewSibling() const;
-    void CopyStateFrom(const APNG& source) { CopyKitStateFrom(source); }
 
     int Frame() const { return frame_; }
     // The cell on show, reducing the counter to the sheet's cell count as painting does.
     QRect ShownCell();
     const VbTimer& FrameTimer() const { return timer_; }
+
+    // A new element of a control array: the source's place, tag and loaded sheet; its own timer
+    // stays off.
+    void CopyStateFrom(const APNG& source);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shop/prize_table.h"
+#include "shop/prize_context.h"
 
 #include <QtGlobal>
 #include <functional>
@@ -31,7 +31,7 @@ public:
     static constexpr qint64 kJadeShowMs = 5000;
     static constexpr qint64 kReadyStepMs = 2000;
 
-    explicit AfterHandSequence(PrizeTable table) : table_(table) {}
+    explicit AfterHandSequence(PrizeContext& prize) : table_(prize) {}
 
     AfterHandSteps& Steps() { return steps_; }
 
@@ -52,7 +52,7 @@ public:
 private:
     bool OwnPrizeShown() const;
 
-    PrizeTable table_;
+    PrizeContext& table_;
     AfterHandSteps steps_;
 };
 

@@ -2,7 +2,7 @@
 
 #include "controls/kit/z_order.h"
 #include "platform/clock.h"
-#include "shop/prize_table.h"
+#include "shop/prize_context.h"
 #include "state/client_state.h"
 #include "table/main_form.h"
 
@@ -70,7 +70,7 @@ void RebuildDigitCells(MainForm& form, int n) {
 
 } // namespace
 
-void initJadeTask(PrizeTable& table) {
+void initJadeTask(PrizeContext& table) {
     MainForm& form = table.form;
     PrizeState& prize = table.state.prize;
     const double sx = table.state.table.LayoutScaleX;
@@ -106,7 +106,7 @@ void initJadeTask(PrizeTable& table) {
     prize.JadeActive = false;
 }
 
-void ShowJadeNum(PrizeTable& table) {
+void ShowJadeNum(PrizeContext& table) {
     MainForm& form = table.form;
     PrizeState& prize = table.state.prize;
     const double sx = table.state.table.LayoutScaleX;
@@ -133,7 +133,7 @@ void ShowJadeNum(PrizeTable& table) {
     prize.JadeActive = true;
 }
 
-void HideJadeAward(PrizeTable& table) {
+void HideJadeAward(PrizeContext& table) {
     MainForm& form = table.form;
     for (APNG* part : {&form.APNG_Jadefinish, &form.APNG_JadeKuang}) {
         part->Pause();
@@ -143,7 +143,7 @@ void HideJadeAward(PrizeTable& table) {
     table.state.prize.JadeShown = false;
 }
 
-bool ShowJadeDigits(PrizeTable& table) {
+bool ShowJadeDigits(PrizeContext& table) {
     MainForm& form = table.form;
     const QString& text = table.state.prize.JadeNumText;
     const int n = static_cast<int>(text.size());

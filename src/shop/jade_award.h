@@ -2,7 +2,7 @@
 
 namespace corvana {
 
-struct PrizeTable;
+struct PrizeContext;
 
 // The jade award of the hand just finished: a large animated picture over the middle of the
 // table, a frame below it and the count in sprite digits inside the frame.
@@ -10,17 +10,17 @@ struct PrizeTable;
 // Lays the award out for the table's scale and hides it with every digit cell, so an award
 // that was on screen when the player left never shows at the next table; clears the flags of
 // the after-hand sequence that the award and the own prize hold.
-void initJadeTask(PrizeTable& table);
+void initJadeTask(PrizeContext& table);
 
 // Shows the award with JadeNumText, one digit cell per character (a character that is not a
 // digit shows 0), and arms its removal five seconds from now.
-void ShowJadeNum(PrizeTable& table);
+void ShowJadeNum(PrizeContext& table);
 
 // Stops and hides the award's picture, frame and every digit cell.
-void HideJadeAward(PrizeTable& table);
+void HideJadeAward(PrizeContext& table);
 
 // Stops every digit cell and shows JadeNumText on them again, right-aligned; false when there
 // are fewer cells than characters (the count changed since the award was shown).
-bool ShowJadeDigits(PrizeTable& table);
+bool ShowJadeDigits(PrizeContext& table);
 
 } // namespace corvana

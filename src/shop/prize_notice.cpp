@@ -2,7 +2,7 @@
 
 #include "platform/leading_number.h"
 #include "shop/jade_award.h"
-#include "shop/prize_table.h"
+#include "shop/prize_context.h"
 #include "state/client_state.h"
 
 #include <cmath>
@@ -14,7 +14,7 @@ constexpr double kLeastOwnPrizeShown = 1000;
 
 } // namespace
 
-void ApplyPrizeNotice(PrizeTable& table, double ownPrize, const QString& jadeText) {
+void ApplyPrizeNotice(PrizeContext& table, double ownPrize, const QString& jadeText) {
     PrizeState& prize = table.state.prize;
     // A value that is no finite number counts as no prize.
     const bool shown = std::isfinite(ownPrize) && ownPrize >= kLeastOwnPrizeShown;

@@ -27,6 +27,11 @@ int TagOf(const ImageControl& button) {
     return static_cast<int>(LeadingNumber(button.Tag()));
 }
 
+void ShowNormal(ImageControl& button, int index) {
+    button.setTag(QString::number(kNormal));
+    LoadGifPicture(button, NormalPicture(index));
+}
+
 } // namespace
 
 void img_chzhi_Click(ControlArray<ImageControl>& img_chzhi, int index, const WebPages& pages) {
@@ -52,10 +57,15 @@ void img_chzhi_MouseMove(ControlArray<ImageControl>& img_chzhi, int index) {
 
 void ResetRechargeButtons(ControlArray<ImageControl>& img_chzhi) {
     for (int index : {1, 2}) {
-        if (!IsRechargeButton(img_chzhi, index) || TagOf(img_chzhi[index]) == kNormal)
-            continue;
-        img_chzhi[index].setTag(QString::number(kNormal));
-        LoadGifPicture(img_chzhi[index], NormalPicture(index));
+        if (IsRechargeButton(img_chzhi, index) && TagOf(img_chzhi[index]) != kNormal)
+            ShowNormal(img_chzhi[index], index);
+    }
+}
+
+void LayRechargeButtons(ControlArray<ImageControl>& img_chzhi) {
+    for (int index : {1, 2}) {
+        if (IsRechargeButton(img_chzhi, index))
+            ShowNormal(img_chzhi[index], index);
     }
 }
 

@@ -16,5 +16,7 @@ void img_chzhi_Click(ControlArray<ImageControl>& img_chzhi, int index, const Web
 void img_chzhi_MouseMove(ControlArray<ImageControl>& img_chzhi, int index);
 // The pointer over the purchase panel itself: both buttons normal and clickable again.
 void ResetRechargeButtons(ControlArray<ImageControl>& img_chzhi);
+// The prize layout: both buttons normal, whatever they showed.
+void LayRechargeButtons(ControlArray<ImageControl>& img_chzhi);
 
 } // namespace corvana

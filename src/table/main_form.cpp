@@ -4,6 +4,7 @@
 #include "controls/pictures/picture_resources.h"
 #include "table/design_font.h"
 #include "table/frame_art.h"
+#include "table/prize_bar_design.h"
 #include "table/table_art.h"
 #include "table/table_pictures.h"
 
@@ -15,16 +16,6 @@ namespace {
 
 template <class Control> Control& New(QWidget* parent) {
     return *new Control(parent);
-}
-
-QByteArray SheetBytes(const QString& type, int id) {
-    if (id < 0 || id > 0xFFFF)
-        return {};
-    return ReadResourceBytes(static_cast<quint16>(id), type);
-}
-
-APNG& NewSprite(QWidget* parent, TimerDriver* timers) {
-    return *new APNG(SheetBytes, parent, timers);
 }
 
 // Sprite players start hidden; the jade award lays its players out and loads their sheets.
@@ -133,15 +124,21 @@ MainForm::MainForm(TimerDriver* timers)
       img_vipshow(New<ImageControl>(&Pic1)), img_buyvip(New<ImageControl>(&Pic1)),
       img_vipclose(New<ImageControl>(&Pic1)), Picture_ani(New<ImageControl>(&Pic1)),
       ImgShuffle(New<ImageControl>(&Pic1)), LblShuffle(New<KitLabel>(&Pic1)),
-      Bird(New<ImageControl>(&Pic1)), APNG_Jadefinish(NewSprite(&Pic1, timers)),
-      APNG_JadeKuang(NewSprite(&Pic1, timers)), APNG_JadeNum(NewSprite(&Pic1, timers)),
+      Bird(New<ImageControl>(&Pic1)), APNG_Jadefinish(NewSpritePlayer(&Pic1, timers)),
+      APNG_JadeKuang(NewSpritePlayer(&Pic1, timers)), APNG_JadeNum(NewSpritePlayer(&Pic1, timers)),
       pic_matchinfo(New<PictureBox>(&Pic1)), lbl_matchinfo(New<KitLabel>(&pic_matchinfo)),
       lbl_matchtime(New<KitLabel>(&Pic1)), Sysmsg(New<KitListBox>(&Pic1)),
       Lbchat(New<KitLabel>(&Pic1)), Chat(New<KitTextBox>(&Pic1)),
       WebBrowser1(New<PictureBox>(&Pic1)), WebBrowser2(New<PictureBox>(&Pic1)),
       TimerBong(*new VbTimer(this, timers)), TimerKeepAlive(*new VbTimer(this, timers)),
       trmMovePai(*new VbTimer(this, timers)), Timerformer(*new VbTimer(this, timers)),
-      TimerShuffle(*new VbTimer(this, timers)), Timer_ani(*new VbTimer(this, timers)) {
+      TimerShuffle(*new VbTimer(this, timers)), Timer_ani(*new VbTimer(this, timers)),
+      Pic_prize(New<PictureBox>(&Pic1)), Lb_prize(New<KitLabel>(&Pic_prize)),
+      Txt_chip(New<KitTextBox>(&Pic_prize)), Img_chip_bt(New<ImageControl>(&Pic_prize)),
+      Img_yan(New<ImageControl>(&Pic_prize)), Pic_buy(New<PictureBox>(&Pic1)),
+      Pic_chipinfo(New<PictureBox>(&Pic1)), Pic_prizesort(New<PictureBox>(&Pic1)),
+      bt_prizesort(New<ImageControl>(&Pic1)), APNG_prize(NewSpritePlayer(&Pic1, timers)),
+      APNG_prizenum(NewSpritePlayer(&Pic1, timers)), img_chzhi(New<ImageControl>(&Pic_buy)) {
     setWindowTitle(QStringLiteral("Corvana"));
     setWindowIcon(ProgramIconArt());
     setFont(DesignFont(9));
@@ -305,6 +302,8 @@ MainForm::MainForm(TimerDriver* timers)
     DesignTimer(Timerformer, 3000);
     DesignTimer(TimerShuffle, 300);
     DesignTimer(Timer_ani, 1500);
+
+    DesignPrizeBar(*this);
 }
 
 void MainForm::paintEvent(QPaintEvent*) {

@@ -143,6 +143,23 @@ public:
     VbTimer& TimerShuffle;
     VbTimer& Timer_ani;
 
+    // Prize bar: the twelve jackpot digits (label 11 the units), the stake box and its button,
+    // the cigarette mark; the panels its buttons open; the ranking button; the own-prize banner
+    // and its eleven digit cells (element 0 designed, the others created by the prize layout).
+    PictureBox& Pic_prize;
+    ControlArray<KitLabel> Lb_prize;
+    KitTextBox& Txt_chip;
+    ImageControl& Img_chip_bt;
+    ImageControl& Img_yan;
+    PictureBox& Pic_buy;
+    PictureBox& Pic_chipinfo;
+    PictureBox& Pic_prizesort;
+    ImageControl& bt_prizesort;
+    APNG& APNG_prize;
+    ControlArray<APNG> APNG_prizenum;
+    // The purchase panel's two recharge buttons, elements 1 and 2 (element 0 is the design's).
+    ControlArray<ImageControl> img_chzhi;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
     Surfaces, CardReset,
     testing::Values(
         ResetCase{"Surface", {300, 250}, [](MainForm& f) -> QWidget* { return &f.Pic1; }},
-        ResetCase{"BottomBar", {600, 680}, [](MainForm& f) -> QWidget* { return &f.imgDilan; }},
+        ResetCase{"BottomBar", {280, 693}, [](MainForm& f) -> QWidget* { return &f.imgDilan; }},
         ResetCase{"TopBar", {500, 10}, [](MainForm& f) -> QWidget* { return &f.imgDinglan; }}),
     [](const auto& info) { return std::string(info.param.name); });
 

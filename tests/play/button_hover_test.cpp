@@ -37,7 +37,8 @@ protected:
         ASSERT_EQ(table.form.Pic1.childAt(kBarPoint), &table.form.imgDilan);
         test::MoveAt(table.form.Pic1, kBarPoint);
     }
-    static constexpr QPoint kBarPoint{600, 680};
+    // Left of the seat captions, under the prize bar.
+    static constexpr QPoint kBarPoint{280, 693};
     QImage Shown(const ImageControl& control) { return test::ImageOf(control.Picture()); }
 
     test::TableFixture table{test::kLargeTableScreen};

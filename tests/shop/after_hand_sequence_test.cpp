@@ -22,7 +22,7 @@ constexpr qint64 kNever = -1;
 // One assembled client after a hand: the settlement's flags set at kT0, the start button free.
 struct AfterHandRun {
     AfterHandRun() {
-        initJadeTask(fixture.app.prizeTable);
+        initJadeTask(fixture.app.prize);
         state.seats[0].SeatMask = 2;
         AfterHandSteps& steps = fixture.app.afterHand.Steps();
         steps.startOwnPrizeRoll = [this] {
@@ -93,7 +93,7 @@ struct AfterHandRun {
 
     void NoticeAt(qint64 ms, double ownPrize, const QString& jade) {
         TickTo(ms);
-        ApplyPrizeNotice(fixture.app.prizeTable, ownPrize, jade);
+        ApplyPrizeNotice(fixture.app.prize, ownPrize, jade);
         Observe();
     }
 

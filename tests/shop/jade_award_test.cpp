@@ -39,7 +39,7 @@ protected:
     void Show(const QString& count) { ApplyPrizeNotice(table, 0, count); }
 
     TableFixture fixture{GetParam().screen};
-    PrizeTable& table = fixture.app.prizeTable;
+    PrizeContext& table = fixture.app.prize;
     MainForm& form = fixture.form;
     PrizeState& prize = fixture.state.prize;
 };

@@ -48,7 +48,7 @@ QImage PaintPrizeBanner(const PictureSpec& desc) {
     Canvas canvas(desc.size);
     QPainter& painter = canvas.painter;
     const qreal cellHeight = desc.size.height() / 3.0;
-    const QString text = QStringLiteral("恭喜您获得奖金！");
+    const QString text = QStringLiteral("奖金");
     for (int frame = 0; frame < 3; ++frame) {
         const QRectF cell(0, frame * cellHeight, desc.size.width(), cellHeight);
         const QRectF ribbon = cell.adjusted(30, 18, -30, -18);
@@ -67,7 +67,14 @@ QImage PaintPrizeBanner(const PictureSpec& desc) {
         shape.closeSubpath();
         painter.drawPath(shape);
         painter.drawRoundedRect(ribbon, 14, 14);
-        const QRectF textBox = ribbon.adjusted(40, 10, -40, -10);
+        // The table puts the amount's eleven digit cells from 140 to 578 pixels, 35 to 88
+        // below the top: the words stand left of them, the cells on a dark window.
+        const QRectF digits(cell.left() + 136, cell.top() + 31, 446, 61);
+        painter.setPen(QPen(QColor(255, 210, 80), 2));
+        painter.setBrush(QColor(60, 8, 8));
+        painter.drawRoundedRect(digits, 8, 8);
+        const QRectF textBox(ribbon.left() + 4, ribbon.top() + 8,
+                             digits.left() - ribbon.left() - 10, ribbon.height() - 16);
         DrawOutlinedText(painter, textBox, text, FittedFont(text, textBox, 56),
                          QColor(255, 230, 100).lighter(100 + frame * 8), QColor(100, 20, 0), 2.5);
         // The sparkles move from frame to frame.

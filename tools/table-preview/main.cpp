@@ -9,7 +9,8 @@
 // the leave confirmation, --notice TEXT the notice window with TEXT; --goods opens the goods
 // window on sample goods; --jade N shows the jade award of a hand with N pieces; --exchange PAGE
 // opens the prize-exchange window on PAGE; --vip LEVEL opens the membership panel of that level;
-// --shot-after MS takes the screenshot that long after the start.
+// --prize rolls the jackpot on the prize bar from 9999 to 12345 and shows the own-prize banner
+// settled on 15800; --shot-after MS takes the screenshot that long after the start.
 #include "app/client_assembly.h"
 #include "dealt_table.h"
 #include "platform/silent_sound_backend.h"
@@ -18,6 +19,9 @@
 #include "sample_table.h"
 #include "shop/jade_award.h"
 #include "shop/prize_notice.h"
+#include "shop/jackpot.h"
+#include "shop/own_prize.h"
+#include "shop/prize_bar.h"
 #include "startup/form_load.h"
 #include "state/client_state.h"
 #include "state/image_res_tables.h"
@@ -78,6 +82,9 @@ int main(int argc, char** argv) {
     const QCommandLineOption vipOption("vip", "Open the membership panel of LEVEL (1 to 6).",
                                        "LEVEL");
     options.addOption(vipOption);
+    const QCommandLineOption prizeOption("prize",
+                                         "Roll the jackpot and show the settled own prize.");
+    options.addOption(prizeOption);
     options.addOption(shotAfterOption);
     options.addOption(shotOption);
     options.process(app);
@@ -107,6 +114,7 @@ int main(int argc, char** argv) {
     InitSeatLayout(form, state, pictures);
     form.show();
     std::mt19937 random;
+    initPrizeUI(form, client);
     InitTableLayout(form, state, pictures, random, QTime::currentTime());
     preview.WireLaidOutControls();
     if (options.isSet(dealOption))
@@ -141,9 +149,9 @@ int main(int argc, char** argv) {
         preview.exitConfirmation.Toggle();
     if (options.isSet(noticeOption))
         preview.otherExit.ShowNotice(options.value(noticeOption));
-    initJadeTask(preview.prizeTable);
+    initJadeTask(preview.prize);
     if (options.isSet(jadeOption))
-        ApplyPrizeNotice(preview.prizeTable, 0, options.value(jadeOption));
+        ApplyPrizeNotice(preview.prize, 0, options.value(jadeOption));
     if (options.isSet(goodsOption)) {
         FillSampleGoods(client.goods);
         preview.goods.Bank_Click();
@@ -156,6 +164,20 @@ int main(int argc, char** argv) {
     if (options.isSet(vipOption)) {
         client.seating.Detail[0].vip = static_cast<qint16>(options.value(vipOption).toInt());
         preview.membership.img_vip_Click(0);
+    }
+
+    // The pump stays off in the preview, so a timer of its interval runs the jackpot's roll.
+    QTimer prizePump;
+    if (options.isSet(prizeOption)) {
+        ApplyJackpot(preview.prize, 9999);
+        ApplyJackpot(preview.prize, 12345);
+        client.prize.NewMyPrize = 15800;
+        SettleOwnPrize(preview.prize);
+        QObject::connect(&prizePump, &QTimer::timeout, &app, [&] {
+            if (client.prize.PoolRolling)
+                ShowPrizePool(preview.prize);
+        });
+        prizePump.start(50);
     }
 
     if (options.isSet(shotOption)) {

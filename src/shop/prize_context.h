@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+
+namespace corvana {
+
+struct ClientState;
+class MainForm;
+class MonotonicClock;
+
+// What the prize side needs from floors above it.
+struct PrizeSteps {
+    // Shows the hand's score sheet centred on the table window.
+    std::function<void()> showScoreSheet;
+};
+
+// What the jackpot and the own-prize roll work with.
+struct PrizeContext {
+    MainForm& form;
+    ClientState& state;
+    const MonotonicClock& clock;
+    // A uniform draw in [0, 1): picks the frame a hidden digit cell starts spinning from.
+    std::function<double()> uniform;
+    PrizeSteps steps;
+};
+
+} // namespace corvana
