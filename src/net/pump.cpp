@@ -69,12 +69,7 @@ void Pump::RunSteps() {
     ++pump.TurnClockTicks;
 
     RunIf(steps_.refreshLeftTime);
-    const PrizeState& prize = state_.prize;
-    RunWhile(prize.PoolRolling, steps_.ShowPrizePool);
-    RunWhile(prize.MyPrizeRolling, steps_.RollMyPrize);
-    RunWhile(prize.JadeShown, steps_.HideJadeShow);
-    RunWhile(prize.ScoreDue, steps_.ShowScoreAfterPrize);
-    RunWhile(prize.ReadyDue, steps_.SendReadyAfterPrize);
+    RunPrizeSteps();
     ++pump.EmoticonTicks;
 
     LoginStep();
@@ -87,6 +82,15 @@ void Pump::RunSteps() {
     LinkCheckStep();
     EmoticonStep();
     RunIf(steps_.badgeAnimation);
+}
+
+void Pump::RunPrizeSteps() {
+    const PrizeState& prize = state_.prize;
+    RunWhile(prize.PoolRolling, steps_.ShowPrizePool);
+    RunWhile(prize.MyPrizeRolling, steps_.RollMyPrize);
+    RunWhile(prize.JadeShown, steps_.HideJadeShow);
+    RunWhile(prize.ScoreDue, steps_.ShowScoreAfterPrize);
+    RunWhile(prize.ReadyDue, steps_.SendReadyAfterPrize);
 }
 
 void Pump::LoginStep() {

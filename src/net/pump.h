@@ -57,6 +57,9 @@ public:
 
     void TimerBong_Timer();
     void TimerKeepAlive_Timer();
+    // The prize side's steps of a tick, in their order, each while its flag is set (a step sees
+    // what the ones before it changed).
+    void RunPrizeSteps();
 
 private:
     void RunSteps();

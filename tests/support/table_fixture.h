@@ -1,6 +1,8 @@
 #pragma once
 
 #include "controls/pictures/picture_resources.h"
+#include "shop/jade_award.h"
+#include "shop/prize_bar.h"
 #include "support/qt_printers.h"
 #include "support/signal_waiter.h"
 #include "support/test_parts.h"
@@ -29,8 +31,10 @@ struct TableFixture : TestParts {
         ApplyWindowLayout(form, state.table, ChooseWindowLayout(screen));
         state.pictures = InitImageRes(state.table.LayoutScaleX);
         InitSeatLayout(form, state.table, state.pictures);
+        initPrizeUI(form, state);
         form.show();
         InitTableLayout(form, state.table, state.pictures, app.random, QTime(13, 45, 7));
+        initJadeTask(app.prize);
         app.WireLaidOutControls();
     }
 

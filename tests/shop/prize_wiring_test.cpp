@@ -1,0 +1,94 @@
+// The prize side as the program assembles it: the server's notices reach the jackpot and the
+// jade award, the own prize rolls on the real banner after the award, and the purchase panel's
+// recharge buttons open their pages.
+#include "protocol/message_catalogue.h"
+#include "protocol/server_notice_message.h"
+#include "support/pointer.h"
+#include "support/table_fixture.h"
+#include "support/table_server/server_packets.h"
+
+#include <gtest/gtest.h>
+
+namespace corvana {
+namespace {
+
+using test::ServerPacket;
+
+class PrizeWiring : public testing::Test {
+protected:
+    QString JackpotShown() const {
+        QString shown;
+        for (int i = 0; i < 12; ++i) {
+            if (!table.form.Lb_prize[i].isHidden())
+                shown += table.form.Lb_prize[i].text();
+        }
+        return shown;
+    }
+
+    // Pump ticks of 50 ms for ms, running the prize side's pump steps as the pump does.
+    void Tick(qint64 ms) {
+        for (qint64 t = 0; t < ms; t += Pump::kTickMs) {
+            table.driver.Advance(Pump::kTickMs);
+            table.app.pump.RunPrizeSteps();
+        }
+    }
+
+    test::TableFixture table{test::kLargeTableScreen};
+};
+
+TEST_F(PrizeWiring, AJackpotNoticeShowsItsDigitsAndANewOneRollsToIt) {
+    table.Receive(ServerPacket(MSG_SERVER_NOTICE).Set("mode", kNoticeJackpot).Set("text", "9999"));
+    EXPECT_EQ(JackpotShown(), QStringLiteral("9999"));
+    table.Receive(ServerPacket(MSG_SERVER_NOTICE).Set("mode", kNoticeJackpot).Set("text", "abc"));
+    EXPECT_EQ(JackpotShown(), QStringLiteral("9999"));
+    table.Receive(ServerPacket(MSG_SERVER_NOTICE).Set("mode", kNoticeJackpot).Set("text", "12345"));
+    EXPECT_TRUE(table.state.prize.PoolRolling);
+    Tick(11000);
+    EXPECT_FALSE(table.state.prize.PoolRolling);
+    EXPECT_EQ(JackpotShown(), QStringLiteral("12345"));
+}
+
+TEST_F(PrizeWiring, AnAwardNoticeShowsTheJadeThenRollsTheOwnPrizeOnTheBanner) {
+    table.Receive(ServerPacket(MSG_SERVER_NOTICE)
+                      .Set("mode", kNoticeOwnPrize)
+                      .Set("awardText", QStringLiteral("1;2345;0;12")));
+    EXPECT_TRUE(table.form.APNG_Jadefinish.isVisible());
+    EXPECT_EQ(table.state.prize.JadeNumText, QStringLiteral("12"));
+    EXPECT_TRUE(table.state.prize.MyPrizeDue);
+    EXPECT_TRUE(table.form.APNG_prize.isHidden());
+    Tick(5100);
+    EXPECT_FALSE(table.form.APNG_Jadefinish.isVisible());
+    EXPECT_TRUE(table.form.APNG_prize.isVisible());
+    EXPECT_TRUE(table.state.prize.MyPrizeRolling);
+    Tick(3500);
+    // Settled: the digits of 2345 stand in the four rightmost cells.
+    for (int k = 0; k < 4; ++k) {
+        const APNG& cell = table.form.APNG_prizenum[10 - k];
+        EXPECT_TRUE(cell.isVisible());
+        EXPECT_EQ(cell.Frame(), QStringLiteral("5432").at(k).digitValue()) << k;
+    }
+    Tick(5500);
+    EXPECT_TRUE(table.form.APNG_prize.isHidden());
+    EXPECT_FALSE(table.state.prize.MyPrizeRolling);
+}
+
+TEST_F(PrizeWiring, TheRechargeButtonsOpenTheirPaymentPagesOnceAClick) {
+    PictureBox& panel = table.form.Pic_buy;
+    panel.show();
+    const auto click = [&](int index) {
+        test::ClickAt(panel, test::CentreOf(panel, table.form.img_chzhi[index]), Qt::LeftButton);
+    };
+    click(1);
+    click(1);
+    test::MoveAt(panel, {2, 2});
+    click(1);
+    click(2);
+    const QList<QUrl>& opened = table.urlOpener.Opened();
+    ASSERT_EQ(opened.size(), 3);
+    EXPECT_EQ(opened[0].path(), QStringLiteral("/netpay/netpaylog.php"));
+    EXPECT_EQ(opened[1].path(), QStringLiteral("/netpay/netpaylog.php"));
+    EXPECT_EQ(opened[2].path(), QStringLiteral("/alipay"));
+}
+
+} // namespace
+} // namespace corvana
