@@ -143,7 +143,7 @@ QImage PaintJadeFrame(const PictureSpec& desc) {
     QPainter& painter = canvas.painter;
     const QRectF box = Bounds(desc.size, 3);
     painter.setPen(QPen(kJade.darker(160), 6));
-    painter.setBrush(QColor(10, 40, 30, 150));
+    painter.setBrush(QColor(10, 40, 30));
     painter.drawRoundedRect(box, 18, 18);
     painter.setPen(QPen(kJade.lighter(150), 2));
     painter.setBrush(Qt::NoBrush);
