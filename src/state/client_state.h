@@ -35,6 +35,7 @@ struct ClientState {
     PrizeState prize;
     GoodsState goods;
     MatchState match;
+    TournamentState tournament;
     ShuffleState shuffle;
     TableState table;
 };

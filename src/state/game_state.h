@@ -1,6 +1,7 @@
 #pragma once
 
 #include "state/goods_state.h"
+#include "state/tournament_state.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -72,10 +73,15 @@ struct ShopState {
     QString UserStakeFile; // the saved stakes, one entry per user name
 };
 
+// The room's tournament identity and what outlives the tournament reset.
 struct MatchState {
     qint16 G_MatchType = 0;
     qint32 G_MatchID = 0;
     bool LeavingTable = false;
+    // The room stake limits of the last configuration that had them; element 0 is never a row.
+    std::vector<RoomChip> RoomChipTab{1};
+
+    qint16 RoomChipNum() const { return static_cast<qint16>(RoomChipTab.size() - 1); }
 };
 
 // The seat-shuffle display.

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "state/tournament_state.h"
+
+namespace corvana {
+
+// Index of the first definition whose MId is mid; 0 when mid is 0 or none has it.
+qint16 GetAllMatchIndex(const TournamentState& t, qint32 mid);
+// Index of the first run whose CId is cid; 0 when cid is 0 or none has it.
+qint16 GetCurMatchIndex(const TournamentState& t, qint32 cid);
+
+} // namespace corvana
