@@ -84,6 +84,7 @@ void ClientAssembly::Start(const QString& commandLine, QSize screenPixels) {
     steps.initPrizeUI = [this] { initPrizeUI(form, state); };
     steps.loadGoodsWindow = [this] { goods.Form_Load(); };
     steps.initJadeTask = [this] { initJadeTask(prize); };
+    WireTournamentStartup(*this, steps);
     Form_Load(form, state, services, steps, commandLine);
     WireLaidOutControls();
 }

@@ -6,6 +6,7 @@
 namespace corvana {
 
 class ClientAssembly;
+struct StartupSteps;
 struct TableContext;
 
 // Routes the messages of kind to a table handler.
@@ -75,5 +76,7 @@ void WireMembership(ClientAssembly& app);
 // re-layout, the jackpot roll and the own-prize roll in the pump, the score sheet at the roll's
 // end.
 void WirePrize(ClientAssembly& app);
+// The tournament front end's start-up step: its state put back to nothing before the login.
+void WireTournamentStartup(ClientAssembly& app, StartupSteps& steps);
 
 } // namespace corvana

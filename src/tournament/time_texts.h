@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+namespace corvana {
+
+// Flg true: the clock text "hh:mm:ss" of timeNum seconds after 1970-01-01 00:00:00, without
+// any time zone and without the date. Flg false: the duration text in days, hours, minutes and
+// seconds ("1天1小时1分1秒"), parts that are zero left out, "0秒" for nothing left.
+QString TimeNumToStr(qint32 timeNum, bool Flg);
+
+// The countdown "hh:mm:ss", hours not capped at a day; "00:00:00" for 0 or less.
+QString StrDuration(qint32 seconds);
+
+} // namespace corvana
