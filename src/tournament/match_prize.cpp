@@ -1,6 +1,6 @@
 #include "tournament/match_prize.h"
 
-#include "tournament/leading_number.h"
+#include "platform/leading_number.h"
 #include "tournament/match_lookups.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "tournament/prize_table_text.h"
 
-#include "tournament/leading_number.h"
+#include "platform/leading_number.h"
 
 namespace corvana {
 
