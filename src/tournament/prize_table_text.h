@@ -5,7 +5,7 @@
 
 namespace corvana {
 
-// The prize table of a definition from its prize specification: groups "rank;item;item..."
+// The prize table of a definition from its prize text (`pz`): groups "rank;item;item..."
 // joined by "|", items "type:amount" with type g for coins, 1 for a jade share of the pool, or
 // a goods id of the catalogue. Each group gives the rank label 第rank名 and its items' texts
 // joined by "+" (N金币, 翡翠奖励×r, N + unit + name); the last jade share is kept beside them.

@@ -1,4 +1,4 @@
-// The prize table texts of a definition, read from its prize specification.
+// The prize table texts of a definition, read from its prize text (`pz`).
 #include "tournament/prize_table_text.h"
 
 #include <gtest/gtest.h>
