@@ -51,7 +51,8 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
           ReadWebSettings(QDir(paths.programDir).filePath(QLatin1String(kWebSettingsFileName))),
           urlOpener),
       membership(state, form, webPages),
-      exchange(state, form, webPages), prize{form, state, clock, {}, {}}, afterHand(prize) {
+      exchange(state, form, webPages), prize{form, state, clock, {}, {}}, afterHand(prize),
+      matchDownload(fetch, trap), matchConfig{state, matchDownload, clock, paths.dataDir, {}, {}} {
     table.chuPai = &chuPai;
     WireTable(*this);
     WireSeating(*this);
@@ -73,6 +74,7 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
     WireAfterHand(*this);
     WireMembership(*this);
     WirePrize(*this);
+    WireTournament(*this);
 }
 
 ClientAssembly::~ClientAssembly() = default;

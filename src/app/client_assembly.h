@@ -47,6 +47,8 @@
 #include "table/main_form.h"
 #include "table/other_exit_notice.h"
 #include "table/title_bar.h"
+#include "tournament/match_config_download.h"
+#include "tournament/match_config_handler.h"
 
 #include <QSize>
 #include <QString>
@@ -146,6 +148,8 @@ public:
     ServerNoticeSteps noticeSteps;
     PrizeContext prize;
     AfterHandSequence afterHand;
+    MatchConfigDownload matchDownload;
+    MatchConfigContext matchConfig;
 };
 
 } // namespace corvana

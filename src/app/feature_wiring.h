@@ -76,6 +76,8 @@ void WireMembership(ClientAssembly& app);
 // re-layout, the jackpot roll and the own-prize roll in the pump, the score sheet at the roll's
 // end.
 void WirePrize(ClientAssembly& app);
+// The tournament configuration and the server clock: their messages and the download's end.
+void WireTournament(ClientAssembly& app);
 // The tournament front end's start-up step: its state put back to nothing before the login.
 void WireTournamentStartup(ClientAssembly& app, StartupSteps& steps);
 

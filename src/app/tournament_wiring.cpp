@@ -5,6 +5,17 @@
 
 namespace corvana {
 
+void WireTournament(ClientAssembly& app) {
+    MatchConfigContext& ctx = app.matchConfig;
+    app.dispatcher.Route(MessageHandler::MatchConfig,
+                         [&ctx](const GamePacket& Msg) { MatchConfig(ctx, Msg); });
+    app.dispatcher.Route(MessageHandler::ServerTime,
+                         [&ctx](const GamePacket& Msg) { ServerTime(ctx, Msg); });
+    app.trap.Connect(
+        &app.matchDownload, &MatchConfigDownload::Finished, &app.matchDownload,
+        [&ctx](bool stored) { MatchConfigDownloaded(ctx, stored); }, "configuration read");
+}
+
 void WireTournamentStartup(ClientAssembly& app, StartupSteps& steps) {
     steps.initMatchData = [&state = app.state] { initMatchData(state); };
 }

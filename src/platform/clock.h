@@ -13,6 +13,12 @@ public:
     virtual qint64 NowMs() const = 0;
 };
 
+// A tick to keep in a field where 0 stands for none: the clock's reading, never 0.
+inline qint64 StampOf(const MonotonicClock& clock) {
+    const qint64 now = clock.NowMs();
+    return now == 0 ? 1 : now;
+}
+
 class SteadyClock final : public MonotonicClock {
 public:
     SteadyClock() { timer_.start(); }

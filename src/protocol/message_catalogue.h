@@ -82,6 +82,8 @@ enum class MessageHandler {
     ReconnectReply,
     MatchTable,
     Match,
+    MatchConfig,
+    ServerTime,
     GoodsList,
     GoodsUpdate,
     ServerNotice,

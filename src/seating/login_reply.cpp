@@ -6,6 +6,7 @@
 #include "protocol/session_messages.h"
 #include "state/client_state.h"
 #include "table/main_form.h"
+#include "tournament/match_reset.h"
 
 #include <QUrl>
 
@@ -26,6 +27,8 @@ void Accept(TableContext& ctx, const LoginReplyMessage& reply) {
     MainForm& form = ctx.form;
     state.session.SessionReady = true;
     state.seating.TimeoutLimit = 2;
+    // A new login starts the tournaments over: the server sends their configuration again.
+    initMatchData(state);
     ctx.lobby.PostToLobby(WM_LOBBY_QUERY);
     form.Sysmsg[0].clear();
     form.Sysmsg[1].clear();

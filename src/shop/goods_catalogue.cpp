@@ -138,12 +138,4 @@ bool GetAllGoods(GoodsState& goods, qint16 siteNo) {
     return true;
 }
 
-qint16 GoodsIndexOf(const GoodsState& goods, qint32 id) {
-    for (size_t k = 1; k < goods.GoodsInfo.size(); ++k) {
-        if (goods.GoodsInfo[k].PId == id)
-            return static_cast<qint16>(k);
-    }
-    return 0;
-}
-
 } // namespace corvana

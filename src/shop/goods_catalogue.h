@@ -18,7 +18,4 @@ void InitGoodsPic(GoodsState& goods, const QString& gameDir, qint16 siteNo);
 // program cannot go on. A catalogue element that is present but malformed throws HandlerFault.
 bool GetAllGoods(GoodsState& goods, qint16 siteNo);
 
-// The catalogue index of goods id: the first entry with that id, 0 when there is none.
-qint16 GoodsIndexOf(const GoodsState& goods, qint32 id);
-
 } // namespace corvana

@@ -2,8 +2,8 @@
 
 #include "protocol/goods_messages.h"
 #include "protocol/send_msg.h"
-#include "shop/goods_catalogue.h"
 #include "state/client_state.h"
+#include "state/goods_lookup.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "shop/owned_goods.h"
 
-#include "shop/goods_catalogue.h"
+#include "state/goods_lookup.h"
 
 #include <algorithm>
 

@@ -1,18 +1,11 @@
 #include "tournament/prize_table_text.h"
 
 #include "platform/leading_number.h"
+#include "state/goods_lookup.h"
 
 namespace corvana {
 
 namespace {
-
-const GoodsEntry* GoodsWithId(const GoodsState& goods, double id) {
-    for (std::size_t i = 1; i < goods.GoodsInfo.size(); ++i) {
-        if (goods.GoodsInfo[i].PId == id)
-            return &goods.GoodsInfo[i];
-    }
-    return nullptr;
-}
 
 void Append(QString& prize, const QString& item) {
     if (!prize.isEmpty())
@@ -35,7 +28,7 @@ bool AddItem(PrizeColumn& column, const QString& item, const GoodsState& goods) 
     } else if (LeadingNumber(type) == 1) {
         Append(column.Prize, QStringLiteral(u"翡翠奖励×") + amount);
         column.Share = amount;
-    } else if (const GoodsEntry* entry = GoodsWithId(goods, LeadingNumber(type))) {
+    } else if (const GoodsEntry* entry = GoodsOfType(goods, type)) {
         Append(column.Prize, amount + entry->un + entry->na);
     }
     return true;

@@ -4,6 +4,7 @@
 #include "platform/handler_fault.h"
 #include "shop/goods_catalogue.h"
 #include "shop/goods_requests.h"
+#include "state/goods_lookup.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,6 +2,7 @@
 #include "shop/goods_requests.h"
 #include "support/signal_waiter.h"
 #include "support/table_fixture.h"
+#include "support/table_server/server_packets.h"
 #include "support/table_server/table_server.h"
 
 #include <gtest/gtest.h>
@@ -9,28 +10,22 @@
 namespace corvana {
 namespace {
 
-// A packet of zeros with the given bytes.
-GamePacket Bytes(std::initializer_list<std::pair<int, quint8>> bytes) {
-    GamePacket packet{};
-    for (const auto& [at, value] : bytes)
-        packet[static_cast<size_t>(at)] = value;
-    return packet;
-}
+using test::PacketWithBytes;
 
 TEST(GoodsRequests, PurchaseMessagesLeaveWithKindGoodsIdAndCountLittleEndian) {
     test::TableServer server({
-        test::ExpectPacket(Bytes({{3, 93}, {16, 2}, {17, 3}, {21, 250}})),
-        test::ExpectPacket(Bytes({{3, 93}, {16, 3}, {17, 3}, {21, 44}, {22, 1}})),
-        test::ExpectPacket(Bytes({{3, 93},
-                                  {16, 2},
-                                  {17, 0x78},
-                                  {18, 0x56},
-                                  {19, 0x34},
-                                  {20, 0x12},
-                                  {21, 0xff},
-                                  {22, 0xff},
-                                  {23, 0xff},
-                                  {24, 0x7f}})),
+        test::ExpectPacket(PacketWithBytes({{3, 93}, {16, 2}, {17, 3}, {21, 250}})),
+        test::ExpectPacket(PacketWithBytes({{3, 93}, {16, 3}, {17, 3}, {21, 44}, {22, 1}})),
+        test::ExpectPacket(PacketWithBytes({{3, 93},
+                                            {16, 2},
+                                            {17, 0x78},
+                                            {18, 0x56},
+                                            {19, 0x34},
+                                            {20, 0x12},
+                                            {21, 0xff},
+                                            {22, 0xff},
+                                            {23, 0xff},
+                                            {24, 0x7f}})),
     });
     ASSERT_TRUE(server.Listen());
     test::TableFixture table{test::kLargeTableScreen};
@@ -53,9 +48,10 @@ TEST(GoodsRequests, NoEmptyPurchaseAndNoJackpotRequestAtAMatchTable) {
     lastBuy[17] = kCigarettes;
     lastBuy[21] = 1;
     test::TableServer server({
-        test::ExpectPacket(Bytes({{3, 95}})),
-        test::ExpectPacket(Bytes({{3, 95}})),
-        test::ExpectPacket(Bytes({{3, 93}, {16, 3}, {17, 3}})), // a stake of 0 is declared
+        test::ExpectPacket(PacketWithBytes({{3, 95}})),
+        test::ExpectPacket(PacketWithBytes({{3, 95}})),
+        test::ExpectPacket(
+            PacketWithBytes({{3, 93}, {16, 3}, {17, 3}})), // a stake of 0 is declared
         test::ExpectPacket(lastBuy),
     });
     ASSERT_TRUE(server.Listen());

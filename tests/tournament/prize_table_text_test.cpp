@@ -1,4 +1,5 @@
 // The prize table texts of a definition, read from its prize text (`pz`).
+#include "support/goods_entries.h"
 #include "tournament/prize_table_text.h"
 
 #include <gtest/gtest.h>
@@ -7,18 +8,7 @@ namespace corvana {
 namespace {
 
 GoodsState Catalogue() {
-    GoodsState goods;
-    GoodsEntry rose;
-    rose.PId = 7;
-    rose.na = QStringLiteral(u"玫瑰");
-    rose.un = QStringLiteral(u"朵");
-    goods.GoodsInfo.push_back(rose);
-    GoodsEntry cup;
-    cup.PId = 9;
-    cup.na = QStringLiteral(u"奖杯");
-    cup.un = QStringLiteral(u"个");
-    goods.GoodsInfo.push_back(cup);
-    return goods;
+    return test::CatalogueOf({{7, "玫瑰", "朵"}, {9, "奖杯", "个"}});
 }
 
 struct ColumnText {

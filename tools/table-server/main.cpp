@@ -13,10 +13,13 @@
 // --site (the "site" folder beside the program) on --site-port and prints "site PORT" right
 // after the game's line. With --play the site also serves goods pictures of our own under res/,
 // and the client gets a goods list after its login and a goods update before each next hand;
-// the room has a jackpot, and each hand ends with an award notice and a bigger jackpot.
+// the room has a jackpot, and each hand ends with an award notice and a bigger jackpot; the
+// site serves the room's tournament configuration, which the client is told after its login,
+// with the server's clock.
 #include "support/table_server/goods_pictures.h"
 #include "support/table_server/hand_server.h"
 #include "support/table_server/login_script.h"
+#include "support/table_server/stand_in_tournament.h"
 #include "support/table_server/table_server.h"
 #include "support/table_server/web_site.h"
 
@@ -60,6 +63,8 @@ int PlayHand(QCoreApplication& app, const QCommandLineParser& parser, quint16 po
         .seatsChat = true,
         .goods = true,
         .prizes = true,
+        .matchConfigUrl =
+            site.Url(QString::fromLatin1(corvana::test::StandInTournament::kConfigPath)).toString(),
     });
     if (!server.Listen(port)) {
         std::fprintf(stderr, "cannot listen\n");
@@ -173,6 +178,8 @@ int main(int argc, char** argv) {
     if (play) {
         for (const corvana::test::GoodsPicture& picture : corvana::test::StandInGoodsPictures())
             site.AddFile(QStringLiteral("res/%1.gif").arg(picture.sid), picture.gif);
+        site.AddFile(QString::fromLatin1(corvana::test::StandInTournament::kConfigPath),
+                     corvana::test::StandInTournament::ConfigFile());
         return PlayHand(app, parser, port, site);
     }
 

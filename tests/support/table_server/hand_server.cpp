@@ -5,6 +5,7 @@
 #include "protocol/packet_text.h"
 #include "support/table_server/seat_chat.h"
 #include "support/table_server/server_packets.h"
+#include "support/table_server/stand_in_tournament.h"
 
 #include <algorithm>
 #include <array>
@@ -106,6 +107,10 @@ void HandServer::Handle(const GamePacket& packet) {
         opening.push_back(PlayerAt(options_.humanMask, seat, clientName));
     if (options_.goods)
         opening.push_back(goods_.ListPacket());
+    if (!options_.matchConfigUrl.isEmpty()) {
+        for (const GamePacket& told : StandInTournament::Opening(options_.matchConfigUrl, 0))
+            opening.push_back(told);
+    }
     for (const GamePacket& dealt : game_->Start())
         opening.push_back(dealt);
     Queue(std::move(opening));

@@ -32,6 +32,9 @@ struct HandServerOptions {
     // The room has a jackpot the client may ask for, and each hand ends with an award notice
     // and a bigger jackpot (StandInPrizes).
     bool prizes = false;
+    // Where the site serves the room's tournament configuration (StandInTournament); the
+    // server names it after the login and gives its clock. Empty: the room has no tournaments.
+    QString matchConfigUrl{};
 };
 
 // A game server on the loopback interface that plays hands with the client that connects:

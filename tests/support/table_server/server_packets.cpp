@@ -70,6 +70,17 @@ constexpr std::array kGoodsUpdate{
     FieldSpec{"count", 18, I32Le, 4},
 };
 
+// The base stake of the configuration message lies behind the address's zero byte, wherever
+// that is; tests write it with SetByte.
+constexpr std::array kMatchConfig{
+    FieldSpec{"md5", 16, GbkText, 32},
+    FieldSpec{"url", 48, GbkText, 208},
+};
+
+constexpr std::array kServerTime{
+    FieldSpec{"time", 16, I32Le, 4},
+};
+
 constexpr std::array kServerNotice{
     FieldSpec{"red", 9, U8, 1},
     FieldSpec{"green", 10, U8, 1},
@@ -208,6 +219,10 @@ std::span<const FieldSpec> ServerMessageFields(quint8 type) {
         return kGoodsList;
     case MSG_GOODS_UPDATE:
         return kGoodsUpdate;
+    case MSG_MATCH_CONFIG:
+        return kMatchConfig;
+    case MSG_SERVER_TIME:
+        return kServerTime;
     case MSG_SERVER_NOTICE:
         return kServerNotice;
     default:
@@ -220,6 +235,13 @@ const FieldSpec* FindField(quint8 type, std::string_view field) {
     if (found.empty())
         found = Find(kCommon, field);
     return found.empty() ? nullptr : &found.front();
+}
+
+GamePacket PacketWithBytes(std::initializer_list<std::pair<int, quint8>> bytes) {
+    GamePacket packet{};
+    for (const auto& [at, value] : bytes)
+        packet.at(static_cast<size_t>(at)) = value;
+    return packet;
 }
 
 bool IsTextField(FieldKind kind) {

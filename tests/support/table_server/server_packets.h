@@ -3,8 +3,10 @@
 #include "protocol/game_packet.h"
 
 #include <QString>
+#include <initializer_list>
 #include <span>
 #include <string_view>
+#include <utility>
 
 namespace corvana::test {
 
@@ -59,6 +61,9 @@ private:
     quint8 type_;
     GamePacket packet_{};
 };
+
+// A packet of zeros with the given bytes (position, value), for comparing what the client sends.
+GamePacket PacketWithBytes(std::initializer_list<std::pair<int, quint8>> bytes);
 
 // The desc of field in type, or nullptr.
 const FieldSpec* FindField(quint8 type, std::string_view field);

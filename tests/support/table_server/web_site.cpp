@@ -49,6 +49,10 @@ void WebSite::AddFile(const QString& relativePath, const QByteArray& bytes) {
     added_.insert(relativePath, bytes);
 }
 
+void WebSite::AddFailingFile(const QString& relativePath, const QByteArray& bytes) {
+    failing_.insert(relativePath, bytes);
+}
+
 bool WebSite::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
     ++requests_;
     QHttpServerResponder responder = makeResponder(request, socket);
@@ -65,6 +69,10 @@ bool WebSite::handleRequest(const QHttpServerRequest& request, QTcpSocket* socke
     if (const std::optional<QByteArray> page =
             SitePage(*path, request.url().query(QUrl::FullyEncoded).toLatin1(), memberSalt_)) {
         responder.write(*page, "text/html; charset=utf-8");
+        return true;
+    }
+    if (const auto failing = failing_.constFind(*path); failing != failing_.cend()) {
+        responder.write(*failing, ContentType(*path), Status::InternalServerError);
         return true;
     }
     QByteArray bytes;

@@ -26,6 +26,8 @@ public:
     // Serves bytes under relativePath ("goods/12.gif") from now on, before any file of the
     // folder with that name.
     void AddFile(const QString& relativePath, const QByteArray& bytes);
+    // Answers relativePath from now on with 500 Internal Server Error and these bytes as body.
+    void AddFailingFile(const QString& relativePath, const QByteArray& bytes);
     // The salt the member page checks signatures with (none: every signature is refused).
     void SetMemberSalt(const QByteArray& salt) { memberSalt_ = salt; }
     // Requests answered so far, whatever the answer.
@@ -41,6 +43,7 @@ private:
 
     QDir folder_;
     QHash<QString, QByteArray> added_;
+    QHash<QString, QByteArray> failing_;
     QByteArray memberSalt_;
     quint16 port_ = 0;
     int requests_ = 0;

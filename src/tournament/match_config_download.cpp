@@ -1,0 +1,65 @@
+#include "tournament/match_config_download.h"
+
+#include "net/fetch_service.h"
+#include "platform/fault_trap.h"
+#include "platform/md5.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace corvana {
+namespace {
+
+bool SameDigest(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+std::optional<QString> MatchFileName(const QString& url) {
+    static const QRegularExpression kSeparator(QStringLiteral(R"([/\\])"));
+    const QString name = url.section(kSeparator, -1).trimmed();
+    if (name.isEmpty() || name == u"." || name == u".." || name.contains(u':'))
+        return std::nullopt;
+    return name;
+}
+
+bool LocalConfigMatches(const QString& path, const QString& md5) {
+    return !md5.isEmpty() && QFileInfo(path).isFile() && SameDigest(GetFileMd5(path), md5);
+}
+
+MatchConfigDownload::MatchConfigDownload(FetchService& fetch, FaultTrap& trap, QObject* parent)
+    : QObject(parent), fetch_(fetch) {
+    trap.Connect(
+        &fetch_, &FetchService::Finished, this,
+        [this](const FetchResult& result) { Downloaded(result); }, "configuration download");
+}
+
+MatchConfigDownload::~MatchConfigDownload() {
+    Cancel();
+}
+
+void MatchConfigDownload::Start(const QUrl& url, const QString& path, const QString& md5) {
+    Cancel();
+    running_ = fetch_.FetchToFile({.url = url, .maxBytes = kMaxBytes, .timeoutMs = kTimeoutMs},
+                                  path, [md5](const QByteArray& body) {
+                                      return SameDigest(GetMd5OfBytes(body.size(), body), md5);
+                                  });
+}
+
+void MatchConfigDownload::Cancel() {
+    if (running_ != 0)
+        fetch_.Cancel(running_);
+    running_ = 0;
+}
+
+void MatchConfigDownload::Downloaded(const FetchResult& result) {
+    if (result.id != running_ || running_ == 0)
+        return;
+    running_ = 0;
+    if (!result.Ok())
+        qInfo("configuration download: %s", qUtf8Printable(result.reason));
+    emit Finished(result.Ok());
+}
+
+} // namespace corvana

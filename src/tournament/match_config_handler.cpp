@@ -1,0 +1,128 @@
+#include "tournament/match_config_handler.h"
+
+#include "platform/clock.h"
+#include "platform/run_if.h"
+#include "protocol/match_config_messages.h"
+#include "tournament/match_config_download.h"
+#include "tournament/match_definitions.h"
+#include "tournament/match_show_list.h"
+
+#include <QDir>
+#include <QUrl>
+
+namespace corvana {
+namespace {
+
+// Only the loaded flag is cleared: a download on its way and a list already built keep theirs.
+void SwitchOff(MatchConfigContext& ctx) {
+    ctx.state.tournament.MatchCfgLoaded = false;
+    RunIf(ctx.steps.hideEntryPoints);
+}
+
+void Unloaded(TournamentState& t) {
+    t.MatchCfgDownloading = false;
+    t.MatchCfgLoaded = false;
+    t.MatchListReady = false;
+}
+
+QString ConfigPath(const MatchConfigContext& ctx) {
+    return QDir(ctx.dataDir).filePath(ctx.state.tournament.MatchFileName);
+}
+
+// Reads the file and says in the log what it gave, so a run shows which configuration it plays.
+bool ReadConfig(MatchConfigContext& ctx) {
+    const QString path = ConfigPath(ctx);
+    const bool read = GetAllMatch(ctx.state, path);
+    if (read)
+        qInfo("tournament configuration %s: %d definitions", qUtf8Printable(path),
+              ctx.state.tournament.AllMatchNum());
+    else
+        qInfo("tournament configuration %s refused", qUtf8Printable(path));
+    return read;
+}
+
+// The local name of the configuration; false, with the list no longer ready, when the address
+// gives none that can lie in the data folder.
+bool GetMatchFileName(TournamentState& t) {
+    const std::optional<QString> name = MatchFileName(t.MatchFileUrl);
+    t.MatchFileName = name.value_or(QString());
+    if (!name)
+        t.MatchListReady = false;
+    return name.has_value();
+}
+
+// The list built at once when the player's runs came during the download.
+void ShowListIfReady(MatchConfigContext& ctx) {
+    TournamentState& t = ctx.state.tournament;
+    if (!t.MatchCfgParsed || !t.MyListReceived)
+        return;
+    splitMatchInfo(t);
+    if (!ctx.steps.showFirstListPage)
+        return;
+    if (ctx.steps.showFirstListPage())
+        t.MatchListReady = true;
+    else
+        Unloaded(t);
+}
+
+} // namespace
+
+void MatchConfig(MatchConfigContext& ctx, const GamePacket& Msg) {
+    TournamentState& t = ctx.state.tournament;
+    const MatchConfigMessage config = DecodeMatchConfigMessage(Msg);
+    t.MyListReceived = false;
+    t.CurMatch.resize(1);
+    if (const std::optional<double> base = config.RoomBase())
+        ctx.state.table.roombase = *base;
+    t.MatchFileUrl = config.Url;
+    t.Md5_Server = config.Md5;
+    if (t.MatchFileUrl.isEmpty() || t.Md5_Server.isEmpty())
+        return SwitchOff(ctx);
+    if (!GetMatchFileName(t))
+        return;
+    const QString path = ConfigPath(ctx);
+    if (LocalConfigMatches(path, t.Md5_Server)) {
+        // A download for an earlier message would later read over what this one reads now.
+        ctx.download.Cancel();
+        ctx.downloadSession.reset();
+        t.MatchCfgDownloading = false;
+        RunIf(ctx.steps.initMatchUI);
+        const bool read = ReadConfig(ctx);
+        t.MatchCfgLoaded = read;
+        if (read)
+            t.MatchCfgParsed = true;
+        else
+            t.MatchListReady = false;
+        return;
+    }
+    t.MatchCfgDownloading = true;
+    ctx.downloadSession.emplace(ctx.state.session);
+    ctx.download.Start(QUrl(t.MatchFileUrl), path, t.Md5_Server);
+}
+
+void MatchConfigDownloaded(MatchConfigContext& ctx, bool stored) {
+    if (!ctx.downloadSession || ctx.downloadSession->Ended())
+        return;
+    ctx.downloadSession.reset();
+    TournamentState& t = ctx.state.tournament;
+    if (!stored || ctx.state.match.LeavingTable)
+        return Unloaded(t);
+    RunIf(ctx.steps.initMatchUI);
+    if (!ReadConfig(ctx))
+        return Unloaded(t);
+    t.MatchCfgLoaded = true;
+    t.MatchCfgParsed = true;
+    t.MatchCfgDownloading = false;
+    ShowListIfReady(ctx);
+}
+
+void ServerTime(MatchConfigContext& ctx, const GamePacket& Msg) {
+    TournamentState& t = ctx.state.tournament;
+    if (!t.MatchCfgDownloading && !t.MatchCfgLoaded)
+        return;
+    t.ServerTime = DecodeServerTimeMessage(Msg).ServerTime.Get();
+    t.ServerTimeTick = t.ServerTimeStepTick = StampOf(ctx.clock);
+    t.ServerTimeReqTick = 0;
+}
+
+} // namespace corvana

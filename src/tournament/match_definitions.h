@@ -1,0 +1,14 @@
+#pragma once
+
+#include "state/client_state.h"
+
+#include <QString>
+
+namespace corvana {
+
+// Reads the configuration file at path into the tournament definitions (their fee texts and
+// prize tables built against the goods catalogue) and, when the file has them, the room stake
+// limits. A file that is missing or malformed changes nothing and gives false.
+bool GetAllMatch(ClientState& state, const QString& path);
+
+} // namespace corvana

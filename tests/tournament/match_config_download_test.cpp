@@ -1,0 +1,171 @@
+// The configuration file's local name, the check of a local copy and the download against the
+// stand-in web site on loopback: only a body with the expected MD5 replaces the old file.
+#include "controls/kit/manual_timer_driver.h"
+#include "net/fetch_service.h"
+#include "platform/fault_trap.h"
+#include "platform/lobby_link.h"
+#include "platform/md5.h"
+#include "support/signal_waiter.h"
+#include "support/table_server/web_site.h"
+#include "tournament/match_config_download.h"
+
+#include <QFile>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace corvana {
+namespace {
+
+using test::WaitUntil;
+
+const QByteArray kConfig = "<config><matchinfo n=\"1\"/></config>";
+const QByteArray kOld = "<config>old</config>";
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+TEST(MatchFileName, IsTheLastSegmentAndNeverLeavesTheFolder) {
+    const struct {
+        const char* url;
+        std::optional<QString> name;
+    } cases[] = {
+        {"http://cfg.example/rooms/match.xml", QStringLiteral("match.xml")},
+        {"match.xml", QStringLiteral("match.xml")},
+        {" http://cfg.example/ 比赛 配置.xml ", QStringLiteral("比赛 配置.xml")},
+        {"http://cfg.example/rooms/", std::nullopt},
+        {"http://cfg.example/rooms/  ", std::nullopt},
+        {"http://cfg.example/..", std::nullopt},
+        {"http://cfg.example/.", std::nullopt},
+        {"http://cfg.example/a\\..\\..\\up.xml", QStringLiteral("up.xml")},
+        {"http://cfg.example/a\\..", std::nullopt},
+        {"http://cfg.example/c:match.xml", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MatchFileName(QString::fromUtf8(c.url)), c.name) << c.url;
+}
+
+TEST(LocalConfigMatches, ComparesTheFilesMd5WithoutCase) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("match.xml"));
+    WriteFile(path, kConfig);
+    const QString md5 = GetMd5OfBytes(kConfig.size(), kConfig);
+    const struct {
+        const char* name;
+        QString path;
+        QString md5;
+        bool matches;
+    } cases[] = {
+        {"lowercase", path, md5, true},
+        {"uppercase", path, md5.toUpper(), true},
+        {"another digest", path, GetMd5OfBytes(kOld.size(), kOld), false},
+        {"no digest", path, {}, false},
+        {"no file", dir.filePath(QStringLiteral("absent.xml")), md5, false},
+        {"a folder", dir.path(), GetMd5OfBytes(0, {}), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LocalConfigMatches(c.path, c.md5), c.matches) << c.name;
+}
+
+class MatchConfigDownloadTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(siteDir.isValid() && lobbyDir.isValid() && dataDir.isValid());
+        site.AddFile(QStringLiteral("cfg/match.xml"), kConfig);
+        ASSERT_TRUE(site.Listen());
+        QObject::connect(&download, &MatchConfigDownload::Finished,
+                         [this](bool stored) { results.push_back(stored); });
+        WriteFile(path, kOld);
+    }
+
+    // Starts a download from a loopback peer that takes the request and never answers.
+    void StartSilent(QTcpServer& silent) {
+        ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+        download.Start(
+            QUrl(QStringLiteral("http://127.0.0.1:%1/match.xml").arg(silent.serverPort())), path,
+            configMd5);
+    }
+
+    // Starts a download and waits for its end; false when none came.
+    bool Run(const QUrl& url, const QString& md5) {
+        download.Start(url, path, md5);
+        return WaitUntil([&] { return !results.empty(); });
+    }
+
+    const QString configMd5 = GetMd5OfBytes(kConfig.size(), kConfig);
+    QTemporaryDir siteDir;
+    QTemporaryDir lobbyDir;
+    QTemporaryDir dataDir;
+    const QString path = dataDir.filePath(QStringLiteral("match.xml"));
+    test::WebSite site{siteDir.path()};
+    LobbyLink lobby{lobbyDir.path()};
+    FaultTrap trap{lobby};
+    ManualClock clock;
+    ManualTimerDriver driver{clock};
+    FetchService fetch{trap, &driver};
+    MatchConfigDownload download{fetch, trap};
+    std::vector<bool> results;
+};
+
+TEST_F(MatchConfigDownloadTest, OnlyTheExpectedBytesReplaceTheFile) {
+    const struct {
+        const char* name;
+        QString file;
+        QString md5;
+        bool stored;
+    } cases[] = {
+        {"wrong digest", QStringLiteral("cfg/match.xml"), GetMd5OfBytes(kOld.size(), kOld), false},
+        {"not found", QStringLiteral("cfg/absent.xml"), configMd5, false},
+        {"digest in capitals", QStringLiteral("cfg/match.xml"), configMd5.toUpper(), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        results.clear();
+        ASSERT_TRUE(Run(site.Url(c.file), c.md5));
+        EXPECT_EQ(results, std::vector<bool>{c.stored});
+        EXPECT_EQ(ReadFile(path), c.stored ? kConfig : kOld);
+        EXPECT_FALSE(download.Running());
+    }
+}
+
+TEST_F(MatchConfigDownloadTest, OnlyWebAddressesAreAsked) {
+    const int before = site.Requests();
+    ASSERT_TRUE(Run(QUrl(QStringLiteral("file://") + siteDir.filePath(QStringLiteral("x.xml"))),
+                    configMd5));
+    EXPECT_EQ(results, std::vector<bool>{false});
+    EXPECT_EQ(site.Requests(), before);
+    EXPECT_EQ(ReadFile(path), kOld);
+}
+
+TEST_F(MatchConfigDownloadTest, ASilentSiteTimesOutAndTheOldFileStays) {
+    QTcpServer silent;
+    StartSilent(silent);
+    ASSERT_TRUE(WaitUntil([&] { return silent.hasPendingConnections(); }));
+    driver.Advance(MatchConfigDownload::kTimeoutMs);
+    ASSERT_TRUE(WaitUntil([&] { return !results.empty(); }));
+    EXPECT_EQ(results, std::vector<bool>{false});
+    EXPECT_EQ(ReadFile(path), kOld);
+}
+
+TEST_F(MatchConfigDownloadTest, ANewStartDropsTheRunningDownload) {
+    QTcpServer silent;
+    StartSilent(silent);
+    ASSERT_TRUE(Run(site.Url(QStringLiteral("cfg/match.xml")), configMd5));
+    driver.Advance(MatchConfigDownload::kTimeoutMs);
+    WaitUntil([] { return false; }, 100);
+    EXPECT_EQ(results, std::vector<bool>{true});
+    EXPECT_EQ(ReadFile(path), kConfig);
+}
+
+} // namespace
+} // namespace corvana

@@ -1,0 +1,143 @@
+// The configuration file reader on files of our own: a good file with every field, and files
+// that each lack one required piece, which are refused as a whole.
+#include "tournament/match_config.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace corvana {
+namespace {
+
+const QString kRoomChip = QStringLiteral(R"(<room_chip n="3">
+  <roomchipnum1 id="101" num="5000"/>
+  <roomchipnum3 id="other" num="2000.5"/>
+</room_chip>)");
+
+const QString kM1 = QStringLiteral(
+    R"(<m1 id="7" na="周末赛" rm="20点开赛" mtype="3" ex="g:500;7:2" ut="64" utl="8" )"
+    R"(des="每周一次" rl="淘汰制" pz="1;g:1000;1:0.5|2-3;g:500"/>)");
+const QString kM2 = QStringLiteral(
+    R"(<m2 id="12.5" na="快速赛" rm="" mtype=" 2 " ex="" ut="6abc" utl="x" des="" rl="" )"
+    R"(pz="1;g:100"/>)");
+
+QString Document(const QString& roomChip, const QString& matchInfo) {
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<config>") + roomChip +
+           matchInfo + QStringLiteral("</config>");
+}
+
+QString MatchInfo(const QString& n, const QString& m1, const QString& m2) {
+    return QStringLiteral("<matchinfo %1>%2%3</matchinfo>").arg(n, m1, m2);
+}
+
+const QString kGood = Document(kRoomChip, MatchInfo(QStringLiteral("n=\"2\""), kM1, kM2));
+
+class MatchConfigTest : public testing::Test {
+protected:
+    QString Write(const QString& text) {
+        const QString path = dir.filePath(QStringLiteral("match%1.xml").arg(++files));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+        return path;
+    }
+
+    QTemporaryDir dir;
+    int files = 0;
+};
+
+TEST_F(MatchConfigTest, AGoodFileGivesEveryDefinitionAndStakeRow) {
+    const std::optional<MatchConfigFile> config = ReadMatchConfigFile(Write(kGood));
+    ASSERT_TRUE(config.has_value());
+
+    ASSERT_TRUE(config->RoomChips.has_value());
+    const std::vector<RoomChipRow>& rows = *config->RoomChips;
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_TRUE(rows[0].Present);
+    EXPECT_EQ(rows[0].Room, QStringLiteral("101"));
+    EXPECT_EQ(rows[0].Num, 5000);
+    EXPECT_FALSE(rows[1].Present) << "a row the file leaves out stays empty";
+    EXPECT_EQ(rows[2].Room, QStringLiteral("other"));
+    EXPECT_EQ(rows[2].Num, 2000) << "half to even";
+
+    ASSERT_EQ(config->Defs.size(), 2u);
+    const MatchConfigDef& weekly = config->Defs[0];
+    EXPECT_EQ(weekly.MId, 7);
+    EXPECT_EQ(weekly.MName, QStringLiteral("周末赛"));
+    EXPECT_EQ(weekly.rm, QStringLiteral("20点开赛"));
+    EXPECT_EQ(weekly.mtype, 3);
+    EXPECT_EQ(weekly.ex, QStringLiteral("g:500;7:2"));
+    EXPECT_EQ(weekly.ut, 64);
+    EXPECT_EQ(weekly.utl, 8);
+    EXPECT_EQ(weekly.des, QStringLiteral("每周一次"));
+    EXPECT_EQ(weekly.rl, QStringLiteral("淘汰制"));
+    EXPECT_EQ(weekly.pz, QStringLiteral("1;g:1000;1:0.5|2-3;g:500"));
+
+    const MatchConfigDef& quick = config->Defs[1];
+    EXPECT_EQ(quick.MId, 12) << "half to even";
+    EXPECT_EQ(quick.mtype, 2);
+    EXPECT_EQ(quick.ut, 6) << "the leading number";
+    EXPECT_EQ(quick.utl, 0) << "no leading number";
+    EXPECT_TRUE(quick.ex.isEmpty());
+}
+
+TEST_F(MatchConfigTest, WithoutRoomChipTheStakeLimitsAreLeftAlone) {
+    const auto config =
+        ReadMatchConfigFile(Write(Document({}, MatchInfo(QStringLiteral("n=\"1\""), kM1, {}))));
+    ASSERT_TRUE(config.has_value());
+    EXPECT_FALSE(config->RoomChips.has_value());
+    EXPECT_EQ(config->Defs.size(), 1u);
+}
+
+// kM1 with one attribute taken out or replaced.
+QString M1With(const QString& attribute, const QString& replacement = {}) {
+    QString m1 = kM1;
+    const qsizetype at = m1.indexOf(QStringLiteral(" %1=\"").arg(attribute));
+    const qsizetype end = m1.indexOf(u'"', m1.indexOf(u'"', at) + 1);
+    return m1.replace(at, end - at + 1, replacement);
+}
+
+TEST_F(MatchConfigTest, AMalformedFileIsRefusedAsAWhole) {
+    const QString infoN2 = QStringLiteral("n=\"2\"");
+    const struct {
+        const char* name;
+        QString text;
+    } cases[] = {
+        {"not XML", QStringLiteral("<config><matchinfo n=\"1\">")},
+        {"no matchinfo", Document(kRoomChip, {})},
+        {"matchinfo without n", MatchInfo({}, kM1, kM2)},
+        {"n=\"0\"", Document(kRoomChip, MatchInfo(QStringLiteral("n=\"0\""), kM1, kM2))},
+        {"negative n", Document(kRoomChip, MatchInfo(QStringLiteral("n=\"-1\""), kM1, kM2))},
+        {"n beyond 16 bits", Document({}, MatchInfo(QStringLiteral("n=\"40000\""), kM1, kM2))},
+        {"a missing m", Document(kRoomChip, MatchInfo(QStringLiteral("n=\"3\""), kM1, kM2))},
+        {"room_chip without n",
+         Document(QStringLiteral("<room_chip/>"), MatchInfo(infoN2, kM1, kM2))},
+        {"stake row without id",
+         Document(QStringLiteral("<room_chip n=\"1\"><roomchipnum1 num=\"5\"/></room_chip>"),
+                  MatchInfo(infoN2, kM1, kM2))},
+        {"stake row without num",
+         Document(QStringLiteral("<room_chip n=\"1\"><roomchipnum1 id=\"1\"/></room_chip>"),
+                  MatchInfo(infoN2, kM1, kM2))},
+        {"stake beyond 32 bits",
+         Document(QStringLiteral(
+                      "<room_chip n=\"1\"><roomchipnum1 id=\"1\" num=\"3000000000\"/></room_chip>"),
+                  MatchInfo(infoN2, kM1, kM2))},
+        {"mtype no number", Document({}, MatchInfo(infoN2, M1With("mtype", " mtype=\"3a\""), kM2))},
+        {"mtype beyond 16 bits",
+         Document({}, MatchInfo(infoN2, M1With("mtype", " mtype=\"70000\""), kM2))},
+        {"empty pz", Document({}, MatchInfo(infoN2, M1With("pz", " pz=\"\""), kM2))},
+    };
+    for (const auto& c : cases)
+        EXPECT_FALSE(ReadMatchConfigFile(Write(c.text)).has_value()) << c.name;
+
+    for (const char* attribute : {"id", "na", "rm", "mtype", "ex", "ut", "utl", "des", "rl", "pz"})
+        EXPECT_FALSE(ReadMatchConfigFile(
+                         Write(Document(kRoomChip, MatchInfo(infoN2, M1With(attribute), kM2))))
+                         .has_value())
+            << "without " << attribute;
+
+    EXPECT_FALSE(ReadMatchConfigFile(dir.filePath(QStringLiteral("absent.xml"))).has_value());
+}
+
+} // namespace
+} // namespace corvana
