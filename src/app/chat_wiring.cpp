@@ -2,9 +2,17 @@
 #include "app/feature_wiring.h"
 #include "chat/chat_message_handler.h"
 #include "chat/key_combo.h"
+#include "chat/sys_messages.h"
 #include "controls/kit/key_events.h"
 
 namespace corvana {
+
+std::function<void(const QString& line)> SysMsgStep(ClientAssembly& app) {
+    return [lines = ChatLines{app.talk.Text1, app.form.Sysmsg}](const QString& line) {
+        QString text = line;
+        AddSysMsg(lines, text);
+    };
+}
 
 void WireChat(ClientAssembly& app) {
     Talk& talk = app.talk;

@@ -149,7 +149,7 @@ public:
     PrizeContext prize;
     AfterHandSequence afterHand;
     MatchConfigDownload matchDownload;
-    MatchConfigContext matchConfig;
+    MatchContext match;
 };
 
 } // namespace corvana

@@ -3,6 +3,9 @@
 #include "protocol/game_packet.h"
 #include "protocol/message_catalogue.h"
 
+#include <QString>
+#include <functional>
+
 namespace corvana {
 
 class ClientAssembly;
@@ -12,6 +15,9 @@ struct TableContext;
 // Routes the messages of kind to a table handler.
 void RouteToTable(ClientAssembly& app, MessageHandler kind,
                   void (*handler)(TableContext&, const GamePacket&));
+
+// A line written to the system message list, for the features whose handlers write there.
+std::function<void(const QString& line)> SysMsgStep(ClientAssembly& app);
 
 // Each feature's routes, hooks and event connections, one file per feature. Every connection
 // from a control, a timer, the lobby or the socket goes through the assembly's fault trap.

@@ -6,7 +6,8 @@
 namespace corvana {
 
 void WireTournament(ClientAssembly& app) {
-    MatchConfigContext& ctx = app.matchConfig;
+    MatchContext& ctx = app.match;
+    ctx.steps.addSysMsg = SysMsgStep(app);
     app.dispatcher.Route(MessageHandler::MatchConfig,
                          [&ctx](const GamePacket& Msg) { MatchConfig(ctx, Msg); });
     app.dispatcher.Route(MessageHandler::ServerTime,

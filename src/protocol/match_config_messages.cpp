@@ -1,7 +1,7 @@
 #include "protocol/match_config_messages.h"
 
+#include "protocol/match_text.h"
 #include "protocol/message_catalogue.h"
-#include "protocol/packet_text.h"
 
 namespace corvana {
 namespace {
@@ -13,22 +13,6 @@ constexpr int kLastUrlByte = 255;
 constexpr int kRunIdByte = 16;
 constexpr int kServerTimeByte = 16;
 constexpr quint32 kDefaultRoomBase = 200;
-
-// The position of the zero byte that ends a text from first, or the first position past last
-// when the text has none. A byte of 0x80 or more takes the next byte as its second half, even
-// when that one is 0 or lies behind last.
-int TextEnd(const GamePacket& Msg, int first, int last) {
-    int at = first;
-    while (at <= last && Msg[static_cast<size_t>(at)] != 0)
-        at += Msg[static_cast<size_t>(at)] >= 0x80 ? 2 : 1;
-    return at;
-}
-
-// The text from first to its end, read as the tournament messages read their texts.
-QString ReadText(const GamePacket& Msg, int first, int last, int* end) {
-    *end = TextEnd(Msg, first, last);
-    return *end == first ? QString() : ReadGbkText(Msg, first, *end - 1).trimmed();
-}
 
 GamePacket RunRequest(quint8 type, qint32 CId) {
     GamePacket packet{};
@@ -48,8 +32,8 @@ std::optional<double> MatchConfigMessage::RoomBase() const {
 MatchConfigMessage DecodeMatchConfigMessage(const GamePacket& Msg) {
     MatchConfigMessage config;
     int end = 0;
-    config.Md5 = ReadText(Msg, kMd5Byte, kLastMd5Byte, &end);
-    config.Url = ReadText(Msg, kUrlByte, kLastUrlByte, &end);
+    config.Md5 = ReadMatchText(Msg, kMd5Byte, kLastMd5Byte, &end).trimmed();
+    config.Url = ReadMatchText(Msg, kUrlByte, kLastUrlByte, &end).trimmed();
     if (end <= kLastUrlByte) {
         config.Session = ReadU8(Msg, end + 1);
         config.Direction = ReadU8(Msg, end + 2);

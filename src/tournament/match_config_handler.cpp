@@ -14,7 +14,7 @@ namespace corvana {
 namespace {
 
 // Only the loaded flag is cleared: a download on its way and a list already built keep theirs.
-void SwitchOff(MatchConfigContext& ctx) {
+void SwitchOff(MatchContext& ctx) {
     ctx.state.tournament.MatchCfgLoaded = false;
     RunIf(ctx.steps.hideEntryPoints);
 }
@@ -25,12 +25,12 @@ void Unloaded(TournamentState& t) {
     t.MatchListReady = false;
 }
 
-QString ConfigPath(const MatchConfigContext& ctx) {
+QString ConfigPath(const MatchContext& ctx) {
     return QDir(ctx.dataDir).filePath(ctx.state.tournament.MatchFileName);
 }
 
 // Reads the file and says in the log what it gave, so a run shows which configuration it plays.
-bool ReadConfig(MatchConfigContext& ctx) {
+bool ReadConfig(MatchContext& ctx) {
     const QString path = ConfigPath(ctx);
     const bool read = GetAllMatch(ctx.state, path);
     if (read)
@@ -52,7 +52,7 @@ bool GetMatchFileName(TournamentState& t) {
 }
 
 // The list built at once when the player's runs came during the download.
-void ShowListIfReady(MatchConfigContext& ctx) {
+void ShowListIfReady(MatchContext& ctx) {
     TournamentState& t = ctx.state.tournament;
     if (!t.MatchCfgParsed || !t.MyListReceived)
         return;
@@ -67,7 +67,7 @@ void ShowListIfReady(MatchConfigContext& ctx) {
 
 } // namespace
 
-void MatchConfig(MatchConfigContext& ctx, const GamePacket& Msg) {
+void MatchConfig(MatchContext& ctx, const GamePacket& Msg) {
     TournamentState& t = ctx.state.tournament;
     const MatchConfigMessage config = DecodeMatchConfigMessage(Msg);
     t.MyListReceived = false;
@@ -100,7 +100,7 @@ void MatchConfig(MatchConfigContext& ctx, const GamePacket& Msg) {
     ctx.download.Start(QUrl(t.MatchFileUrl), path, t.Md5_Server);
 }
 
-void MatchConfigDownloaded(MatchConfigContext& ctx, bool stored) {
+void MatchConfigDownloaded(MatchContext& ctx, bool stored) {
     if (!ctx.downloadSession || ctx.downloadSession->Ended())
         return;
     ctx.downloadSession.reset();
@@ -116,7 +116,7 @@ void MatchConfigDownloaded(MatchConfigContext& ctx, bool stored) {
     ShowListIfReady(ctx);
 }
 
-void ServerTime(MatchConfigContext& ctx, const GamePacket& Msg) {
+void ServerTime(MatchContext& ctx, const GamePacket& Msg) {
     TournamentState& t = ctx.state.tournament;
     if (!t.MatchCfgDownloading && !t.MatchCfgLoaded)
         return;

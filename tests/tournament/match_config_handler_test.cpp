@@ -32,8 +32,8 @@ protected:
         // The run's catalogue: the stake chip, the jade pendant and the ring.
         table.state.goods.GoodsInfo =
             CatalogueOf({{3, "筹码", "个"}, {7, "玉佩", "块"}, {9, "戒指", "枚"}}).GoodsInfo;
-        table.app.matchConfig.steps.hideEntryPoints = [this] { ++hidden; };
-        table.app.matchConfig.steps.initMatchUI = [this] { ++panelsEmptied; };
+        table.app.match.steps.hideEntryPoints = [this] { ++hidden; };
+        table.app.match.steps.initMatchUI = [this] { ++panelsEmptied; };
     }
 
     QString LocalPath() const { return table.dataDir.filePath(kName); }
@@ -222,7 +222,7 @@ TEST_F(MatchConfigHandler, TheListIsShownWhenThePlayersRunsCameDuringTheDownload
         SCOPED_TRACE(built ? "page built" : "page not built");
         QFile::remove(LocalPath());
         int pages = 0;
-        table.app.matchConfig.steps.showFirstListPage = [&] {
+        table.app.match.steps.showFirstListPage = [&] {
             ++pages;
             return built;
         };
