@@ -1,9 +1,22 @@
 #include "app/client_assembly.h"
 #include "app/feature_wiring.h"
 #include "startup/form_load.h"
+#include "tournament/match_my_list_handler.h"
+#include "tournament/match_rank_handlers.h"
 #include "tournament/match_reset.h"
+#include "tournament/match_sign_results.h"
+#include "tournament/match_state_handler.h"
 
 namespace corvana {
+namespace {
+
+void RouteMatch(ClientAssembly& app, MessageHandler kind,
+                void (*handler)(MatchContext&, const GamePacket&)) {
+    app.dispatcher.Route(kind,
+                         [&ctx = app.match, handler](const GamePacket& Msg) { handler(ctx, Msg); });
+}
+
+} // namespace
 
 void WireTournament(ClientAssembly& app) {
     MatchContext& ctx = app.match;
@@ -12,6 +25,12 @@ void WireTournament(ClientAssembly& app) {
                          [&ctx](const GamePacket& Msg) { MatchConfig(ctx, Msg); });
     app.dispatcher.Route(MessageHandler::ServerTime,
                          [&ctx](const GamePacket& Msg) { ServerTime(ctx, Msg); });
+    RouteMatch(app, MessageHandler::MatchSignUpResult, MatchSignUpResult);
+    RouteMatch(app, MessageHandler::MatchSignOutResult, MatchSignOutResult);
+    RouteMatch(app, MessageHandler::MatchMyList, MatchMyList);
+    RouteMatch(app, MessageHandler::MatchState, MatchState);
+    RouteMatch(app, MessageHandler::MatchMyRank, MatchMyRank);
+    RouteMatch(app, MessageHandler::MatchFinalRank, MatchFinalRank);
     app.trap.Connect(
         &app.matchDownload, &MatchConfigDownload::Finished, &app.matchDownload,
         [&ctx](bool stored) { MatchConfigDownloaded(ctx, stored); }, "configuration read");

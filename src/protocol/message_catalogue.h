@@ -87,6 +87,12 @@ enum class MessageHandler {
     GoodsList,
     GoodsUpdate,
     ServerNotice,
+    MatchSignUpResult,
+    MatchSignOutResult,
+    MatchMyList,
+    MatchState,
+    MatchMyRank,
+    MatchFinalRank,
     Count, // not a handler: the number of kinds, which sizes the dispatcher's table
 };
 

@@ -3,9 +3,10 @@
 #include "platform/clock.h"
 #include "platform/run_if.h"
 #include "protocol/match_config_messages.h"
+#include "tournament/first_list_page.h"
 #include "tournament/match_config_download.h"
 #include "tournament/match_definitions.h"
-#include "tournament/match_show_list.h"
+#include "tournament/match_switch_off.h"
 
 #include <QDir>
 #include <QUrl>
@@ -17,12 +18,6 @@ namespace {
 void SwitchOff(MatchContext& ctx) {
     ctx.state.tournament.MatchCfgLoaded = false;
     RunIf(ctx.steps.hideEntryPoints);
-}
-
-void Unloaded(TournamentState& t) {
-    t.MatchCfgDownloading = false;
-    t.MatchCfgLoaded = false;
-    t.MatchListReady = false;
 }
 
 QString ConfigPath(const MatchContext& ctx) {
@@ -53,16 +48,9 @@ bool GetMatchFileName(TournamentState& t) {
 
 // The list built at once when the player's runs came during the download.
 void ShowListIfReady(MatchContext& ctx) {
-    TournamentState& t = ctx.state.tournament;
-    if (!t.MatchCfgParsed || !t.MyListReceived)
-        return;
-    splitMatchInfo(t);
-    if (!ctx.steps.showFirstListPage)
-        return;
-    if (ctx.steps.showFirstListPage())
-        t.MatchListReady = true;
-    else
-        Unloaded(t);
+    const TournamentState& t = ctx.state.tournament;
+    if (t.MatchCfgParsed && t.MyListReceived)
+        ShowFirstListPage(ctx);
 }
 
 } // namespace
@@ -106,10 +94,10 @@ void MatchConfigDownloaded(MatchContext& ctx, bool stored) {
     ctx.downloadSession.reset();
     TournamentState& t = ctx.state.tournament;
     if (!stored || ctx.state.match.LeavingTable)
-        return Unloaded(t);
+        return UnloadMatch(t);
     RunIf(ctx.steps.initMatchUI);
     if (!ReadConfig(ctx))
-        return Unloaded(t);
+        return UnloadMatch(t);
     t.MatchCfgLoaded = true;
     t.MatchCfgParsed = true;
     t.MatchCfgDownloading = false;

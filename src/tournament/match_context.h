@@ -25,7 +25,40 @@ struct MatchPanelSteps {
     std::function<bool()> showFirstListPage;
     // A line in the system message list.
     std::function<void(const QString& line)> addSysMsg;
+    // DetailRefresh: shows the open detail card again when it shows the current match of run
+    // cid.
+    std::function<void(qint32 cid)> detailRefresh;
+    // PageRefresh: rebuilds the open list page and shows its card again, run cid's when it was
+    // shown.
+    std::function<void(qint32 cid)> pageRefresh;
+    // Whether the ranking button is shown.
+    std::function<bool()> rankingButtonShown;
+    // Shows, enables and raises the ranking button.
+    std::function<void()> showRankingButton;
+    // Makes run cid the one whose ranking the ranking panel belongs to.
+    std::function<void(qint32 cid)> setRankingRun;
+    // Whether the ranking panel is open.
+    std::function<bool()> rankingPanelShown;
+    // A started match on the open ranking panel: the refresh button back on, the panel's
+    // drawing cleared, its start time shown and the panel closed.
+    std::function<void(const QString& startTime)> restartRankingPanel;
+    // Hides and disables the ranking's refresh button.
+    std::function<void()> hideRefreshButton;
+    // Hides and disables the ranking button and closes the ranking panel.
+    std::function<void()> hideRanking;
+    // Hides the open ranking panel's fourth summary line.
+    std::function<void()> hideRankingNote;
+    // The ranking panel's summary lines: place, score and gap to the leader.
+    std::function<void(const QString& place, const QString& score, const QString& gap)>
+        showRankingSummary;
+    // The expanded card's prize line reads 无 when it is empty.
+    std::function<void()> fillEmptyPrizeLine;
 };
+
+// The answer of a question step; false when the step is empty.
+inline bool AskIf(const std::function<bool()>& question) {
+    return question && question();
+}
 
 // The tournament handlers' world: the state, the clock, the configuration download and its
 // folder, and the panel steps.

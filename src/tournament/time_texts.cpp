@@ -1,5 +1,9 @@
 #include "tournament/time_texts.h"
 
+#include "platform/handler_fault.h"
+
+#include <QTime>
+
 namespace corvana {
 
 namespace {
@@ -38,6 +42,13 @@ QString DurationText(qint32 timeNum) {
     return text;
 }
 
+int SecondOfDay(const QString& clockText) {
+    const QTime time = QTime::fromString(clockText, QStringLiteral("hh:mm:ss"));
+    if (!time.isValid())
+        throw HandlerFault("not a clock text");
+    return time.msecsSinceStartOfDay() / 1000;
+}
+
 } // namespace
 
 QString TimeNumToStr(qint32 timeNum, bool Flg) {
@@ -48,6 +59,10 @@ QString StrDuration(qint32 seconds) {
     if (seconds <= 0)
         return QStringLiteral("00:00:00");
     return HoursMinutesSeconds(seconds / 3600, seconds % 3600);
+}
+
+bool ClockTextLater(const QString& later, const QString& earlier) {
+    return SecondOfDay(later) - SecondOfDay(earlier) > 0;
 }
 
 } // namespace corvana

@@ -13,4 +13,8 @@ QString TimeNumToStr(qint32 timeNum, bool Flg);
 // The countdown "hh:mm:ss", hours not capped at a day; "00:00:00" for 0 or less.
 QString StrDuration(qint32 seconds);
 
+// Whether the clock text later falls after the clock text earlier within one day: 00:05:00 is
+// not later than 23:55:00. A text that is not "hh:mm:ss" throws HandlerFault.
+bool ClockTextLater(const QString& later, const QString& earlier);
+
 } // namespace corvana

@@ -50,13 +50,15 @@ INSTANTIATE_TEST_SUITE_P(
         RouteCase{1, MessageHandler::Deal}, RouteCase{6, MessageHandler::Played},
         RouteCase{9, MessageHandler::Settle}, RouteCase{19, MessageHandler::Chat},
         RouteCase{29, MessageHandler::ReconnectReply}, RouteCase{47, MessageHandler::MatchTable},
-        // the tournament parser receives every type from 72 to 99 but the goods,
-        // the configuration, the server time and the server notice
-        RouteCase{72, MessageHandler::Match}, RouteCase{76, MessageHandler::Match},
-        RouteCase{84, MessageHandler::Match}, RouteCase{99, MessageHandler::Match},
-        RouteCase{85, MessageHandler::GoodsList}, RouteCase{86, MessageHandler::GoodsUpdate},
-        RouteCase{80, MessageHandler::MatchConfig}, RouteCase{81, MessageHandler::ServerTime},
-        RouteCase{95, MessageHandler::ServerNotice},
+        // the tournament messages nobody handles stay with the tournament parser
+        RouteCase{76, MessageHandler::Match}, RouteCase{84, MessageHandler::Match},
+        RouteCase{99, MessageHandler::Match}, RouteCase{85, MessageHandler::GoodsList},
+        RouteCase{86, MessageHandler::GoodsUpdate}, RouteCase{80, MessageHandler::MatchConfig},
+        RouteCase{81, MessageHandler::ServerTime}, RouteCase{95, MessageHandler::ServerNotice},
+        RouteCase{72, MessageHandler::MatchSignUpResult},
+        RouteCase{73, MessageHandler::MatchSignOutResult},
+        RouteCase{74, MessageHandler::MatchMyList}, RouteCase{75, MessageHandler::MatchState},
+        RouteCase{77, MessageHandler::MatchMyRank}, RouteCase{78, MessageHandler::MatchFinalRank},
         // nobody handles these
         RouteCase{0, MessageHandler::None}, RouteCase{4, MessageHandler::None},
         RouteCase{7, MessageHandler::None}, RouteCase{24, MessageHandler::None},

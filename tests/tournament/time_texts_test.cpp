@@ -1,5 +1,6 @@
 // The clock, duration and countdown texts of the tournament panels, across the minute, the
 // hour, the day and midnight.
+#include "platform/handler_fault.h"
 #include "tournament/time_texts.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,26 @@ TEST(TimeTexts, CountdownHasTwoDigitsAndUncappedHours) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(StrDuration(c.seconds), QString::fromUtf8(c.text)) << c.seconds;
+}
+
+TEST(TimeTexts, LaterComparesTheTimeOfDay) {
+    const struct {
+        const char* later;
+        const char* earlier;
+        bool result;
+    } cases[] = {
+        {"09:00:01", "09:00:00", true},  {"09:00:00", "09:00:00", false},
+        {"08:59:59", "09:00:00", false}, {"23:55:00", "00:05:00", true},
+        {"00:05:00", "23:55:00", false}, {"10:00:00", "09:59:59", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ClockTextLater(QString::fromLatin1(c.later), QString::fromLatin1(c.earlier)),
+                  c.result)
+            << c.later << " after " << c.earlier;
+    }
+    EXPECT_THROW(ClockTextLater(QString(), QStringLiteral("09:00:00")), HandlerFault);
+    EXPECT_THROW(ClockTextLater(QStringLiteral("09:00:00"), QStringLiteral("25:00:00")),
+                 HandlerFault);
 }
 
 } // namespace

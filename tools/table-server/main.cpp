@@ -65,6 +65,7 @@ int PlayHand(QCoreApplication& app, const QCommandLineParser& parser, quint16 po
         .prizes = true,
         .matchConfigUrl =
             site.Url(QString::fromLatin1(corvana::test::StandInTournament::kConfigPath)).toString(),
+        .matchRuns = true,
     });
     if (!server.Listen(port)) {
         std::fprintf(stderr, "cannot listen\n");

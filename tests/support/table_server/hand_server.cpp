@@ -68,6 +68,10 @@ void HandServer::Handle(const GamePacket& packet) {
             Queue({prizes_.Jackpot()});
             return;
         }
+        if (options_.matchRuns && MessageType(packet) == MSG_MATCH_SIGNUP) {
+            Queue({matchRuns_.SignUpAnswer(packet)});
+            return;
+        }
         const qsizetype refusedBefore = game_->Violations().size();
         const bool leftBefore = game_->ClientLeft();
         const bool overBefore = game_->IsOver();
@@ -75,6 +79,8 @@ void HandServer::Handle(const GamePacket& packet) {
         Queue(game_->OnClientPacket(packet));
         if (options_.prizes && game_->IsOver() && !overBefore)
             Queue(prizes_.AfterHand(game_->HandsDealt()));
+        if (options_.matchRuns && game_->IsOver() && !overBefore)
+            Queue(matchRuns_.AfterHand(game_->HandsDealt()));
         if (game_->ClientLeft() && !leftBefore)
             emit ClientLeft();
         if (game_->ClientChats().size() > chatsBefore)
@@ -111,6 +117,8 @@ void HandServer::Handle(const GamePacket& packet) {
         for (const GamePacket& told : StandInTournament::Opening(options_.matchConfigUrl, 0))
             opening.push_back(told);
     }
+    if (options_.matchRuns)
+        opening.push_back(matchRuns_.MyList());
     for (const GamePacket& dealt : game_->Start())
         opening.push_back(dealt);
     Queue(std::move(opening));

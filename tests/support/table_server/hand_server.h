@@ -4,6 +4,7 @@
 #include "support/table_server/hand_game.h"
 #include "support/table_server/packet_link.h"
 #include "support/table_server/stand_in_goods.h"
+#include "support/table_server/stand_in_match_runs.h"
 #include "support/table_server/stand_in_prizes.h"
 
 #include <QObject>
@@ -35,6 +36,9 @@ struct HandServerOptions {
     // Where the site serves the room's tournament configuration (StandInTournament); the
     // server names it after the login and gives its clock. Empty: the room has no tournaments.
     QString matchConfigUrl{};
+    // The player takes part in the room's tournaments (StandInMatchRuns): his runs after the
+    // configuration, his sign-ups answered, a match started and ended between the hands.
+    bool matchRuns = false;
 };
 
 // A game server on the loopback interface that plays hands with the client that connects:
@@ -88,6 +92,7 @@ private:
     std::optional<HandGame> game_;
     StandInGoods goods_;
     StandInPrizes prizes_;
+    StandInMatchRuns matchRuns_;
     std::deque<GamePacket> outbox_;
     QTimer sendTimer_;
     std::vector<GamePacket> received_;

@@ -81,6 +81,38 @@ constexpr std::array kServerTime{
     FieldSpec{"time", 16, I32Le, 4},
 };
 
+// The run messages name the run and a start (seconds since 1970) at 16 and 20.
+constexpr std::array kMatchSignUpResult{
+    FieldSpec{"id", 16, I32Le, 4},   FieldSpec{"start", 20, I32Le, 4},
+    FieldSpec{"result", 24, U8, 1},  FieldSpec{"count", 25, U16Le, 2},
+    FieldSpec{"pool", 27, I32Le, 4}, FieldSpec{"text", 31, GbkText, 225},
+};
+
+// The sign-out result and the run state share their layout; byte 24 is the result or the state.
+constexpr std::array kMatchRunText{
+    FieldSpec{"id", 16, I32Le, 4},
+    FieldSpec{"start", 20, I32Le, 4},
+    FieldSpec{"state", 24, U8, 1},
+    FieldSpec{"text", 25, GbkText, 231},
+};
+
+// Entries of the player's run list interleave: id, start and state, nine bytes each.
+constexpr int kMyListEntries = 28;
+constexpr std::array kMatchMyList{
+    FieldSpec{"n", 16, U8, 1},
+    FieldSpec{"id", 17, I32Le, 4, kMyListEntries, 9},
+    FieldSpec{"start", 21, I32Le, 4, kMyListEntries, 9},
+    FieldSpec{"state", 25, U8, 1, kMyListEntries, 9},
+};
+
+// The own rank and the final rank.
+constexpr std::array kMatchRank{
+    FieldSpec{"id", 16, I32Le, 4},
+    FieldSpec{"start", 20, I32Le, 4},
+    FieldSpec{"place", 24, I32Le, 4},
+    FieldSpec{"score", 28, I32Le, 4},
+};
+
 constexpr std::array kServerNotice{
     FieldSpec{"red", 9, U8, 1},
     FieldSpec{"green", 10, U8, 1},
@@ -225,6 +257,16 @@ std::span<const FieldSpec> ServerMessageFields(quint8 type) {
         return kServerTime;
     case MSG_SERVER_NOTICE:
         return kServerNotice;
+    case MSG_MATCH_SIGNUP_RESULT:
+        return kMatchSignUpResult;
+    case MSG_MATCH_SIGNOUT_RESULT:
+    case MSG_MATCH_STATE:
+        return kMatchRunText;
+    case MSG_MATCH_MY_LIST:
+        return kMatchMyList;
+    case MSG_MATCH_MY_RANK:
+    case MSG_MATCH_FINAL_RANK:
+        return kMatchRank;
     default:
         return {};
     }

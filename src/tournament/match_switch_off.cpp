@@ -1,0 +1,18 @@
+#include "tournament/match_switch_off.h"
+
+#include "platform/run_if.h"
+
+namespace corvana {
+
+void UnloadMatch(TournamentState& t) {
+    t.MatchCfgLoaded = false;
+    t.MatchListReady = false;
+    t.MatchCfgDownloading = false;
+}
+
+void SwitchOffMatch(MatchContext& ctx) {
+    UnloadMatch(ctx.state.tournament);
+    RunIf(ctx.steps.hideEntryPoints);
+}
+
+} // namespace corvana

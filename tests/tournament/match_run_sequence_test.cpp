@@ -1,0 +1,154 @@
+// The stand-in server's tournament sequence over loopback: a seat plays two hands and signs up
+// for a run, and the assembled client applies every tournament message the server sent, in
+// order, to its records.
+#include "protocol/match_config_messages.h"
+#include "support/table_fixture.h"
+#include "support/table_server/hand_server.h"
+#include "support/table_server/stand_in_match_runs.h"
+#include "support/table_server/stand_in_tournament.h"
+#include "tools/simple_player.h"
+#include "tournament/match_lookups.h"
+#include "tournament/time_texts.h"
+
+#include <QFile>
+#include <QTcpSocket>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace corvana::test {
+namespace {
+
+constexpr quint8 kSeat = 1;
+constexpr qint32 kSignUpRun = 103;
+
+// A seat on loopback that plays with SimplePlayer and asks to sign up for a run once it is in.
+class SigningSeat {
+public:
+    bool Connect(quint16 port) {
+        QObject::connect(&socket_, &QTcpSocket::readyRead, [this] { Read(); });
+        socket_.connectToHost(QHostAddress::LocalHost, port);
+        if (!socket_.waitForConnected(5000))
+            return false;
+        GamePacket login{};
+        login[kTypeByte] = MSG_LOGIN;
+        login[16] = 'a';
+        Send(login);
+        return true;
+    }
+
+    const std::vector<GamePacket>& Seen() const { return seen_; }
+
+private:
+    void Send(const GamePacket& packet) {
+        socket_.write(reinterpret_cast<const char*>(packet.data()), kPacketSize);
+    }
+
+    void Read() {
+        inbox_ += socket_.readAll();
+        while (inbox_.size() >= kPacketSize) {
+            GamePacket packet;
+            std::copy_n(inbox_.constData(), kPacketSize, reinterpret_cast<char*>(packet.data()));
+            inbox_.remove(0, kPacketSize);
+            seen_.push_back(packet);
+            if (MessageType(packet) == MSG_LOGIN_REPLY)
+                Send(BuildMatchSignUpPacket(kSignUpRun));
+            for (const GamePacket& answer : player_.OnServerPacket(packet))
+                Send(answer);
+        }
+    }
+
+    QTcpSocket socket_;
+    QByteArray inbox_;
+    std::vector<GamePacket> seen_;
+    SimplePlayer player_{kSeat};
+};
+
+bool IsTournamentMessage(const GamePacket& packet) {
+    return MessageType(packet) >= 72 && MessageType(packet) <= 99;
+}
+
+int SeenStates(const SigningSeat& seat) {
+    return static_cast<int>(
+        std::count_if(seat.Seen().begin(), seat.Seen().end(),
+                      [](const auto& p) { return MessageType(p) == MSG_MATCH_STATE; }));
+}
+
+// The runs as the run list gives them and its first page binds them to their definitions.
+void ListRuns(TournamentState& t) {
+    t.CurMatch.resize(1);
+    for (const StandInMatchRuns::Run& listed : StandInMatchRuns::kRuns) {
+        MatchRun run;
+        run.CId = listed.id;
+        run.StratTime = TimeNumToStr(listed.start, true);
+        run.SignCount = StandInMatchRuns::kSignedUp;
+        run.MatchIndex = GetAllMatchIndex(t, listed.id);
+        run.PrizeTab = t.AllMatch[static_cast<size_t>(run.MatchIndex)].PrizeTab;
+        t.CurMatch.push_back(run);
+    }
+}
+
+TEST(MatchRunSequence, TheServersRunsSignUpsAndResultsReachTheRecords) {
+    HandServer server({.humanMask = kSeat,
+                       .seed = 5,
+                       .turnSeconds = 3,
+                       .hands = 2,
+                       .matchConfigUrl = QStringLiteral("http://127.0.0.1:9/") +
+                                         QLatin1String(StandInTournament::kConfigPath),
+                       .matchRuns = true});
+    ASSERT_TRUE(server.Listen());
+    SigningSeat seat;
+    ASSERT_TRUE(seat.Connect(server.Port()));
+    // The match ends after the second hand with the sequence's last message.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return SeenStates(seat) == 2; }, 40000));
+    ASSERT_NE(server.Game(), nullptr);
+    EXPECT_EQ(server.Game()->Violations(), QStringList());
+
+    // The client holds the configuration the message names, so it reads its own copy.
+    TableFixture table{kLargeTableScreen};
+    QFile local(table.dataDir.filePath(QStringLiteral("match_cfg.xml")));
+    ASSERT_TRUE(local.open(QIODevice::WriteOnly));
+    local.write(StandInTournament::ConfigFile());
+    local.close();
+    QStringList lines;
+    table.app.match.steps.addSysMsg = [&lines](const QString& line) { lines << line; };
+    table.app.match.steps.showFirstListPage = [] { return true; };
+    TournamentState& t = table.state.tournament;
+    for (const GamePacket& packet : seat.Seen()) {
+        if (!IsTournamentMessage(packet))
+            continue;
+        if (MessageType(packet) == MSG_MATCH_MY_LIST)
+            ListRuns(t);
+        table.Receive(packet);
+    }
+
+    ASSERT_EQ(t.CurMatchNum(), 3);
+    EXPECT_TRUE(t.MatchListReady);
+    const MatchRun& played = t.CurMatch[1];
+    EXPECT_TRUE(played.StratTime.isEmpty());
+    EXPECT_EQ(played.LastRankTime, QStringLiteral("20:00:00"));
+    EXPECT_EQ(played.LCount, StandInMatchRuns::kSignedUp);
+    EXPECT_EQ(played.MyPlace, StandInMatchRuns::kFinalPlace);
+    EXPECT_EQ(played.MyScore, StandInMatchRuns::kFinalScore);
+    EXPECT_EQ(played.CPstate, 0);
+    EXPECT_EQ(played.LPrizeTab.size(), played.PrizeTab.size());
+    const MatchRun& leftEarly = t.CurMatch[2];
+    EXPECT_EQ(leftEarly.CPstate, 0);
+    EXPECT_NE(leftEarly.SignTick, 0);
+    const MatchRun& signedUp = t.CurMatch[3];
+    EXPECT_EQ(signedUp.CPstate, 1);
+    EXPECT_EQ(signedUp.SignCount, StandInMatchRuns::kSignedUp + 1);
+    EXPECT_EQ(signedUp.PrizeTab[0].Prize, QStringLiteral("5000个翡翠")); // half the pool
+
+    EXPECT_TRUE(lines.contains(QStringLiteral("报名(22:00:00)：报名成功，请准时参赛")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("20:00:00比赛开始了！")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("您已退出比赛")));
+    const qsizetype congratulation =
+        lines.indexOf(QStringLiteral("恭喜您在20:00:00开始的比赛中取得第2名!"));
+    ASSERT_GE(congratulation, 0);
+    ASSERT_LT(congratulation + 1, lines.size());
+    EXPECT_TRUE(lines[congratulation + 1].startsWith(QStringLiteral("获得")));
+    EXPECT_EQ(lines.last(), QStringLiteral("感谢参赛"));
+}
+
+} // namespace
+} // namespace corvana::test
