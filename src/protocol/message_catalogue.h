@@ -87,6 +87,13 @@ enum class MessageHandler {
     GoodsList,
     GoodsUpdate,
     ServerNotice,
+    MatchRankPage,
+    MatchList,
+    MatchNextRun,
+    MatchSignUpCount,
+    MatchPool,
+    MatchChampion,
+    MatchRemind,
     Count, // not a handler: the number of kinds, which sizes the dispatcher's table
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "state/client_state.h"
+#include "tournament/rank_page_view.h"
 
 #include <QString>
 #include <functional>
@@ -25,6 +26,26 @@ struct MatchPanelSteps {
     std::function<bool()> showFirstListPage;
     // A line in the system message list.
     std::function<void(const QString& line)> addSysMsg;
+    // The ranking panel is for run cid from now on (the ranking list's tag).
+    std::function<void(qint32 cid)> setSortRun;
+    // While the ranking panel is visible and is for run.CId: its first page painted again
+    // (DrawSortList with its paging controls) or only its page count shown, then the labels.
+    std::function<void(const MatchRun& run, const RankPageView& view)> showRankPage;
+    // Shows, enables and brings to the front the ranking button unless it is visible.
+    std::function<void()> showSortButton;
+    // PageRefresh: while the match panel shows rows, its page rebuilt and the detail card of
+    // run cid shown again.
+    std::function<void(qint32 cid)> PageRefresh;
+    // While the match panel is visible: its page rebuilt (InitCurMatchShow) and the row the
+    // detail card showed before shown again (ShowMatchDetail), when it showed one.
+    std::function<void()> refreshListKeepingDetail;
+    // While the match panel is visible: the detail card shown again from its row.
+    std::function<void()> refreshDetail;
+    // While the match panel is visible: its page rebuilt, then the detail card of the row the
+    // rebuilt page names.
+    std::function<void()> refreshListAndDetail;
+    // A line on the marquee in the marquee's own colours.
+    std::function<void(const QString& line)> addMarqueeLine;
 };
 
 // The tournament handlers' world: the state, the clock, the configuration download and its

@@ -57,6 +57,11 @@ INSTANTIATE_TEST_SUITE_P(
         RouteCase{85, MessageHandler::GoodsList}, RouteCase{86, MessageHandler::GoodsUpdate},
         RouteCase{80, MessageHandler::MatchConfig}, RouteCase{81, MessageHandler::ServerTime},
         RouteCase{95, MessageHandler::ServerNotice},
+        // the run lists, ranking pages and run announcements
+        RouteCase{79, MessageHandler::MatchRankPage}, RouteCase{82, MessageHandler::MatchList},
+        RouteCase{83, MessageHandler::MatchNextRun},
+        RouteCase{87, MessageHandler::MatchSignUpCount}, RouteCase{88, MessageHandler::MatchPool},
+        RouteCase{89, MessageHandler::MatchChampion}, RouteCase{90, MessageHandler::MatchRemind},
         // nobody handles these
         RouteCase{0, MessageHandler::None}, RouteCase{4, MessageHandler::None},
         RouteCase{7, MessageHandler::None}, RouteCase{24, MessageHandler::None},

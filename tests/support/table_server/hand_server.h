@@ -4,6 +4,7 @@
 #include "support/table_server/hand_game.h"
 #include "support/table_server/packet_link.h"
 #include "support/table_server/stand_in_goods.h"
+#include "support/table_server/stand_in_match_runs.h"
 #include "support/table_server/stand_in_prizes.h"
 
 #include <QObject>
@@ -33,7 +34,9 @@ struct HandServerOptions {
     // and a bigger jackpot (StandInPrizes).
     bool prizes = false;
     // Where the site serves the room's tournament configuration (StandInTournament); the
-    // server names it after the login and gives its clock. Empty: the room has no tournaments.
+    // server names it after the login and gives its clock, then lists the runs
+    // (StandInMatchRuns), answers ranking requests and ends a run's match between hands.
+    // Empty: the room has no tournaments.
     QString matchConfigUrl{};
 };
 
@@ -58,6 +61,8 @@ public:
 
     // Set once the login arrived.
     const HandGame* Game() const { return game_ ? &*game_ : nullptr; }
+    // Set once the login arrived in a room with tournaments.
+    const StandInMatchRuns* MatchRuns() const { return runs_ ? &*runs_ : nullptr; }
     const std::vector<GamePacket>& Received() const { return received_; }
     const std::vector<GamePacket>& Sent() const { return sent_; }
 
@@ -78,6 +83,8 @@ signals:
 private:
     void Handle(const GamePacket& packet);
     void Reconnect(const GamePacket& packet);
+    // The ranking of the run the client asks for, or a refusal for a run the list lacks.
+    void AnswerRankRequest(const GamePacket& packet);
     // Why a reconnect message cannot be accepted; empty when it can.
     QString ReconnectFault(const GamePacket& packet) const;
     void Queue(std::vector<GamePacket> packets);
@@ -88,6 +95,7 @@ private:
     std::optional<HandGame> game_;
     StandInGoods goods_;
     StandInPrizes prizes_;
+    std::optional<StandInMatchRuns> runs_;
     std::deque<GamePacket> outbox_;
     QTimer sendTimer_;
     std::vector<GamePacket> received_;
