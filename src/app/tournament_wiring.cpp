@@ -1,6 +1,8 @@
 #include "app/client_assembly.h"
 #include "app/feature_wiring.h"
 #include "startup/form_load.h"
+#include "tournament/match_announce_handlers.h"
+#include "tournament/match_list_handlers.h"
 #include "tournament/match_my_list_handler.h"
 #include "tournament/match_rank_handlers.h"
 #include "tournament/match_reset.h"
@@ -31,6 +33,13 @@ void WireTournament(ClientAssembly& app) {
     RouteMatch(app, MessageHandler::MatchState, MatchState);
     RouteMatch(app, MessageHandler::MatchMyRank, MatchMyRank);
     RouteMatch(app, MessageHandler::MatchFinalRank, MatchFinalRank);
+    RouteMatch(app, MessageHandler::MatchRankPage, MatchRankPage);
+    RouteMatch(app, MessageHandler::MatchList, MatchList);
+    RouteMatch(app, MessageHandler::MatchNextRun, MatchNextRun);
+    RouteMatch(app, MessageHandler::MatchSignUpCount, MatchSignUpCount);
+    RouteMatch(app, MessageHandler::MatchPool, MatchPool);
+    RouteMatch(app, MessageHandler::MatchChampion, MatchChampion);
+    RouteMatch(app, MessageHandler::MatchRemind, MatchRemind);
     app.trap.Connect(
         &app.matchDownload, &MatchConfigDownload::Finished, &app.matchDownload,
         [&ctx](bool stored) { MatchConfigDownloaded(ctx, stored); }, "configuration read");

@@ -35,5 +35,8 @@ private:
 // A little-endian signed 32-bit field whose top byte the server must keep below 128: the client
 // reads it as a count or an identity that cannot be negative.
 CheckedValue<qint32> ReadNonNegativeI32Le(const GamePacket& Msg, int at, const char* why);
+// The same for a little-endian signed 16-bit field (a count or a stake the client keeps in 16
+// bits): its high byte must stay below 128.
+CheckedValue<qint16> ReadNonNegativeI16Le(const GamePacket& Msg, int at, const char* why);
 
 } // namespace corvana

@@ -93,6 +93,13 @@ enum class MessageHandler {
     MatchState,
     MatchMyRank,
     MatchFinalRank,
+    MatchRankPage,
+    MatchList,
+    MatchNextRun,
+    MatchSignUpCount,
+    MatchPool,
+    MatchChampion,
+    MatchRemind,
     Count, // not a handler: the number of kinds, which sizes the dispatcher's table
 };
 

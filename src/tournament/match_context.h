@@ -1,6 +1,7 @@
 #pragma once
 
 #include "state/client_state.h"
+#include "tournament/rank_page_view.h"
 
 #include <QString>
 #include <functional>
@@ -53,6 +54,19 @@ struct MatchPanelSteps {
         showRankingSummary;
     // The expanded card's prize line reads 无 when it is empty.
     std::function<void()> fillEmptyPrizeLine;
+    // While the ranking panel is visible and is for run.CId: its first page painted again
+    // (DrawSortList with its paging controls) or only its page count shown, then the labels.
+    std::function<void(const MatchRun& run, const RankPageView& view)> showRankPage;
+    // While the match panel is visible: its page rebuilt (InitCurMatchShow) and the row the
+    // detail card showed before shown again (ShowMatchDetail), when it showed one.
+    std::function<void()> refreshListKeepingDetail;
+    // While the match panel is visible: the detail card shown again from its row.
+    std::function<void()> refreshDetail;
+    // While the match panel is visible: its page rebuilt, then the detail card of the row the
+    // rebuilt page names.
+    std::function<void()> refreshListAndDetail;
+    // A line on the marquee in the marquee's own colours.
+    std::function<void(const QString& line)> addMarqueeLine;
 };
 
 // The answer of a question step; false when the step is empty.

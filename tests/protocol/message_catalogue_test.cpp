@@ -59,6 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
         RouteCase{73, MessageHandler::MatchSignOutResult},
         RouteCase{74, MessageHandler::MatchMyList}, RouteCase{75, MessageHandler::MatchState},
         RouteCase{77, MessageHandler::MatchMyRank}, RouteCase{78, MessageHandler::MatchFinalRank},
+        // the run lists, ranking pages and run announcements
+        RouteCase{79, MessageHandler::MatchRankPage}, RouteCase{82, MessageHandler::MatchList},
+        RouteCase{83, MessageHandler::MatchNextRun},
+        RouteCase{87, MessageHandler::MatchSignUpCount}, RouteCase{88, MessageHandler::MatchPool},
+        RouteCase{89, MessageHandler::MatchChampion}, RouteCase{90, MessageHandler::MatchRemind},
         // nobody handles these
         RouteCase{0, MessageHandler::None}, RouteCase{4, MessageHandler::None},
         RouteCase{7, MessageHandler::None}, RouteCase{24, MessageHandler::None},

@@ -4,7 +4,7 @@
 #include "protocol/match_config_messages.h"
 #include "support/table_fixture.h"
 #include "support/table_server/hand_server.h"
-#include "support/table_server/stand_in_match_runs.h"
+#include "support/table_server/stand_in_match_play.h"
 #include "support/table_server/stand_in_tournament.h"
 #include "tools/simple_player.h"
 #include "tournament/match_lookups.h"
@@ -74,14 +74,14 @@ int SeenStates(const SigningSeat& seat) {
 }
 
 // The runs as the run list gives them and its first page binds them to their definitions.
-void ListRuns(TournamentState& t) {
+void ListRuns(TournamentState& t, const std::vector<StandInMatchRuns::Run>& runs) {
     t.CurMatch.resize(1);
-    for (const StandInMatchRuns::Run& listed : StandInMatchRuns::kRuns) {
+    for (const StandInMatchRuns::Run& listed : runs) {
         MatchRun run;
-        run.CId = listed.id;
+        run.CId = listed.cid;
         run.StratTime = TimeNumToStr(listed.start, true);
-        run.SignCount = StandInMatchRuns::kSignedUp;
-        run.MatchIndex = GetAllMatchIndex(t, listed.id);
+        run.SignCount = StandInMatchPlay::kSignedUp;
+        run.MatchIndex = GetAllMatchIndex(t, listed.cid);
         run.PrizeTab = t.AllMatch[static_cast<size_t>(run.MatchIndex)].PrizeTab;
         t.CurMatch.push_back(run);
     }
@@ -102,6 +102,11 @@ TEST(MatchRunSequence, TheServersRunsSignUpsAndResultsReachTheRecords) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return SeenStates(seat) == 2; }, 40000));
     ASSERT_NE(server.Game(), nullptr);
     EXPECT_EQ(server.Game()->Violations(), QStringList());
+    ASSERT_NE(server.MatchRuns(), nullptr);
+    // The runs as they were listed: the server moves a run's start only after a later hand.
+    const std::vector<StandInMatchRuns::Run> runs = server.MatchRuns()->Runs();
+    const QString playedStart = TimeNumToStr(runs[0].start, true);
+    const QString signUpStart = TimeNumToStr(runs[2].start, true);
 
     // The client holds the configuration the message names, so it reads its own copy.
     TableFixture table{kLargeTableScreen};
@@ -117,7 +122,7 @@ TEST(MatchRunSequence, TheServersRunsSignUpsAndResultsReachTheRecords) {
         if (!IsTournamentMessage(packet))
             continue;
         if (MessageType(packet) == MSG_MATCH_MY_LIST)
-            ListRuns(t);
+            ListRuns(t, runs);
         table.Receive(packet);
     }
 
@@ -125,10 +130,10 @@ TEST(MatchRunSequence, TheServersRunsSignUpsAndResultsReachTheRecords) {
     EXPECT_TRUE(t.MatchListReady);
     const MatchRun& played = t.CurMatch[1];
     EXPECT_TRUE(played.StratTime.isEmpty());
-    EXPECT_EQ(played.LastRankTime, QStringLiteral("20:00:00"));
-    EXPECT_EQ(played.LCount, StandInMatchRuns::kSignedUp);
-    EXPECT_EQ(played.MyPlace, StandInMatchRuns::kFinalPlace);
-    EXPECT_EQ(played.MyScore, StandInMatchRuns::kFinalScore);
+    EXPECT_EQ(played.LastRankTime, playedStart);
+    EXPECT_EQ(played.LCount, StandInMatchPlay::kSignedUp);
+    EXPECT_EQ(played.MyPlace, StandInMatchPlay::kFinalPlace);
+    EXPECT_EQ(played.MyScore, StandInMatchPlay::kFinalScore);
     EXPECT_EQ(played.CPstate, 0);
     EXPECT_EQ(played.LPrizeTab.size(), played.PrizeTab.size());
     const MatchRun& leftEarly = t.CurMatch[2];
@@ -136,14 +141,14 @@ TEST(MatchRunSequence, TheServersRunsSignUpsAndResultsReachTheRecords) {
     EXPECT_NE(leftEarly.SignTick, 0);
     const MatchRun& signedUp = t.CurMatch[3];
     EXPECT_EQ(signedUp.CPstate, 1);
-    EXPECT_EQ(signedUp.SignCount, StandInMatchRuns::kSignedUp + 1);
+    EXPECT_EQ(signedUp.SignCount, StandInMatchPlay::kSignedUp + 1);
     EXPECT_EQ(signedUp.PrizeTab[0].Prize, QStringLiteral("5000个翡翠")); // half the pool
 
-    EXPECT_TRUE(lines.contains(QStringLiteral("报名(22:00:00)：报名成功，请准时参赛")));
-    EXPECT_TRUE(lines.contains(QStringLiteral("20:00:00比赛开始了！")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("报名(%1)：报名成功，请准时参赛").arg(signUpStart)));
+    EXPECT_TRUE(lines.contains(playedStart + QStringLiteral("比赛开始了！")));
     EXPECT_TRUE(lines.contains(QStringLiteral("您已退出比赛")));
     const qsizetype congratulation =
-        lines.indexOf(QStringLiteral("恭喜您在20:00:00开始的比赛中取得第2名!"));
+        lines.indexOf(QStringLiteral("恭喜您在%1开始的比赛中取得第2名!").arg(playedStart));
     ASSERT_GE(congratulation, 0);
     ASSERT_LT(congratulation + 1, lines.size());
     EXPECT_TRUE(lines[congratulation + 1].startsWith(QStringLiteral("获得")));

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 namespace corvana::test {
 namespace {
@@ -18,6 +19,7 @@ constexpr int kReconnectAccepted = 1;
 constexpr int kReconnectRefused = 0;
 constexpr int kLoginNameByte = 16;
 constexpr int kLoginNameBytes = 16;
+constexpr int kRunIdByte = 16; // of the ranking request
 
 // Messages whose sequence bytes the client keeps and sends back.
 bool CarriesSequence(quint8 type) {
@@ -68,8 +70,12 @@ void HandServer::Handle(const GamePacket& packet) {
             Queue({prizes_.Jackpot()});
             return;
         }
-        if (options_.matchRuns && MessageType(packet) == MSG_MATCH_SIGNUP) {
-            Queue({matchRuns_.SignUpAnswer(packet)});
+        if (play_ && MessageType(packet) == MSG_MATCH_SIGNUP) {
+            Queue({play_->SignUpAnswer(packet)});
+            return;
+        }
+        if (runs_ && MessageType(packet) == MSG_MATCH_RANK_REQUEST) {
+            AnswerRankRequest(packet);
             return;
         }
         const qsizetype refusedBefore = game_->Violations().size();
@@ -79,8 +85,8 @@ void HandServer::Handle(const GamePacket& packet) {
         Queue(game_->OnClientPacket(packet));
         if (options_.prizes && game_->IsOver() && !overBefore)
             Queue(prizes_.AfterHand(game_->HandsDealt()));
-        if (options_.matchRuns && game_->IsOver() && !overBefore)
-            Queue(matchRuns_.AfterHand(game_->HandsDealt()));
+        if (play_ && game_->IsOver() && !overBefore)
+            Queue(play_->AfterHand(game_->HandsDealt()));
         if (game_->ClientLeft() && !leftBefore)
             emit ClientLeft();
         if (game_->ClientChats().size() > chatsBefore)
@@ -92,6 +98,8 @@ void HandServer::Handle(const GamePacket& packet) {
             if (options_.hands == 0 || game_->HandsDealt() < options_.hands) {
                 if (options_.goods)
                     Queue({goods_.SpendChip()});
+                if (runs_)
+                    Queue(runs_->AfterHand(game_->HandsDealt()));
                 Queue(game_->Start());
             }
         }
@@ -116,9 +124,15 @@ void HandServer::Handle(const GamePacket& packet) {
     if (!options_.matchConfigUrl.isEmpty()) {
         for (const GamePacket& told : StandInTournament::Opening(options_.matchConfigUrl, 0))
             opening.push_back(told);
+        const int ownSeat = std::countr_zero(static_cast<unsigned>(options_.humanMask));
+        runs_.emplace(StandInTournament::ServerClock(), SeatName(ownSeat));
+        for (const GamePacket& listed : runs_->Opening())
+            opening.push_back(listed);
     }
-    if (options_.matchRuns)
-        opening.push_back(matchRuns_.MyList());
+    if (runs_ && options_.matchRuns) {
+        play_.emplace(*runs_);
+        opening.push_back(play_->MyList());
+    }
     for (const GamePacket& dealt : game_->Start())
         opening.push_back(dealt);
     Queue(std::move(opening));
@@ -146,6 +160,14 @@ void HandServer::Reconnect(const GamePacket& packet) {
     emit Reconnected();
     if (!outbox_.empty())
         sendTimer_.start(options_.moveDelayMs);
+}
+
+void HandServer::AnswerRankRequest(const GamePacket& packet) {
+    const qint32 cid = ReadI32Le(packet, kRunIdByte);
+    if (std::optional<std::vector<GamePacket>> pages = runs_->RankingOf(cid))
+        Queue(std::move(*pages));
+    else
+        emit Refused(QStringLiteral("ranking asked for run %1, which is not listed").arg(cid));
 }
 
 QString HandServer::ReconnectFault(const GamePacket& packet) const {

@@ -4,6 +4,7 @@
 #include "support/table_server/hand_game.h"
 #include "support/table_server/packet_link.h"
 #include "support/table_server/stand_in_goods.h"
+#include "support/table_server/stand_in_match_play.h"
 #include "support/table_server/stand_in_match_runs.h"
 #include "support/table_server/stand_in_prizes.h"
 
@@ -34,10 +35,13 @@ struct HandServerOptions {
     // and a bigger jackpot (StandInPrizes).
     bool prizes = false;
     // Where the site serves the room's tournament configuration (StandInTournament); the
-    // server names it after the login and gives its clock. Empty: the room has no tournaments.
+    // server names it after the login and gives its clock, then lists the runs
+    // (StandInMatchRuns), answers ranking requests and ends a run's match between hands.
+    // Empty: the room has no tournaments.
     QString matchConfigUrl{};
-    // The player takes part in the room's tournaments (StandInMatchRuns): his runs after the
-    // configuration, his sign-ups answered, a match started and ended between the hands.
+    // The player takes part in the room's tournaments (StandInMatchPlay, with a configuration):
+    // his runs after the run list, his sign-ups answered, a match started and ended between the
+    // hands.
     bool matchRuns = false;
 };
 
@@ -62,6 +66,8 @@ public:
 
     // Set once the login arrived.
     const HandGame* Game() const { return game_ ? &*game_ : nullptr; }
+    // Set once the login arrived in a room with tournaments.
+    const StandInMatchRuns* MatchRuns() const { return runs_ ? &*runs_ : nullptr; }
     const std::vector<GamePacket>& Received() const { return received_; }
     const std::vector<GamePacket>& Sent() const { return sent_; }
 
@@ -82,6 +88,8 @@ signals:
 private:
     void Handle(const GamePacket& packet);
     void Reconnect(const GamePacket& packet);
+    // The ranking of the run the client asks for, or a refusal for a run the list lacks.
+    void AnswerRankRequest(const GamePacket& packet);
     // Why a reconnect message cannot be accepted; empty when it can.
     QString ReconnectFault(const GamePacket& packet) const;
     void Queue(std::vector<GamePacket> packets);
@@ -92,7 +100,8 @@ private:
     std::optional<HandGame> game_;
     StandInGoods goods_;
     StandInPrizes prizes_;
-    StandInMatchRuns matchRuns_;
+    std::optional<StandInMatchRuns> runs_;
+    std::optional<StandInMatchPlay> play_;
     std::deque<GamePacket> outbox_;
     QTimer sendTimer_;
     std::vector<GamePacket> received_;

@@ -195,6 +195,53 @@ constexpr std::array kReconnectReply{
     FieldSpec{"result", 15, U8, 1},
 };
 
+constexpr std::array kMatchRankPage{
+    FieldSpec{"cid", 16, I32Le, 4},
+    FieldSpec{"start", 20, I32Le, 4},
+    FieldSpec{"first", 24, U16Le, 2},
+    FieldSpec{"count", 26, U16Le, 2},
+    FieldSpec{"name", 28, GbkText, 32, 6, 36},
+    FieldSpec{"score", 60, I32Le, 4, 6, 36},
+};
+
+constexpr std::array kMatchList{
+    FieldSpec{"n", 16, U8, 1},
+    FieldSpec{"cid", 17, I32Le, 4, 18, 14},
+    FieldSpec{"start", 21, I32Le, 4, 18, 14},
+    FieldSpec{"duration", 25, I32Le, 4, 18, 14},
+    FieldSpec{"poolBase", 29, U16Le, 2, 18, 14},
+};
+
+constexpr std::array kMatchNextRun{
+    FieldSpec{"cid", 16, I32Le, 4},
+    FieldSpec{"start", 20, I32Le, 4},
+    FieldSpec{"duration", 24, I32Le, 4},
+};
+
+constexpr std::array kMatchSignUpCount{
+    FieldSpec{"cid", 16, I32Le, 4},
+    FieldSpec{"start", 20, I32Le, 4},
+    FieldSpec{"count", 24, U16Le, 2},
+    FieldSpec{"pool", 26, I32Le, 4},
+};
+
+constexpr std::array kMatchPool{
+    FieldSpec{"cid", 16, I32Le, 4},
+    FieldSpec{"start", 20, I32Le, 4},
+    FieldSpec{"pool", 24, I32Le, 4},
+};
+
+constexpr std::array kMatchChampion{
+    FieldSpec{"cid", 16, I32Le, 4},
+    FieldSpec{"start", 20, I32Le, 4},
+    FieldSpec{"nike", 24, GbkText, 32},
+    FieldSpec{"prize", 56, GbkText, 200},
+};
+
+constexpr std::array kMatchRemind{
+    FieldSpec{"seconds", 16, I32Le, 4},
+};
+
 std::span<const FieldSpec> Find(std::span<const FieldSpec> fields, std::string_view name) {
     for (const FieldSpec& desc : fields) {
         if (name == desc.name)
@@ -267,6 +314,20 @@ std::span<const FieldSpec> ServerMessageFields(quint8 type) {
     case MSG_MATCH_MY_RANK:
     case MSG_MATCH_FINAL_RANK:
         return kMatchRank;
+    case MSG_MATCH_RANK_PAGE:
+        return kMatchRankPage;
+    case MSG_MATCH_LIST:
+        return kMatchList;
+    case MSG_MATCH_NEXT_RUN:
+        return kMatchNextRun;
+    case MSG_MATCH_SIGNUP_COUNT:
+        return kMatchSignUpCount;
+    case MSG_MATCH_POOL:
+        return kMatchPool;
+    case MSG_MATCH_CHAMPION:
+        return kMatchChampion;
+    case MSG_MATCH_REMIND:
+        return kMatchRemind;
     default:
         return {};
     }
@@ -326,19 +387,22 @@ ServerPacket& ServerPacket::Set(std::string_view field, int index, qint64 value)
     return *this;
 }
 
-ServerPacket& ServerPacket::Set(std::string_view field, const QString& text) {
+ServerPacket& ServerPacket::Set(std::string_view field, int index, const QString& text) {
     const FieldSpec* desc = FindField(type_, field);
     if (!desc || !IsTextField(desc->kind))
         Refuse(type_, field, "no such text field");
-    const int last = desc->at + desc->size - 1;
-    std::fill(packet_.begin() + desc->at, packet_.begin() + last + 1, quint8{0});
+    if (index < 0 || index >= desc->count)
+        Refuse(type_, field, "index outside the field");
+    const int at = ElementAt(*desc, index);
+    const int last = at + desc->size - 1;
+    std::fill(packet_.begin() + at, packet_.begin() + last + 1, quint8{0});
     bool fits = true;
     if (desc->kind == SingleByteText)
-        fits = WriteSingleByteText(packet_, desc->at, text, last).has_value();
+        fits = WriteSingleByteText(packet_, at, text, last).has_value();
     else if (desc->kind == DoubleByteText)
-        fits = WriteDoubleByteText(packet_, desc->at, text, last).has_value();
+        fits = WriteDoubleByteText(packet_, at, text, last).has_value();
     else
-        fits = WriteGbkText(packet_, desc->at, text, last) == desc->at + GbkLength(text);
+        fits = WriteGbkText(packet_, at, text, last) == at + GbkLength(text);
     if (!fits)
         Refuse(type_, field, "text does not fit");
     return *this;

@@ -51,7 +51,8 @@ public:
 
     ServerPacket& Set(std::string_view field, qint64 value) { return Set(field, 0, value); }
     ServerPacket& Set(std::string_view field, int index, qint64 value);
-    ServerPacket& Set(std::string_view field, const QString& text);
+    ServerPacket& Set(std::string_view field, const QString& text) { return Set(field, 0, text); }
+    ServerPacket& Set(std::string_view field, int index, const QString& text);
     ServerPacket& SetByte(int at, quint8 value);
 
     const GamePacket& Packet() const { return packet_; }

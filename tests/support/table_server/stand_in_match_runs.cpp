@@ -8,75 +8,115 @@
 namespace corvana::test {
 namespace {
 
-constexpr int kRunIdByte = 16;
-constexpr quint8 kAccepted = 1;
-constexpr quint8 kRefused = 0;
-constexpr quint8 kStarted = 1;
-constexpr quint8 kEndedRanked = 2;
+constexpr int kRowsPerPage = 6;
+constexpr qint32 kRunGapSeconds = 300;
+constexpr qint32 kNextMatchSeconds = 3600;
+constexpr qint32 kBigPool = 50000;
 
-const StandInMatchRuns::Run& Played() {
-    return StandInMatchRuns::kRuns[0];
-}
+// The definitions of the stand-in configuration, each with its duration and base pool.
+constexpr StandInMatchRuns::Run kRunShapes[] = {
+    {101, 0, 1800, 1000, 5},
+    {102, 0, 3600, 2000, 12},
+    {103, 0, 7200, 5000, 30},
+};
 
-const StandInMatchRuns::Run& LeftEarly() {
-    return StandInMatchRuns::kRuns[1];
-}
+const QString kOtherNames[] = {
+    QStringLiteral("红中"),   QStringLiteral("白板"), QStringLiteral("发财"),
+    QStringLiteral("一条龙"), QStringLiteral("七对"), QStringLiteral("清一色"),
+    QStringLiteral("杠上花"),
+};
 
-GamePacket State(const StandInMatchRuns::Run& run, quint8 state, const QString& text) {
-    return ServerPacket(MSG_MATCH_STATE)
-        .Set("id", run.id)
+GamePacket SignUpCount(const StandInMatchRuns::Run& run, qint32 pool) {
+    return ServerPacket(MSG_MATCH_SIGNUP_COUNT)
+        .Set("cid", run.cid)
         .Set("start", run.start)
-        .Set("state", state)
-        .Set("text", text);
-}
-
-GamePacket Rank(quint8 type, qint32 place, qint32 score) {
-    return ServerPacket(type)
-        .Set("id", Played().id)
-        .Set("start", Played().start)
-        .Set("place", place)
-        .Set("score", score);
+        .Set("count", run.signedUp)
+        .Set("pool", pool);
 }
 
 } // namespace
 
-GamePacket StandInMatchRuns::MyList() const {
-    return ServerPacket(MSG_MATCH_MY_LIST)
-        .Set("n", 2)
-        .Set("id", 0, Played().id)
-        .Set("start", 0, Played().start)
-        .Set("id", 1, LeftEarly().id)
-        .Set("start", 1, LeftEarly().start);
+StandInMatchRuns::StandInMatchRuns(qint64 serverClock, const QString& ownName) : ownName_(ownName) {
+    qint32 start = static_cast<qint32>(serverClock);
+    for (Run run : kRunShapes) {
+        start += kRunGapSeconds;
+        run.start = start;
+        runs_.push_back(run);
+    }
 }
 
-GamePacket StandInMatchRuns::SignUpAnswer(const GamePacket& request) const {
-    const qint32 id = ReadI32Le(request, kRunIdByte);
-    const auto run =
-        std::find_if(kRuns.begin(), kRuns.end(), [id](const Run& r) { return r.id == id; });
-    ServerPacket answer(MSG_MATCH_SIGNUP_RESULT);
-    answer.Set("id", id);
-    if (run == kRuns.end())
-        return answer.Set("result", kRefused).Set("text", QStringLiteral("没有这个比赛"));
-    return answer.Set("start", run->start)
-        .Set("result", kAccepted)
-        .Set("count", kSignedUp + 1)
-        .Set("pool", kPool)
-        .Set("text", QStringLiteral("报名成功，请准时参赛"));
+const StandInMatchRuns::Run* StandInMatchRuns::Find(qint32 cid) const {
+    const auto found =
+        std::find_if(runs_.begin(), runs_.end(), [cid](const Run& run) { return run.cid == cid; });
+    return found == runs_.end() ? nullptr : &*found;
 }
 
-std::vector<GamePacket> StandInMatchRuns::AfterHand(int hand) const {
-    if (hand == 1)
-        return {State(Played(), kStarted, QStringLiteral("请进入比赛桌")),
-                Rank(MSG_MATCH_MY_RANK, 5, 120),
-                ServerPacket(MSG_MATCH_SIGNOUT_RESULT)
-                    .Set("id", LeftEarly().id)
-                    .Set("start", LeftEarly().start)
-                    .Set("state", kAccepted)
-                    .Set("text", QStringLiteral("您已退出比赛"))};
-    if (hand == 2)
-        return {Rank(MSG_MATCH_FINAL_RANK, kFinalPlace, kFinalScore),
-                State(Played(), kEndedRanked, QStringLiteral("感谢参赛"))};
-    return {};
+ServerPacket StandInMatchRuns::RunList(const std::vector<Run>& runs) {
+    ServerPacket list(MSG_MATCH_LIST);
+    list.Set("n", static_cast<qint64>(runs.size()));
+    for (int i = 0; i < static_cast<int>(runs.size()); ++i) {
+        const Run& run = runs[static_cast<size_t>(i)];
+        list.Set("cid", i, run.cid)
+            .Set("start", i, run.start)
+            .Set("duration", i, run.duration)
+            .Set("poolBase", i, run.poolBase);
+    }
+    return list;
+}
+
+std::vector<GamePacket> StandInMatchRuns::Opening() const {
+    std::vector<GamePacket> opening{RunList(runs_)};
+    for (const Run& run : runs_)
+        opening.push_back(SignUpCount(run, 0));
+    const Run& last = runs_.back();
+    opening.push_back(ServerPacket(MSG_MATCH_POOL)
+                          .Set("cid", last.cid)
+                          .Set("start", last.start)
+                          .Set("pool", kBigPool));
+    opening.push_back(ServerPacket(MSG_MATCH_REMIND).Set("seconds", kRemindSeconds));
+    return opening;
+}
+
+std::vector<QString> StandInMatchRuns::RankingNames() const {
+    std::vector<QString> names(std::begin(kOtherNames), std::end(kOtherNames));
+    names.insert(names.begin() + (kOwnPlace - 1), ownName_);
+    return names;
+}
+
+std::optional<std::vector<GamePacket>> StandInMatchRuns::RankingOf(qint32 cid) const {
+    const Run* run = Find(cid);
+    if (!run)
+        return std::nullopt;
+    const std::vector<QString> names = RankingNames();
+    const int total = static_cast<int>(names.size());
+    std::vector<GamePacket> pages;
+    for (int first = 1; first <= total; first += kRowsPerPage) {
+        const int count = std::min(kRowsPerPage, total - first + 1);
+        ServerPacket page(MSG_MATCH_RANK_PAGE);
+        page.Set("cid", cid).Set("start", run->start).Set("first", first).Set("count", count);
+        for (int i = 0; i < count; ++i)
+            page.Set("name", i, names[static_cast<size_t>(first - 1 + i)])
+                .Set("score", i, ScoreOf(first + i));
+        pages.push_back(page);
+    }
+    return pages;
+}
+
+std::vector<GamePacket> StandInMatchRuns::AfterHand(int hand) {
+    Run& run = runs_[static_cast<size_t>(hand % static_cast<int>(runs_.size()))];
+    const GamePacket champion = ServerPacket(MSG_MATCH_CHAMPION)
+                                    .Set("cid", run.cid)
+                                    .Set("start", run.start)
+                                    .Set("nike", RankingNames().front())
+                                    .Set("prize", QStringLiteral("5000金币"));
+    run.start += kNextMatchSeconds;
+    run.signedUp = 1;
+    return {champion,
+            ServerPacket(MSG_MATCH_NEXT_RUN)
+                .Set("cid", run.cid)
+                .Set("start", run.start)
+                .Set("duration", run.duration),
+            SignUpCount(run, 0)};
 }
 
 } // namespace corvana::test

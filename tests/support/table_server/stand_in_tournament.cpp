@@ -34,13 +34,12 @@ constexpr char kConfigFile[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 </matchconfig>
 )";
 
-// The server's clock: seconds since 1970 in its own time zone.
-qint64 ServerClock() {
+} // namespace
+
+qint64 StandInTournament::ServerClock() {
     const QDateTime now = QDateTime::currentDateTime();
     return now.toSecsSinceEpoch() + now.offsetFromUtc();
 }
-
-} // namespace
 
 QByteArray StandInTournament::ConfigFile() {
     return QByteArray(kConfigFile);

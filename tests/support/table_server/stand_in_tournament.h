@@ -18,6 +18,8 @@ public:
     // Where the site serves the file.
     static constexpr const char* kConfigPath = "match/match_cfg.xml";
     static QByteArray ConfigFile();
+    // The server's clock: seconds since 1970 in its own time zone.
+    static qint64 ServerClock();
 
     // The configuration message naming the file at url with its MD5 and the room's base stake,
     // then the server's clock.

@@ -1,0 +1,102 @@
+// The stand-in server's tournament runs reaching the assembled client over loopback: the run
+// list, sign-up counts, pool and reminder after the login, a ranking asked for and answered in
+// pages, and what the server says between hands.
+#include "match_runs_fixture.h"
+#include "protocol/session_messages.h"
+#include "support/table_server/hand_server.h"
+#include "support/table_server/stand_in_match_runs.h"
+#include "support/table_server/stand_in_tournament.h"
+#include "support/table_server/web_site.h"
+#include "tournament/match_requests.h"
+#include "tournament/time_texts.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+namespace corvana::test {
+namespace {
+
+class MatchRunsSession : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(siteDir.isValid());
+        site.AddFile(QString::fromLatin1(StandInTournament::kConfigPath),
+                     StandInTournament::ConfigFile());
+        ASSERT_TRUE(site.Listen());
+        server.emplace(HandServerOptions{
+            .matchConfigUrl =
+                site.Url(QString::fromLatin1(StandInTournament::kConfigPath)).toString()});
+        ASSERT_TRUE(server->Listen());
+        table.state.net.LoginPacket = *BuildLoginPacket(u"east01", u"token");
+        table.state.session.ReloginArmed = true;
+        table.ConnectPumped(server->Port());
+    }
+
+    TableFixture table{kLargeTableScreen};
+    TournamentState& t = table.state.tournament;
+    QTemporaryDir siteDir;
+    WebSite site{siteDir.path()};
+    std::optional<HandServer> server;
+};
+
+TEST_F(MatchRunsSession, TheRunListAndARequestedRankingReachTheRecords) {
+    ASSERT_TRUE(table.PumpUntil([&] { return t.RemindSeconds != 0; }, 15000));
+    ASSERT_NE(server->MatchRuns(), nullptr);
+    const std::vector<StandInMatchRuns::Run>& runs = server->MatchRuns()->Runs();
+    ASSERT_EQ(t.CurMatchNum(), static_cast<qint16>(runs.size()));
+    for (size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(runs[i].cid);
+        const MatchRun& run = t.CurMatch[i + 1];
+        EXPECT_EQ(run.CId, runs[i].cid);
+        EXPECT_EQ(run.StratTime, TimeNumToStr(runs[i].start, true));
+        EXPECT_EQ(run.Duration, runs[i].duration);
+        EXPECT_EQ(run.PoolBase, runs[i].poolBase);
+        EXPECT_EQ(run.SignCount, runs[i].signedUp);
+    }
+    EXPECT_EQ(t.RemindSeconds, StandInMatchRuns::kRemindSeconds);
+
+    QSignalSpy refused(&*server, &HandServer::Refused);
+    const qint32 asked = runs[1].cid;
+    RequestSortList(table.state.net, asked);
+    const std::vector<QString> names = server->MatchRuns()->RankingNames();
+    const MatchRun& run = t.CurMatch[2];
+    ASSERT_TRUE(table.PumpUntil([&] { return run.RankRows.size() == names.size() + 1; }));
+    for (size_t place = 1; place <= names.size(); ++place) {
+        EXPECT_EQ(run.RankRows[place].RankName, names[place - 1]);
+        EXPECT_EQ(run.RankRows[place].RankScore,
+                  StandInMatchRuns::ScoreOf(static_cast<int>(place)));
+    }
+    EXPECT_EQ(run.MyPlace, StandInMatchRuns::kOwnPlace);
+    EXPECT_EQ(run.MyScore, StandInMatchRuns::ScoreOf(StandInMatchRuns::kOwnPlace));
+
+    RequestSortList(table.state.net, 999);
+    ASSERT_TRUE(table.PumpUntil([&] { return refused.count() == 1; }));
+}
+
+// What the server sends between hands, taken by a client that holds the server's runs.
+using MatchRunsBetweenHands = MatchRunsFixture;
+
+TEST_F(MatchRunsBetweenHands, AChampionAndTheRunsNextMatchReachTheRecords) {
+    StandInMatchRuns runs(0, QStringLiteral("东风"));
+    for (const GamePacket& packet : runs.Opening())
+        table.Receive(packet);
+    ASSERT_EQ(t.CurMatchNum(), 3);
+    for (size_t i = 1; i <= 3; ++i)
+        t.CurMatch[i].MatchIndex = GetAllMatchIndex(t, t.CurMatch[i].CId);
+    const QString ended = t.CurMatch[2].StratTime;
+
+    for (const GamePacket& packet : runs.AfterHand(1))
+        table.Receive(packet);
+    const MatchRun& run = t.CurMatch[2];
+    EXPECT_EQ(run.LStratTime, ended);
+    EXPECT_EQ(run.nike, runs.RankingNames().front());
+    EXPECT_TRUE(run.CLastFlg);
+    EXPECT_EQ(run.StratTime, TimeNumToStr(runs.Runs()[1].start, true));
+    EXPECT_NE(run.StratTime, ended);
+    EXPECT_EQ(run.SignCount, runs.Runs()[1].signedUp);
+    EXPECT_EQ(sysLines.size(), 3U);
+    EXPECT_EQ(marquee.size(), 1U);
+}
+
+} // namespace
+} // namespace corvana::test
