@@ -87,6 +87,10 @@ enum class MessageHandler {
     GoodsList,
     GoodsUpdate,
     ServerNotice,
+    MyCoins,
+    PlayerCoins,
+    Marquee,
+    PrizeRanking,
     Count, // not a handler: the number of kinds, which sizes the dispatcher's table
 };
 
