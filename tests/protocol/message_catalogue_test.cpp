@@ -51,12 +51,15 @@ INSTANTIATE_TEST_SUITE_P(
         RouteCase{9, MessageHandler::Settle}, RouteCase{19, MessageHandler::Chat},
         RouteCase{29, MessageHandler::ReconnectReply}, RouteCase{47, MessageHandler::MatchTable},
         // the tournament parser receives every type from 72 to 99 but the goods,
-        // the configuration, the server time and the server notice
+        // the configuration, the server time, the server notice, the coins, the marquee and
+        // the prize ranking
         RouteCase{72, MessageHandler::Match}, RouteCase{76, MessageHandler::Match},
         RouteCase{84, MessageHandler::Match}, RouteCase{99, MessageHandler::Match},
         RouteCase{85, MessageHandler::GoodsList}, RouteCase{86, MessageHandler::GoodsUpdate},
         RouteCase{80, MessageHandler::MatchConfig}, RouteCase{81, MessageHandler::ServerTime},
-        RouteCase{95, MessageHandler::ServerNotice},
+        RouteCase{95, MessageHandler::ServerNotice}, RouteCase{91, MessageHandler::MyCoins},
+        RouteCase{92, MessageHandler::PlayerCoins}, RouteCase{93, MessageHandler::Marquee},
+        RouteCase{94, MessageHandler::PrizeRanking},
         // nobody handles these
         RouteCase{0, MessageHandler::None}, RouteCase{4, MessageHandler::None},
         RouteCase{7, MessageHandler::None}, RouteCase{24, MessageHandler::None},
