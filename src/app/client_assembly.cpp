@@ -74,6 +74,7 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
     WireAfterHand(*this);
     WireMembership(*this);
     WirePrize(*this);
+    WireCoins(*this);
     WireTournament(*this);
 }
 

@@ -80,8 +80,11 @@ void WireAfterHand(ClientAssembly& app);
 void WireMembership(ClientAssembly& app);
 // The prize bar and the own-prize banner: the panels among the side windows, the leave's
 // re-layout, the jackpot roll and the own-prize roll in the pump, the score sheet at the roll's
-// end.
+// end; the prize ranking's button, panel and records.
 void WirePrize(ClientAssembly& app);
+// The coins of the own player and of the others seated, changed by the server between the full
+// records.
+void WireCoins(ClientAssembly& app);
 // The tournament configuration and the server clock: their messages and the download's end.
 void WireTournament(ClientAssembly& app);
 // The tournament front end's start-up step: its state put back to nothing before the login.

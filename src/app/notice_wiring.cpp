@@ -1,5 +1,6 @@
 #include "app/client_assembly.h"
 #include "app/feature_wiring.h"
+#include "shop/marquee.h"
 
 namespace corvana {
 
@@ -9,6 +10,9 @@ void WireNotices(ClientAssembly& app) {
     app.dispatcher.Route(
         MessageHandler::ServerNotice,
         [&steps = app.noticeSteps](const GamePacket& Msg) { ServerNotice(steps, Msg); });
+    app.dispatcher.Route(
+        MessageHandler::Marquee,
+        [&steps = app.noticeSteps](const GamePacket& Msg) { Marquee(steps, Msg); });
 }
 
 } // namespace corvana

@@ -3,6 +3,7 @@
 #include "shop/jackpot.h"
 #include "shop/own_prize.h"
 #include "shop/prize_bar.h"
+#include "shop/prize_ranking_panel.h"
 #include "shop/recharge_buttons.h"
 
 #include <random>
@@ -30,6 +31,23 @@ void WireRechargeButtons(ClientAssembly& app) {
         [&buttons] { ResetRechargeButtons(buttons); }, "purchase panel hover");
 }
 
+// The ranking button opens and closes the prize ranking; the server's records fill it.
+void WirePrizeRanking(ClientAssembly& app) {
+    MainForm& form = app.form;
+    ClientState& state = app.state;
+    ImageControl& button = form.bt_prizesort;
+    app.trap.Connect(
+        &button.Mouse(), &MouseEvents::Click, &form,
+        [&form, &state] { bt_prizesort_Click(form, state); }, "prize ranking button");
+    app.trap.Connect(
+        &button.Mouse(), &MouseEvents::MouseMove, &form, [&form] { bt_prizesort_MouseMove(form); },
+        "prize ranking button hover");
+    app.table.hoverHooks.prizeRankingButton = [&form] { ResetPrizeRankingButton(form); };
+    app.dispatcher.Route(MessageHandler::PrizeRanking, [&form, &state](const GamePacket& Msg) {
+        GetPrizeSort(form, state, Msg);
+    });
+}
+
 } // namespace
 
 void WirePrize(ClientAssembly& app) {
@@ -55,6 +73,7 @@ void WirePrize(ClientAssembly& app) {
     steps.RollMyPrize = [&prize] { RollMyPrize(prize); };
     app.noticeSteps.jackpot = [&prize](double value) { ApplyJackpot(prize, value); };
     WireRechargeButtons(app);
+    WirePrizeRanking(app);
 }
 
 } // namespace corvana

@@ -100,6 +100,10 @@ enum class MessageHandler {
     MatchPool,
     MatchChampion,
     MatchRemind,
+    MyCoins,
+    PlayerCoins,
+    Marquee,
+    PrizeRanking,
     Count, // not a handler: the number of kinds, which sizes the dispatcher's table
 };
 

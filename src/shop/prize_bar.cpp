@@ -1,6 +1,7 @@
 #include "shop/prize_bar.h"
 
 #include "controls/kit/vb_units.h"
+#include "shop/prize_ranking.h"
 #include "shop/recharge_buttons.h"
 #include "state/client_state.h"
 #include "table/layout_grid.h"
@@ -117,6 +118,7 @@ void initPrizeUI(MainForm& form, ClientState& state) {
     PlaceBanner(form, grid);
     ResetOwnPrize(state.prize);
     PlacePanelsAndRanking(form, grid);
+    ClearPrizeRanking(state.prizeRanking);
 }
 
 } // namespace corvana

@@ -6,9 +6,10 @@ struct ClientState;
 class MainForm;
 
 // Lays out the prize bar, its panels, the ranking button and the own-prize banner with its
-// eleven digit cells for the window's scale, and puts the jackpot, the own prize and the stake
-// limit back to their empty start. Start-up and every leave of the table run it; only the first
-// run creates the digit cells, later runs keep their places and only pause and hide them.
+// eleven digit cells for the window's scale, and puts the jackpot, the own prize, the stake
+// limit and the prize ranking back to their empty start. Start-up and every leave of the table run
+// it; only the first run creates the digit cells, later runs keep their places and only pause and
+// hide them.
 void initPrizeUI(MainForm& form, ClientState& state);
 
 } // namespace corvana

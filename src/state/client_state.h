@@ -6,6 +6,7 @@
 #include "state/game_state.h"
 #include "state/hand_table_state.h"
 #include "state/image_res_tables.h"
+#include "state/prize_ranking_state.h"
 #include "state/prize_state.h"
 #include "state/seating_state.h"
 #include "state/session_state.h"
@@ -33,6 +34,7 @@ struct ClientState {
     ImageResTables pictures;
     ShopState shop;
     PrizeState prize;
+    PrizeRankingState prizeRanking;
     GoodsState goods;
     MatchState match;
     TournamentState tournament;

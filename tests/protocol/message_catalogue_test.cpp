@@ -64,6 +64,9 @@ INSTANTIATE_TEST_SUITE_P(
         RouteCase{83, MessageHandler::MatchNextRun},
         RouteCase{87, MessageHandler::MatchSignUpCount}, RouteCase{88, MessageHandler::MatchPool},
         RouteCase{89, MessageHandler::MatchChampion}, RouteCase{90, MessageHandler::MatchRemind},
+        // the coins, the marquee and the prize ranking
+        RouteCase{91, MessageHandler::MyCoins}, RouteCase{92, MessageHandler::PlayerCoins},
+        RouteCase{93, MessageHandler::Marquee}, RouteCase{94, MessageHandler::PrizeRanking},
         // nobody handles these
         RouteCase{0, MessageHandler::None}, RouteCase{4, MessageHandler::None},
         RouteCase{7, MessageHandler::None}, RouteCase{24, MessageHandler::None},

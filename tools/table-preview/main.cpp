@@ -10,11 +10,13 @@
 // window on sample goods; --jade N shows the jade award of a hand with N pieces; --exchange PAGE
 // opens the prize-exchange window on PAGE; --vip LEVEL opens the membership panel of that level;
 // --prize rolls the jackpot on the prize bar from 9999 to 12345 and shows the own-prize banner
-// settled on 15800; --shot-after MS takes the screenshot that long after the start.
+// settled on 15800; --ranking opens the prize ranking on sample wins; --shot-after MS takes the
+// screenshot that long after the start.
 #include "app/client_assembly.h"
 #include "dealt_table.h"
 #include "platform/silent_sound_backend.h"
 #include "sample_goods.h"
+#include "sample_ranking.h"
 #include "sample_settlement.h"
 #include "sample_table.h"
 #include "shop/jackpot.h"
@@ -85,6 +87,8 @@ int main(int argc, char** argv) {
     const QCommandLineOption prizeOption("prize",
                                          "Roll the jackpot and show the settled own prize.");
     options.addOption(prizeOption);
+    const QCommandLineOption rankingOption("ranking", "Open the prize ranking on sample wins.");
+    options.addOption(rankingOption);
     options.addOption(shotAfterOption);
     options.addOption(shotOption);
     options.process(app);
@@ -164,6 +168,11 @@ int main(int argc, char** argv) {
     if (options.isSet(vipOption)) {
         client.seating.Detail[0].vip = static_cast<qint16>(options.value(vipOption).toInt());
         preview.membership.img_vip_Click(0);
+    }
+
+    if (options.isSet(rankingOption)) {
+        FillSampleGoods(client.goods);
+        ShowSampleRanking(form, client);
     }
 
     // The pump stays off in the preview, so a timer of its interval runs the jackpot's roll.

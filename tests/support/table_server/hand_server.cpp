@@ -78,13 +78,22 @@ void HandServer::Handle(const GamePacket& packet) {
             AnswerRankRequest(packet);
             return;
         }
+        if (options_.prizes && MessageType(packet) == MSG_PRIZE_RANKING_REQUEST) {
+            if (const std::optional<GamePacket> answer = winnings_.Answer(packet))
+                Queue({*answer});
+            else
+                emit Refused(QStringLiteral("malformed prize ranking request"));
+            return;
+        }
         const qsizetype refusedBefore = game_->Violations().size();
         const bool leftBefore = game_->ClientLeft();
         const bool overBefore = game_->IsOver();
         const size_t chatsBefore = game_->ClientChats().size();
         Queue(game_->OnClientPacket(packet));
-        if (options_.prizes && game_->IsOver() && !overBefore)
+        if (options_.prizes && game_->IsOver() && !overBefore) {
             Queue(prizes_.AfterHand(game_->HandsDealt()));
+            Queue(winnings_.AfterHand(game_->HandsDealt()));
+        }
         if (play_ && game_->IsOver() && !overBefore)
             Queue(play_->AfterHand(game_->HandsDealt()));
         if (game_->ClientLeft() && !leftBefore)
@@ -121,6 +130,10 @@ void HandServer::Handle(const GamePacket& packet) {
         opening.push_back(PlayerAt(options_.humanMask, seat, clientName));
     if (options_.goods)
         opening.push_back(goods_.ListPacket());
+    if (options_.prizes) {
+        for (const GamePacket& told : winnings_.AfterLogin())
+            opening.push_back(told);
+    }
     if (!options_.matchConfigUrl.isEmpty()) {
         for (const GamePacket& told : StandInTournament::Opening(options_.matchConfigUrl, 0))
             opening.push_back(told);

@@ -7,6 +7,7 @@
 #include "support/table_server/stand_in_match_play.h"
 #include "support/table_server/stand_in_match_runs.h"
 #include "support/table_server/stand_in_prizes.h"
+#include "support/table_server/stand_in_winnings.h"
 
 #include <QObject>
 #include <QTimer>
@@ -32,7 +33,8 @@ struct HandServerOptions {
     // hand (StandInGoods).
     bool goods = false;
     // The room has a jackpot the client may ask for, and each hand ends with an award notice
-    // and a bigger jackpot (StandInPrizes).
+    // and a bigger jackpot (StandInPrizes). Coins change and marquee lines run after the login
+    // and each hand, and the prize ranking answers the client's requests (StandInWinnings).
     bool prizes = false;
     // Where the site serves the room's tournament configuration (StandInTournament); the
     // server names it after the login and gives its clock, then lists the runs
@@ -102,6 +104,7 @@ private:
     StandInPrizes prizes_;
     std::optional<StandInMatchRuns> runs_;
     std::optional<StandInMatchPlay> play_;
+    StandInWinnings winnings_;
     std::deque<GamePacket> outbox_;
     QTimer sendTimer_;
     std::vector<GamePacket> received_;

@@ -176,6 +176,30 @@ constexpr std::array kPlayerInfo{
     FieldSpec{"seatValue", 226, U64Le, 8},
 };
 
+constexpr std::array kMyCoins{
+    FieldSpec{"sign", 16, U8, 1},
+    FieldSpec{"amount", 17, U64Le, 8},
+    FieldSpec{"text", 25, GbkText, 231},
+};
+
+constexpr std::array kPlayerCoins{
+    FieldSpec{"sign", 16, U8, 1},
+    FieldSpec{"amount", 17, U64Le, 8},
+    FieldSpec{"uid", 25, GbkText, 17},
+};
+
+constexpr std::array kMarquee{
+    FieldSpec{"text", 16, GbkText, 240},
+};
+
+// The records behind byte 18 differ in length; tests write them with SetByte or the stand-in's
+// record writer.
+constexpr std::array kPrizeRanking{
+    FieldSpec{"kind", 16, U8, 1},
+    FieldSpec{"changed", 17, U8, 1},
+    FieldSpec{"n", 18, U8, 1},
+};
+
 constexpr std::array kPlayerLeft{
     FieldSpec{"shifted", 8, U8, 1},
     FieldSpec{"quickClock", 11, U8, 1},
@@ -328,6 +352,14 @@ std::span<const FieldSpec> ServerMessageFields(quint8 type) {
         return kMatchChampion;
     case MSG_MATCH_REMIND:
         return kMatchRemind;
+    case MSG_MY_COINS:
+        return kMyCoins;
+    case MSG_PLAYER_COINS:
+        return kPlayerCoins;
+    case MSG_MARQUEE:
+        return kMarquee;
+    case MSG_PRIZE_RANKING:
+        return kPrizeRanking;
     default:
         return {};
     }
