@@ -1,6 +1,7 @@
 #include "app/client_assembly.h"
 #include "app/feature_wiring.h"
 #include "startup/form_load.h"
+#include "tournament/forms/init_match_ui.h"
 #include "tournament/match_reset.h"
 
 namespace corvana {
@@ -8,6 +9,7 @@ namespace corvana {
 void WireTournament(ClientAssembly& app) {
     MatchContext& ctx = app.match;
     ctx.steps.addSysMsg = SysMsgStep(app);
+    ctx.steps.initMatchUI = [&app] { initMatchUI(app.matchPanels, app.state.table); };
     app.dispatcher.Route(MessageHandler::MatchConfig,
                          [&ctx](const GamePacket& Msg) { MatchConfig(ctx, Msg); });
     app.dispatcher.Route(MessageHandler::ServerTime,
