@@ -287,6 +287,9 @@ TEST_P(MatchPanelsTest, TheFirstCallBuildsThePanelsHiddenWithTheirCaptions) {
     InitMatchUI();
     EXPECT_TRUE(p.Pic_matchDetail.isHidden());
     EXPECT_TRUE(p.Pic_sortDetail.isHidden());
+    for (const PictureBox* panel : {&p.Pic_matchDetail, &p.Pic_sortDetail})
+        EXPECT_EQ(panel->Picture().size(), QSize(620, 400));
+    EXPECT_EQ(p.LMatchShow.Picture().size(), QSize(324, 166));
     EXPECT_TRUE(p.ImgShowMatch.isHidden());
     EXPECT_TRUE(p.ImgShowSort.isHidden());
     EXPECT_EQ(p.ImgShowMatch.iCaption(), QStringLiteral("Corvana"));
