@@ -52,7 +52,8 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
           urlOpener),
       membership(state, form, webPages),
       exchange(state, form, webPages), prize{form, state, clock, {}, {}}, afterHand(prize),
-      matchDownload(fetch, trap), match{state, matchDownload, clock, paths.dataDir, {}, {}} {
+      matchDownload(fetch, trap), match{state, matchDownload, clock, paths.dataDir, {}, {}},
+      matchPanels(form, parts.timers) {
     table.chuPai = &chuPai;
     WireTable(*this);
     WireSeating(*this);

@@ -1,6 +1,7 @@
 #include "app/client_assembly.h"
 #include "app/feature_wiring.h"
 #include "startup/form_load.h"
+#include "tournament/forms/init_match_ui.h"
 #include "tournament/match_announce_handlers.h"
 #include "tournament/match_list_handlers.h"
 #include "tournament/match_my_list_handler.h"
@@ -23,6 +24,7 @@ void RouteMatch(ClientAssembly& app, MessageHandler kind,
 void WireTournament(ClientAssembly& app) {
     MatchContext& ctx = app.match;
     ctx.steps.addSysMsg = SysMsgStep(app);
+    ctx.steps.initMatchUI = [&app] { initMatchUI(app.matchPanels, app.state.table); };
     app.dispatcher.Route(MessageHandler::MatchConfig,
                          [&ctx](const GamePacket& Msg) { MatchConfig(ctx, Msg); });
     app.dispatcher.Route(MessageHandler::ServerTime,

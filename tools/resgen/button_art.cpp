@@ -250,12 +250,13 @@ QImage PaintMatchRow(const PictureSpec& desc) {
     const QRectF box = Bounds(desc.size, 0.5);
     const bool hover = desc.look == 'h';
     QLinearGradient fill(box.topLeft(), box.bottomLeft());
-    fill.setColorAt(0, hover ? QColor(255, 244, 200) : QColor(244, 238, 222));
-    fill.setColorAt(1, hover ? QColor(250, 222, 150) : QColor(222, 212, 188));
-    painter.setPen(QPen(hover ? QColor(220, 150, 30) : QColor(160, 140, 110), 1));
+    // Dark, so that the row's yellow name and white times read on it.
+    fill.setColorAt(0, hover ? QColor(132, 88, 44) : QColor(96, 64, 36));
+    fill.setColorAt(1, hover ? QColor(96, 60, 26) : QColor(62, 40, 20));
+    painter.setPen(QPen(hover ? QColor(250, 200, 90) : QColor(190, 150, 86), 1));
     painter.setBrush(fill);
     painter.drawRoundedRect(box, 5, 5);
-    painter.setPen(QPen(QColor(190, 176, 150), 1, Qt::DotLine));
+    painter.setPen(QPen(QColor(150, 116, 64), 1, Qt::DotLine));
     painter.drawLine(QPointF(box.left() + 8, box.center().y()),
                      QPointF(box.right() - 8, box.center().y()));
     return canvas.take();

@@ -6,6 +6,7 @@
 #include "emoticon_art.h"
 #include "gif_palette.h"
 #include "mark_art.h"
+#include "match_panel_art.h"
 #include "sheet_art.h"
 #include "shop_art.h"
 #include "table_art.h"
@@ -83,6 +84,10 @@ QImage PaintPicture(const PictureSpec& desc) {
         return PaintMembershipPanel(desc);
     case Art::MatchRow:
         return PaintMatchRow(desc);
+    case Art::MatchPanel:
+        return PaintMatchPanel(desc);
+    case Art::MatchCard:
+        return PaintMatchCard(desc);
     case Art::Pager:
         return PaintPager(desc);
     case Art::StakeItem:

@@ -19,6 +19,7 @@ struct Row {
     const char* looks = "n";
     Scheme scheme = Scheme::None;
     int param = 0;
+    const char* type = nullptr; // by the format when absent: "APNG" for PNG, else "GIF"
 };
 
 constexpr const char* kToolbar = "记录|开始|继续|音效|缩小|积分|英雄|规则|退出";
@@ -185,6 +186,9 @@ const Row kRows[] = {
     {803, 803, 1400, 1400, Png, JadeFinish},
     {804, 804, 22, 290, Png, JadeDigits},
     {805, 805, 418, 83, Png, JadeFrame},
+    // The windows' own pictures, which no caller asks for by a number of the set above.
+    {1, 2, 620, 400, Jpeg, MatchPanel, "", "n", Scheme::None, 0, "FORM"},
+    {3, 3, 324, 166, Gif, MatchCard, "", "n", Scheme::None, 0, "FORM"},
 };
 
 } // namespace
@@ -198,7 +202,9 @@ QList<PictureSpec> AllPictures() {
             const int index = id - row.first;
             PictureSpec desc;
             desc.id = id;
-            desc.type = row.format == Png ? QStringLiteral("APNG") : QStringLiteral("GIF");
+            desc.type = row.type            ? QString::fromLatin1(row.type)
+                        : row.format == Png ? QStringLiteral("APNG")
+                                            : QStringLiteral("GIF");
             desc.size = QSize(row.width, row.height);
             desc.format = row.format;
             desc.art = row.art;

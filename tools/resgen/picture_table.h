@@ -27,6 +27,8 @@ enum class Art {
     PrizeItem,       // prize catalogue item
     MembershipPanel, // membership offer, per level
     MatchRow,        // match list row background
+    MatchPanel,      // the tournament panels' backgrounds: 0 the list, 1 the ranking
+    MatchCard,       // the card a match-list row opens into
     Pager,           // two-zone pager strip
     StakeItem,       // the per-game stake item
     TableIcon,       // match-room table
@@ -43,7 +45,7 @@ enum class Scheme { None, Wood, Green, Blue, Orange, Gold, Jade, Tab };
 // One picture of the embedded set.
 struct PictureSpec {
     int id = 0;
-    QString type; // "GIF" or "APNG"
+    QString type; // "GIF" or "APNG"; "FORM" for the windows' own pictures
     QSize size;
     PictureFormat format = PictureFormat::Gif;
     Art art = Art::Placeholder;

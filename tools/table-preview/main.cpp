@@ -10,8 +10,10 @@
 // window on sample goods; --jade N shows the jade award of a hand with N pieces; --exchange PAGE
 // opens the prize-exchange window on PAGE; --vip LEVEL opens the membership panel of that level;
 // --prize rolls the jackpot on the prize bar from 9999 to 12345 and shows the own-prize banner
-// settled on 15800; --ranking opens the prize ranking on sample wins; --shot-after MS takes the
-// screenshot that long after the start.
+// settled on 15800; --ranking opens the prize ranking on sample wins; --match-panels PANEL
+// prepares the tournament panels and opens the match list ("list") or the ranking ("ranking") in
+// the middle of the table, with the tournament buttons and a marquee line; --shot-after MS takes
+// the screenshot that long after the start.
 #include "app/client_assembly.h"
 #include "dealt_table.h"
 #include "platform/silent_sound_backend.h"
@@ -89,6 +91,9 @@ int main(int argc, char** argv) {
     options.addOption(prizeOption);
     const QCommandLineOption rankingOption("ranking", "Open the prize ranking on sample wins.");
     options.addOption(rankingOption);
+    const QCommandLineOption matchPanelsOption(
+        "match-panels", "Open the tournament panel PANEL (list or ranking).", "PANEL");
+    options.addOption(matchPanelsOption);
     options.addOption(shotAfterOption);
     options.addOption(shotOption);
     options.process(app);
@@ -173,6 +178,24 @@ int main(int argc, char** argv) {
     if (options.isSet(rankingOption)) {
         FillSampleGoods(client.goods);
         ShowSampleRanking(form, client);
+    }
+    if (options.isSet(matchPanelsOption)) {
+        const QString panel = options.value(matchPanelsOption);
+        if (panel != "list" && panel != "ranking") {
+            std::fprintf(stderr, "--match-panels wants list or ranking\n");
+            return 2;
+        }
+        MatchPanels& match = preview.matchPanels;
+        preview.match.steps.initMatchUI();
+        PictureBox& shown = panel == "list" ? match.Pic_matchDetail : match.Pic_sortDetail;
+        // In the middle of the window, wherever the table surface starts.
+        shown.Move((form.width() - shown.Width()) / 2 - form.Pic1.x(),
+                   (form.height() - shown.Height()) / 2 - form.Pic1.y());
+        shown.show();
+        shown.raise();
+        match.ImgShowMatch.show();
+        match.ImgShowSort.show();
+        match.moveWord1.Add(QStringLiteral("欢迎参加今晚的积分赛，报名即将开始！"));
     }
 
     // The pump stays off in the preview, so a timer of its interval runs the jackpot's roll.

@@ -1,6 +1,7 @@
 #include "picture_painter.h"
 #include "picture_table.h"
 
+#include <QMap>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -9,12 +10,16 @@ namespace {
 
 TEST(PictureTable, EveryNumberAppearsOnceWithinItsType) {
     QSet<QString> seen;
+    QMap<QString, int> perType;
     for (const PictureSpec& desc : AllPictures()) {
         const QString key = desc.type + QString::number(desc.id);
         EXPECT_FALSE(seen.contains(key)) << key.toStdString();
         seen.insert(key);
+        ++perType[desc.type];
     }
-    EXPECT_EQ(seen.size(), 549 + 5);
+    // The numbered set, and the windows' own pictures beside it.
+    const QMap<QString, int> expected{{"GIF", 549}, {"APNG", 5}, {"FORM", 3}};
+    EXPECT_EQ(perType, expected);
 }
 
 // Pure white is a hole in the image buttons: their solid parts must never be pure white, and

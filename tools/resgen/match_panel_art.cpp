@@ -1,0 +1,102 @@
+#include "match_panel_art.h"
+
+#include "art_style.h"
+
+#include <QLinearGradient>
+
+namespace corvana::resgen {
+namespace {
+
+const QColor kWoodLight(92, 60, 34);
+const QColor kWoodDark(46, 28, 14);
+const QColor kGoldRim(226, 186, 102);
+const QColor kWell(30, 18, 8);
+const QColor kWellEdge(150, 116, 64);
+const QColor kHeading(250, 220, 150);
+const QColor kPaper(246, 238, 218);
+const QColor kPaperRule(222, 206, 176);
+
+// The wooden board of both panels, shaded downwards with a gold rim.
+void DrawBoard(QPainter& painter, const QSize& size) {
+    QLinearGradient shade(0, 0, 0, size.height());
+    shade.setColorAt(0, kWoodLight);
+    shade.setColorAt(1, kWoodDark);
+    painter.fillRect(QRect(QPoint(0, 0), size), shade);
+    painter.setPen(QPen(kGoldRim, 3));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(Bounds(size, 1.5), 6, 6);
+}
+
+// A sunken field where the panel's lists and texts sit.
+void DrawWell(QPainter& painter, const QRectF& box) {
+    painter.setPen(QPen(kWellEdge, 1));
+    painter.setBrush(kWell);
+    painter.drawRoundedRect(box, 5, 5);
+}
+
+void DrawHeading(QPainter& painter, const QRectF& box, const QString& text, qreal pixels,
+                 Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+    painter.setPen(kHeading);
+    painter.setFont(CjkFont(pixels));
+    painter.drawText(box, alignment, text);
+}
+
+// The rows start at 55 and repeat every 65 pixels; the detail card fills the right side down to
+// the countdown, the pager and the sign-up button sit below.
+void DrawListPanel(QPainter& painter) {
+    DrawWell(painter, QRectF(10.5, 48.5, 336, 318));
+    DrawWell(painter, QRectF(350.5, 14.5, 260, 304));
+    // Under the server clock, beside the list's title.
+    painter.setPen(QPen(kWellEdge, 1));
+    painter.drawLine(QPointF(100, 40.5), QPointF(340, 40.5));
+}
+
+// The ranking list fills the left side; the own place, score and gap are headed on the right,
+// over the rules text and the time left.
+void DrawRankingPanel(QPainter& painter) {
+    DrawHeading(painter, QRectF(20, 8, 300, 36), QStringLiteral("比赛排行"), 22);
+    DrawWell(painter, QRectF(18.5, 44.5, 310, 348));
+    const std::pair<qreal, const char*> columns[] = {{30, "名次"}, {130, "玩家"}, {260, "积分"}};
+    for (const auto& [left, heading] : columns)
+        DrawHeading(painter, QRectF(left, 46, 60, 20), QString::fromUtf8(heading), 13);
+    DrawWell(painter, QRectF(344.5, 60.5, 262, 172));
+    const QString headings[] = {QStringLiteral("我的名次："), QStringLiteral("我的积分："),
+                                QStringLiteral("落后第一：")};
+    const int tops[] = {78, 128, 183};
+    for (int i = 0; i < 3; ++i)
+        DrawHeading(painter, QRectF(356, tops[i], 126, 22), headings[i], 15);
+    DrawWell(painter, QRectF(344.5, 240.5, 262, 104));
+    painter.setPen(QPen(kWellEdge, 1));
+    painter.drawLine(QPointF(350, 358.5), QPointF(600, 358.5));
+}
+
+} // namespace
+
+QImage PaintMatchPanel(const PictureSpec& desc) {
+    Canvas canvas(desc.size, kWoodDark);
+    DrawBoard(canvas.painter, desc.size);
+    if (desc.index == 0)
+        DrawListPanel(canvas.painter);
+    else
+        DrawRankingPanel(canvas.painter);
+    return canvas.take();
+}
+
+QImage PaintMatchCard(const PictureSpec& desc) {
+    constexpr qreal kBand = 52;
+    Canvas canvas(desc.size, kPaper);
+    QPainter& painter = canvas.painter;
+    QLinearGradient band(0, 0, 0, kBand);
+    band.setColorAt(0, QColor(110, 72, 38));
+    band.setColorAt(1, QColor(70, 44, 22));
+    painter.fillRect(QRectF(0, 0, desc.size.width(), kBand), band);
+    painter.setPen(QPen(kPaperRule, 1));
+    for (qreal y = kBand + 31.5; y < desc.size.height() - 4; y += 27)
+        painter.drawLine(QPointF(12, y), QPointF(desc.size.width() - 12, y));
+    painter.setPen(QPen(kGoldRim, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(Bounds(desc.size, 1));
+    return canvas.take();
+}
+
+} // namespace corvana::resgen
