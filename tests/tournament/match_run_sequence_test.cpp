@@ -20,8 +20,10 @@ namespace {
 
 constexpr quint8 kSeat = 1;
 constexpr qint32 kSignUpRun = 103;
+constexpr int kRunIdByte = 16;
 
-// A seat on loopback that plays with SimplePlayer and asks to sign up for a run once it is in.
+// A seat on loopback that plays with SimplePlayer, asks to sign up for a run once it is in and
+// asks for the ranking of the first match that starts.
 class SigningSeat {
 public:
     bool Connect(quint16 port) {
@@ -52,6 +54,10 @@ private:
             seen_.push_back(packet);
             if (MessageType(packet) == MSG_LOGIN_REPLY)
                 Send(BuildMatchSignUpPacket(kSignUpRun));
+            if (MessageType(packet) == MSG_MATCH_STATE && !rankingAsked_) {
+                rankingAsked_ = true;
+                Send(BuildMatchRankRequestPacket(ReadI32Le(packet, kRunIdByte)));
+            }
             for (const GamePacket& answer : player_.OnServerPacket(packet))
                 Send(answer);
         }
@@ -61,6 +67,7 @@ private:
     QByteArray inbox_;
     std::vector<GamePacket> seen_;
     SimplePlayer player_{kSeat};
+    bool rankingAsked_ = false;
 };
 
 bool IsTournamentMessage(const GamePacket& packet) {
@@ -136,6 +143,11 @@ TEST(MatchRunSequence, TheServersRunsSignUpsAndResultsReachTheRecords) {
     EXPECT_EQ(played.MyScore, StandInMatchPlay::kFinalScore);
     EXPECT_EQ(played.CPstate, 0);
     EXPECT_EQ(played.LPrizeTab.size(), played.PrizeTab.size());
+    // The ranking asked for while the match ran: every place of the server's ranking.
+    const std::vector<QString> ranked = server.MatchRuns()->RankingNames();
+    ASSERT_EQ(played.RankRows.size(), ranked.size() + 1);
+    EXPECT_EQ(played.RankRows[1].RankName, ranked.front());
+    EXPECT_EQ(played.RankRows[1].RankScore, StandInMatchRuns::ScoreOf(1));
     const MatchRun& leftEarly = t.CurMatch[2];
     EXPECT_EQ(leftEarly.CPstate, 0);
     EXPECT_NE(leftEarly.SignTick, 0);
