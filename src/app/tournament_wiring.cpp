@@ -25,6 +25,16 @@ void WireTournament(ClientAssembly& app) {
     MatchContext& ctx = app.match;
     ctx.steps.addSysMsg = SysMsgStep(app);
     ctx.steps.initMatchUI = [&app] { initMatchUI(app.matchPanels, app.state.table); };
+    // The server's marquee lines: the tournament's in the marquee's own colours, the notices'
+    // in theirs when they name one.
+    moveWord& marquee = app.matchPanels.moveWord1;
+    ctx.steps.addMarqueeLine = [&marquee](const QString& line) { marquee.Add(line); };
+    app.noticeSteps.marquee = [&marquee](const QString& line, quint32 colour) {
+        if (colour == 0)
+            marquee.Add(line);
+        else
+            marquee.Add(line, colour);
+    };
     app.dispatcher.Route(MessageHandler::MatchConfig,
                          [&ctx](const GamePacket& Msg) { MatchConfig(ctx, Msg); });
     app.dispatcher.Route(MessageHandler::ServerTime,
