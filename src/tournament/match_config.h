@@ -14,12 +14,12 @@ struct MatchConfigDef {
     QString MName;  // na
     QString rm;     // reminder
     qint16 mtype = 0;
-    QString ex;     // entry fee specification
+    QString ex;     // entry fee as written, items "type:amount"
     qint32 ut = 0;  // one end of the player-number range
     qint32 utl = 0; // the other end
     QString des;    // description
     QString rl;     // rules
-    QString pz;     // prize specification, never empty
+    QString pz;     // prizes as written, never empty
 };
 
 // One stake-limit row (roomchipnum1 .. roomchipnumn of room_chip). A row the file leaves out
