@@ -166,6 +166,9 @@ bool InitCurMatchShow(MatchPanels& p, TournamentState& t, qint16& page) {
         if (i >= rows)
             break;
     }
+    // The row card is a panel of its own: the rows below it stay under it.
+    if (!p.LMatchShow.isHidden())
+        p.LMatchShow.raise();
     ShowPageCount(p, shown);
     return true;
 }

@@ -221,8 +221,12 @@ TEST_F(MatchListPageTest, TheRowCardEndsOnTheLaterOfTwoPreviousMatches) {
                       QStringLiteral("07:00:00"));
     WithPreviousMatch(AddRun(102, QStringLiteral("10:00:00")), QStringLiteral("08:00:00"),
                       QStringLiteral("08:00:00"));
+    AddRuns(1); // a row after the card, whose labels stay under it
     ASSERT_TRUE(Build());
     EXPECT_DOUBLE_EQ(p.LMatchShow.Top(), p.ImgMatch[3].Top());
+    const QObjectList& stack = p.LMatchShow.parent()->children();
+    ASSERT_EQ(p.LblMathName[4].parent(), p.LMatchShow.parent());
+    EXPECT_GT(stack.indexOf(&p.LMatchShow), stack.indexOf(&p.LblMathName[4]));
     EXPECT_EQ(p.LblInfoLMatch[0].Caption(), QStringLiteral("Corvana快速赛"));
     EXPECT_EQ(p.LblInfoLMatch[1].Tag(), QStringLiteral("4"));
 }
