@@ -77,6 +77,7 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
     WirePrize(*this);
     WireCoins(*this);
     WireTournament(*this);
+    WireMatchListPage(*this);
 }
 
 ClientAssembly::~ClientAssembly() = default;

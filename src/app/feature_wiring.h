@@ -87,6 +87,8 @@ void WirePrize(ClientAssembly& app);
 void WireCoins(ClientAssembly& app);
 // The tournament configuration and the server clock: their messages and the download's end.
 void WireTournament(ClientAssembly& app);
+// The match list's page and detail card behind the tournament handlers' panel steps.
+void WireMatchListPage(ClientAssembly& app);
 // The tournament front end's start-up step: its state put back to nothing before the login.
 void WireTournamentStartup(ClientAssembly& app, StartupSteps& steps);
 

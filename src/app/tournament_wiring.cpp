@@ -2,6 +2,7 @@
 #include "app/feature_wiring.h"
 #include "startup/form_load.h"
 #include "tournament/forms/init_match_ui.h"
+#include "tournament/forms/match_panel_refresh.h"
 #include "tournament/match_announce_handlers.h"
 #include "tournament/match_list_handlers.h"
 #include "tournament/match_my_list_handler.h"
@@ -55,6 +56,19 @@ void WireTournament(ClientAssembly& app) {
     app.trap.Connect(
         &app.matchDownload, &MatchConfigDownload::Finished, &app.matchDownload,
         [&ctx](bool stored) { MatchConfigDownloaded(ctx, stored); }, "configuration read");
+}
+
+void WireMatchListPage(ClientAssembly& app) {
+    MatchPanelSteps& steps = app.match.steps;
+    MatchPanels& panels = app.matchPanels;
+    TournamentState& t = app.state.tournament;
+    steps.showFirstListPage = [&panels, &t] { return ShowFirstMatchListPage(panels, t); };
+    steps.detailRefresh = [&panels, &t](qint32 cid) { DetailRefresh(panels, t, cid); };
+    steps.pageRefresh = [&panels, &t](qint32 cid) { PageRefresh(panels, t, cid); };
+    steps.refreshListKeepingDetail = [&panels, &t] { RefreshListKeepingDetail(panels, t); };
+    steps.refreshDetail = [&panels, &t] { RefreshDetail(panels, t); };
+    steps.refreshListAndDetail = [&panels, &t] { RefreshListAndDetail(panels, t); };
+    steps.fillEmptyPrizeLine = [&panels] { FillEmptyPrizeLine(panels); };
 }
 
 void WireTournamentStartup(ClientAssembly& app, StartupSteps& steps) {

@@ -11,13 +11,15 @@
 // opens the prize-exchange window on PAGE; --vip LEVEL opens the membership panel of that level;
 // --prize rolls the jackpot on the prize bar from 9999 to 12345 and shows the own-prize banner
 // settled on 15800; --ranking opens the prize ranking on sample wins; --match-panels PANEL
-// prepares the tournament panels and opens the match list ("list") or the ranking ("ranking") in
-// the middle of the table, with the tournament buttons and a marquee line; --shot-after MS takes
+// prepares the tournament panels and opens the match list ("list", with sample runs and the first
+// row's card) or the ranking ("ranking") in the middle of the table, with the tournament buttons
+// and a marquee line; --shot-after MS takes
 // the screenshot that long after the start.
 #include "app/client_assembly.h"
 #include "dealt_table.h"
 #include "platform/silent_sound_backend.h"
 #include "sample_goods.h"
+#include "sample_match_runs.h"
 #include "sample_ranking.h"
 #include "sample_settlement.h"
 #include "sample_table.h"
@@ -196,6 +198,8 @@ int main(int argc, char** argv) {
         match.ImgShowMatch.show();
         match.ImgShowSort.show();
         match.moveWord1.Add(QStringLiteral("欢迎参加今晚的积分赛，报名即将开始！"));
+        if (panel == "list")
+            ShowSampleMatchRuns(preview);
     }
 
     // The pump stays off in the preview, so a timer of its interval runs the jackpot's roll.

@@ -1,0 +1,116 @@
+// The match panel following the tournament messages through the handlers' panel steps: which
+// card each refresh shows, and that a closed panel is left alone.
+#include "match_list_fixture.h"
+#include "tournament/forms/match_detail_card.h"
+
+namespace corvana::test {
+namespace {
+
+class MatchPanelRefreshTest : public MatchListFixture {
+protected:
+    // Seven runs (two pages) with the panel open on page 2, whose card shows row 7.
+    void SetUp() override {
+        MatchListFixture::SetUp();
+        AddRuns(6);
+        AddRun(102, QStringLiteral("07:00:00"));
+        qint16 page = 2;
+        ASSERT_TRUE(Build(page));
+        p.Pic_matchDetail.show();
+        ShowMatchDetail(p, t, 7);
+    }
+
+    MatchPanelSteps& steps = table.app.match.steps;
+};
+
+TEST_F(MatchPanelRefreshTest, DetailRefreshShowsTheCardAgainForItsOwnRun) {
+    const struct {
+        const char* name;
+        qint32 cid;
+        bool open;
+        bool refreshed;
+    } cases[] = {
+        {"the card's run", 102, true, true},
+        {"another run", 101, true, false},
+        {"panel closed", 102, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShowMatchDetail(p, t, 7);
+        p.Pic_matchDetail.setVisible(c.open);
+        t.CurMatchShow[7].CPstate = 1;
+        steps.detailRefresh(c.cid);
+        EXPECT_EQ(!p.ImgShowSign.isHidden(), c.refreshed); // the signed-up stamp
+        t.CurMatchShow[7].CPstate = 0;
+    }
+}
+
+TEST_F(MatchPanelRefreshTest, PageRefreshKeepsTheCardOnItsMatch) {
+    const struct {
+        const char* name;
+        qint32 cid;
+        QString cardStart; // of the run the card shows first
+        QString shownAfter;
+    } cases[] = {
+        {"the card's run", 102, QStringLiteral("07:00:00"), QStringLiteral("07:00:00")},
+        {"another run's message", 101, QStringLiteral("07:00:00"), QString()},
+        {"the card's match left the list", 102, QStringLiteral("23:00:00"),
+         QStringLiteral("06:00:00")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShowMatchDetail(p, t, 7);
+        p.LblShowInfo[0].setCaption(c.cardStart);
+        steps.pageRefresh(c.cid);
+        EXPECT_EQ(p.Pic_matchDetail.Tag(), QStringLiteral("2"));
+        EXPECT_EQ(p.LblShowInfo[0].Caption(), c.shownAfter);
+    }
+    // A card that showed nothing shows the page's first row.
+    ShowMatchDetail(p, t, 0);
+    steps.pageRefresh(102);
+    EXPECT_EQ(p.LblShowName.Tag(), QStringLiteral("6"));
+}
+
+TEST_F(MatchPanelRefreshTest, TheAnnouncementRefreshesShowThePagesFirstRow) {
+    const struct {
+        const char* name;
+        std::function<void(MatchPanelSteps&)> refresh;
+        bool rebuilds;
+    } cases[] = {
+        {"keeping the detail", [](MatchPanelSteps& s) { s.refreshListKeepingDetail(); }, true},
+        {"detail only", [](MatchPanelSteps& s) { s.refreshDetail(); }, false},
+        {"list and detail", [](MatchPanelSteps& s) { s.refreshListAndDetail(); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        t.CurMatchShow[6].SignCount = 9;
+        t.CurMatchShow[6].LeftSeconds = 60;
+        p.LblMathNum[0].setCaption({});
+        ShowMatchDetail(p, t, 7);
+        c.refresh(steps);
+        EXPECT_EQ(p.LblShowName.Tag(), QStringLiteral("6"));
+        EXPECT_EQ(p.LblShowInfo[0].Caption(), QStringLiteral("06:00:00"));
+        EXPECT_EQ(p.LblMathNum[0].Caption(), c.rebuilds ? QStringLiteral("9人已报名") : QString());
+    }
+}
+
+TEST_F(MatchPanelRefreshTest, AClosedPanelIsLeftAlone) {
+    p.Pic_matchDetail.hide();
+    p.LblMathStart[0].setCaption(QStringLiteral("stale"));
+    steps.pageRefresh(102);
+    steps.refreshListKeepingDetail();
+    steps.refreshDetail();
+    steps.refreshListAndDetail();
+    EXPECT_EQ(p.LblMathStart[0].Caption(), QStringLiteral("stale"));
+    EXPECT_EQ(p.LblShowName.Tag(), QStringLiteral("7"));
+}
+
+TEST_F(MatchPanelRefreshTest, AnEmptyRowCardPrizeReadsNone) {
+    steps.fillEmptyPrizeLine();
+    EXPECT_EQ(p.LblInfoLMatch[4].Caption(), QStringLiteral("无"));
+    p.LblInfoLMatch[4].setCaption(QStringLiteral("奖牌"));
+    steps.fillEmptyPrizeLine();
+    EXPECT_EQ(p.LblInfoLMatch[4].Caption(), QStringLiteral("奖牌"));
+}
+
+} // namespace
+} // namespace corvana::test
