@@ -87,6 +87,9 @@ void WirePrize(ClientAssembly& app);
 void WireCoins(ClientAssembly& app);
 // The tournament configuration and the server clock: their messages and the download's end.
 void WireTournament(ClientAssembly& app);
+// The tournament panels' controls: the buttons that open the panels, paging, rows, sign-up,
+// refresh, closing, Esc and dragging; the ranking steps of the tournament handlers.
+void WireMatchPanelControls(ClientAssembly& app);
 // The tournament front end's start-up step: its state put back to nothing before the login.
 void WireTournamentStartup(ClientAssembly& app, StartupSteps& steps);
 
