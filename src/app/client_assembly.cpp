@@ -53,7 +53,7 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
       membership(state, form, webPages),
       exchange(state, form, webPages), prize{form, state, clock, {}, {}}, afterHand(prize),
       matchDownload(fetch, trap), match{state, matchDownload, clock, paths.dataDir, {}, {}},
-      matchPanels(form, parts.timers) {
+      matchPanels(form, parts.timers), matchControls(matchPanels, form.Pic1, state, clock, waits) {
     table.chuPai = &chuPai;
     WireTable(*this);
     WireSeating(*this);
@@ -78,6 +78,7 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
     WireCoins(*this);
     WireTournament(*this);
     WireMatchListPage(*this);
+    WireMatchPanelControls(*this);
 }
 
 ClientAssembly::~ClientAssembly() = default;

@@ -47,6 +47,7 @@
 #include "table/main_form.h"
 #include "table/other_exit_notice.h"
 #include "table/title_bar.h"
+#include "tournament/forms/match_panel_controls.h"
 #include "tournament/forms/match_panels.h"
 #include "tournament/match_config_download.h"
 #include "tournament/match_config_handler.h"
@@ -152,6 +153,7 @@ public:
     MatchConfigDownload matchDownload;
     MatchContext match;
     MatchPanels matchPanels;
+    MatchPanelControls matchControls;
 };
 
 } // namespace corvana

@@ -89,6 +89,9 @@ void WireCoins(ClientAssembly& app);
 void WireTournament(ClientAssembly& app);
 // The match list's page and detail card behind the tournament handlers' panel steps.
 void WireMatchListPage(ClientAssembly& app);
+// The tournament panels' controls: the buttons that open the panels, paging, rows, sign-up,
+// refresh, closing, Esc and dragging; the ranking steps of the tournament handlers.
+void WireMatchPanelControls(ClientAssembly& app);
 // The tournament front end's start-up step: its state put back to nothing before the login.
 void WireTournamentStartup(ClientAssembly& app, StartupSteps& steps);
 

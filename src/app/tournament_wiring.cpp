@@ -2,6 +2,8 @@
 #include "app/feature_wiring.h"
 #include "startup/form_load.h"
 #include "tournament/forms/init_match_ui.h"
+#include "tournament/forms/match_detail_card.h"
+#include "tournament/forms/match_list_page.h"
 #include "tournament/forms/match_panel_refresh.h"
 #include "tournament/match_announce_handlers.h"
 #include "tournament/match_list_handlers.h"
@@ -69,6 +71,14 @@ void WireMatchListPage(ClientAssembly& app) {
     steps.refreshDetail = [&panels, &t] { RefreshDetail(panels, t); };
     steps.refreshListAndDetail = [&panels, &t] { RefreshListAndDetail(panels, t); };
     steps.fillEmptyPrizeLine = [&panels] { FillEmptyPrizeLine(panels); };
+    MatchListPageHooks& controls = app.matchControls.listPage;
+    controls.InitCurMatchShow = [&panels, &t](int page) {
+        qint16 shown = static_cast<qint16>(qBound(0, page, 32767));
+        InitCurMatchShow(panels, t, shown);
+    };
+    controls.ShowMatchDetail = [&panels, &t](int row) {
+        ShowMatchDetail(panels, t, static_cast<qint16>(qBound(0, row, 32767)));
+    };
 }
 
 void WireTournamentStartup(ClientAssembly& app, StartupSteps& steps) {

@@ -12,14 +12,15 @@
 // --prize rolls the jackpot on the prize bar from 9999 to 12345 and shows the own-prize banner
 // settled on 15800; --ranking opens the prize ranking on sample wins; --match-panels PANEL
 // prepares the tournament panels and opens the match list ("list", with sample runs and the first
-// row's card) or the ranking ("ranking") in the middle of the table, with the tournament buttons
-// and a marquee line; --shot-after MS takes
-// the screenshot that long after the start.
+// row's card) or the ranking ("ranking") in the middle of the table, with the tournament buttons and a marquee line; --shot-after MS takes
+// the screenshot that long after the start; --rank-page N shows page N of the ranking, on a
+// sample running match of 25 players.
 #include "app/client_assembly.h"
 #include "dealt_table.h"
 #include "platform/silent_sound_backend.h"
 #include "sample_goods.h"
 #include "sample_match_runs.h"
+#include "sample_match_ranking.h"
 #include "sample_ranking.h"
 #include "sample_settlement.h"
 #include "sample_table.h"
@@ -98,6 +99,9 @@ int main(int argc, char** argv) {
     options.addOption(matchPanelsOption);
     options.addOption(shotAfterOption);
     options.addOption(shotOption);
+    const QCommandLineOption rankPageOption(
+        "rank-page", "With --match-panels ranking: the ranking page N shown.", "N");
+    options.addOption(rankPageOption);
     options.process(app);
 
     QSize screen = app.primaryScreen()->size();
@@ -200,6 +204,8 @@ int main(int argc, char** argv) {
         match.moveWord1.Add(QStringLiteral("欢迎参加今晚的积分赛，报名即将开始！"));
         if (panel == "list")
             ShowSampleMatchRuns(preview);
+        if (panel == "ranking")
+            ShowSampleMatchRanking(preview, qMax(1, options.value(rankPageOption).toInt()));
     }
 
     // The pump stays off in the preview, so a timer of its interval runs the jackpot's roll.

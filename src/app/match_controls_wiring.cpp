@@ -1,0 +1,121 @@
+#include "app/client_assembly.h"
+#include "app/feature_wiring.h"
+
+namespace corvana {
+namespace {
+
+// The rows exist only once the first initMatchUI has built them; each row's picture and
+// labels all act as its start label.
+void ConnectRows(ClientAssembly& app) {
+    MatchPanels& p = app.matchPanels;
+    MatchPanelControls& c = app.matchControls;
+    for (int r = 0; r <= p.ImgMatch.UBound(); ++r) {
+        const auto click = [&c, r] { c.LblMathStart_Click(r); };
+        app.trap.Connect(&p.ImgMatch[r].Mouse(), &MouseEvents::Click, &p.ImgMatch[r], click,
+                         "match row");
+        for (ControlArray<KitLabel>* labels :
+             {&p.LblMathName, &p.LblMathStart, &p.LblMathLeft, &p.LblMathNum})
+            app.trap.Connect(&(*labels)[r].Mouse(), &MouseEvents::Click, &(*labels)[r], click,
+                             "match row");
+    }
+}
+
+void ConnectPanel(ClientAssembly& app, PictureBox& panel, KeyEvents& keys) {
+    MatchPanelControls& c = app.matchControls;
+    app.trap.Connect(
+        &keys, &KeyEvents::KeyDown, &panel,
+        [&c, &panel](qint16 key, qint16) { c.Panel_KeyDown(panel, key); }, "tournament panel key");
+    app.trap.Connect(
+        &panel.Mouse(), &MouseEvents::MouseDown, &panel,
+        [&c, &panel](qint16 button, qint16, double x, double y) {
+            c.Panel_MouseDown(panel, button, x, y);
+        },
+        "tournament panel press");
+    app.trap.Connect(
+        &panel.Mouse(), &MouseEvents::MouseMove, &panel,
+        [&c, &panel](qint16 button, qint16, double x, double y) {
+            c.Panel_MouseMove(panel, button, x, y);
+        },
+        "tournament panel move");
+    app.trap.Connect(
+        &panel.Mouse(), &MouseEvents::MouseUp, &panel,
+        [&c, &panel](qint16 button, qint16, double x, double y) {
+            c.Panel_MouseUp(panel, button, x, y);
+        },
+        "tournament panel release");
+}
+
+void ConnectPaging(ClientAssembly& app, int index) {
+    MatchPanels& p = app.matchPanels;
+    MatchPanelControls& c = app.matchControls;
+    app.trap.Connect(
+        &p.ImgUppage[index].Mouse(), &MouseEvents::Click, &p.ImgUppage[index],
+        [&c, index] { c.ImgUppage_Click(index); }, "previous page");
+    app.trap.Connect(
+        &p.ImgDownpage[index].Mouse(), &MouseEvents::Click, &p.ImgDownpage[index],
+        [&c, index] { c.ImgDownpage_Click(index); }, "next page");
+    app.trap.Connect(
+        &p.ImgCloseList[index].Mouse(), &MouseEvents::Click, &p.ImgCloseList[index],
+        [&c, index] { c.ImgCloseList_Click(index); }, "close panel");
+}
+
+void FillRankingSteps(ClientAssembly& app) {
+    MatchPanelSteps& s = app.match.steps;
+    MatchPanels& p = app.matchPanels;
+    MatchPanelControls& c = app.matchControls;
+    s.rankingButtonShown = [&p] { return !p.ImgShowSort.isHidden(); };
+    s.showRankingButton = [&c] { c.ShowRankingButton(); };
+    s.setRankingRun = [&p](qint32 cid) { p.ListSort.setTag(QString::number(cid)); };
+    s.rankingPanelShown = [&p] { return !p.Pic_sortDetail.isHidden(); };
+    s.restartRankingPanel = [&c](const QString& start) { c.RestartRankingPanel(start); };
+    s.hideRefreshButton = [&c] { c.HideRefreshButton(); };
+    s.hideRanking = [&c] { c.HideRanking(); };
+    s.hideRankingNote = [&c] { c.HideRankingNote(); };
+    s.showRankingSummary = [&c](const QString& place, const QString& score, const QString& gap) {
+        c.ShowRankingSummary(place, score, gap);
+    };
+    s.showRankPage = [&c](const MatchRun& run, const RankPageView& view) {
+        c.ShowRankPage(run, view);
+    };
+    s.hideEntryPoints = [&c] { c.HideEntryPoints(); };
+}
+
+} // namespace
+
+void WireMatchPanelControls(ClientAssembly& app) {
+    MatchPanels& p = app.matchPanels;
+    MatchPanelControls& c = app.matchControls;
+    FillRankingSteps(app);
+    app.trap.Connect(
+        &p.ImgOpenMatchBtn.Mouse(), &MouseEvents::MouseMove, &p.ImgOpenMatchBtn,
+        [&c] { c.ImgOpenMatchBtn_MouseMove(); }, "slide button hover");
+    app.trap.Connect(
+        &p.ImgOpenMatchBtn.Mouse(), &MouseEvents::MouseUp, &p.ImgOpenMatchBtn,
+        [&c] { c.ImgOpenMatchBtn_MouseUp(); }, "slide button");
+    app.trap.Connect(
+        &p.ImgShowMatch, &inode_pic::MouseDown, &p.ImgShowMatch,
+        [&c] { c.ImgShowMatch_MouseDown(); }, "match panel button");
+    app.trap.Connect(
+        &p.ImgShowSort, &inode_pic::MouseDown, &p.ImgShowSort, [&c] { c.ImgShowSort_MouseDown(); },
+        "ranking panel button");
+    app.trap.Connect(
+        &p.ImgSign.Mouse(), &MouseEvents::Click, &p.ImgSign, [&c] { c.ImgSign_Click(); },
+        "sign-up");
+    app.trap.Connect(
+        &p.ImgRefresh.Mouse(), &MouseEvents::Click, &p.ImgRefresh, [&c] { c.ImgRefresh_Click(); },
+        "ranking refresh");
+    ConnectPaging(app, 0);
+    ConnectPaging(app, 1);
+    ConnectPanel(app, p.Pic_matchDetail, c.MatchKeys());
+    ConnectPanel(app, p.Pic_sortDetail, c.SortKeys());
+    // The rows are built by the first initMatchUI: connected right after it.
+    app.match.steps.initMatchUI = [&app, build = app.match.steps.initMatchUI,
+                                   connected = false]() mutable {
+        if (build)
+            build();
+        if (!std::exchange(connected, true))
+            ConnectRows(app);
+    };
+}
+
+} // namespace corvana
