@@ -77,6 +77,8 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
     WirePrize(*this);
     WireCoins(*this);
     WireTournament(*this);
+    WireMatchTick(*this);
+    WireMatchRoom(*this);
 }
 
 ClientAssembly::~ClientAssembly() = default;

@@ -2,8 +2,11 @@
 #include "app/feature_wiring.h"
 #include "startup/form_load.h"
 #include "tournament/forms/init_match_ui.h"
+#include "tournament/forms/match_room.h"
+#include "tournament/forms/second_tick_view.h"
 #include "tournament/match_announce_handlers.h"
 #include "tournament/match_list_handlers.h"
+#include "tournament/match_lookups.h"
 #include "tournament/match_my_list_handler.h"
 #include "tournament/match_rank_handlers.h"
 #include "tournament/match_reset.h"
@@ -57,8 +60,27 @@ void WireTournament(ClientAssembly& app) {
         [&ctx](bool stored) { MatchConfigDownloaded(ctx, stored); }, "configuration read");
 }
 
+void WireMatchTick(ClientAssembly& app) {
+    app.pump.Steps().refreshLeftTime = [&panels = app.matchPanels, &state = app.state,
+                                        &clock = app.clock] {
+        refreshLeftTime(panels, state, clock);
+    };
+}
+
+void WireMatchRoom(ClientAssembly& app) {
+    app.dispatcher.Route(MessageHandler::MatchTable,
+                         [&form = app.form, &state = app.state](const GamePacket& Msg) {
+                             MsgDecode_47(form, state, Msg);
+                         });
+}
+
 void WireTournamentStartup(ClientAssembly& app, StartupSteps& steps) {
     steps.initMatchData = [&state = app.state] { initMatchData(state); };
+    steps.chooseMatchLayout = [&form = app.form, &match = app.state.match,
+                               &t = app.state.tournament] {
+        match.G_MatchType = GetMatchType(t, match.G_MatchID);
+        ShowMainFormByMatchType(form, match.G_MatchType);
+    };
 }
 
 } // namespace corvana
