@@ -79,6 +79,8 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
     WireTournament(*this);
     WireMatchListPage(*this);
     WireMatchPanelControls(*this);
+    WireMatchTick(*this);
+    WireMatchRoom(*this);
 }
 
 ClientAssembly::~ClientAssembly() = default;

@@ -94,5 +94,9 @@ void WireMatchListPage(ClientAssembly& app);
 void WireMatchPanelControls(ClientAssembly& app);
 // The tournament front end's start-up step: its state put back to nothing before the login.
 void WireTournamentStartup(ClientAssembly& app, StartupSteps& steps);
+// The tournament's second tick in the pump.
+void WireMatchTick(ClientAssembly& app);
+// The match-table message.
+void WireMatchRoom(ClientAssembly& app);
 
 } // namespace corvana

@@ -5,8 +5,11 @@
 #include "tournament/forms/match_detail_card.h"
 #include "tournament/forms/match_list_page.h"
 #include "tournament/forms/match_panel_refresh.h"
+#include "tournament/forms/match_room.h"
+#include "tournament/forms/second_tick_view.h"
 #include "tournament/match_announce_handlers.h"
 #include "tournament/match_list_handlers.h"
+#include "tournament/match_lookups.h"
 #include "tournament/match_my_list_handler.h"
 #include "tournament/match_rank_handlers.h"
 #include "tournament/match_reset.h"
@@ -81,8 +84,27 @@ void WireMatchListPage(ClientAssembly& app) {
     };
 }
 
+void WireMatchTick(ClientAssembly& app) {
+    app.pump.Steps().refreshLeftTime = [&panels = app.matchPanels, &state = app.state,
+                                        &clock = app.clock] {
+        refreshLeftTime(panels, state, clock);
+    };
+}
+
+void WireMatchRoom(ClientAssembly& app) {
+    app.dispatcher.Route(MessageHandler::MatchTable,
+                         [&form = app.form, &state = app.state](const GamePacket& Msg) {
+                             MsgDecode_47(form, state, Msg);
+                         });
+}
+
 void WireTournamentStartup(ClientAssembly& app, StartupSteps& steps) {
     steps.initMatchData = [&state = app.state] { initMatchData(state); };
+    steps.chooseMatchLayout = [&form = app.form, &match = app.state.match,
+                               &t = app.state.tournament] {
+        match.G_MatchType = GetMatchType(t, match.G_MatchID);
+        ShowMainFormByMatchType(form, match.G_MatchType);
+    };
 }
 
 } // namespace corvana

@@ -33,7 +33,6 @@ const QString kDefaultLobbyTitle = QStringLiteral("Velmora山庄");
 constexpr double kSmallLocationFont = 10;
 constexpr int kLongLocation = 10;
 constexpr int kFullVolume = 3000;
-constexpr qint32 kNoMatchConfigured = 1; // the ordinary table
 
 // A start-up step that cannot go on; the lobby gets the screen back and the program ends.
 class StartupFault : public std::runtime_error {
@@ -145,9 +144,9 @@ void Load(MainForm& form, ClientState& state, StartupServices& services, const S
     state.hand.ownPKValue = -1;
 
     LobbyCommandLine line = ReadCommandLine(form, state, services, commandLine);
-    // No tournament is configured at start-up, so the room is an ordinary table and the
-    // window keeps its ordinary layout.
-    state.match.G_MatchType = kNoMatchConfigured;
+    // No tournament is configured at start-up yet, so the room's type comes out as the ordinary
+    // table's and the window takes the ordinary layout.
+    RunIf(steps.chooseMatchLayout);
     LoadGoodsCatalogue(state, services);
     RunIf(steps.loadGoodsWindow);
 

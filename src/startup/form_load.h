@@ -40,6 +40,8 @@ struct StartupSteps {
     std::function<void()> initPrizeUI;
     std::function<void()> loadGoodsWindow;
     std::function<void()> initJadeTask;
+    // The room's match type looked up and the window laid out for it.
+    std::function<void()> chooseMatchLayout;
 };
 
 // The seat-shuffle display hidden and its four texts filled, as start-up leaves them.

@@ -73,6 +73,13 @@ struct ShopState {
     QString UserStakeFile; // the saved stakes, one entry per user name
 };
 
+// A seat of a match table as the server announced it.
+struct MatchSeat {
+    QString username;
+    qint32 match_score = 0;
+    qint32 match_sort = 0;
+};
+
 // The room's tournament identity and what outlives the tournament reset.
 struct MatchState {
     qint16 G_MatchType = 0;
@@ -80,6 +87,9 @@ struct MatchState {
     bool LeavingTable = false;
     // The room stake limits of the last configuration that had them; element 0 is never a row.
     std::vector<RoomChip> RoomChipTab{1};
+    // The seats of the last match-table messages, in their order; each keeps its record until a
+    // later message names that seat.
+    std::array<MatchSeat, 4> MatchSeatInfo;
 
     qint16 RoomChipNum() const { return static_cast<qint16>(RoomChipTab.size() - 1); }
 };

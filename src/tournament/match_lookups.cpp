@@ -26,4 +26,13 @@ qint16 GetCurMatchIndex(const TournamentState& t, qint32 cid) {
     return FirstIndexOf(t.CurMatch, cid, [](const MatchRun& r) { return r.CId; });
 }
 
+qint16 GetMatchType(const TournamentState& t, qint32 mid) {
+    constexpr qint16 kOrdinaryTable = 1;
+    for (std::size_t i = 1; i < t.AllMatch.size(); ++i) {
+        if (t.AllMatch[i].MId == mid)
+            return t.AllMatch[i].mtype;
+    }
+    return kOrdinaryTable;
+}
+
 } // namespace corvana

@@ -62,7 +62,11 @@ QString StrDuration(qint32 seconds) {
 }
 
 bool ClockTextLater(const QString& later, const QString& earlier) {
-    return SecondOfDay(later) - SecondOfDay(earlier) > 0;
+    return ClockTextSeconds(later, earlier) > 0;
+}
+
+qint32 ClockTextSeconds(const QString& later, const QString& earlier) {
+    return SecondOfDay(later) - SecondOfDay(earlier);
 }
 
 } // namespace corvana

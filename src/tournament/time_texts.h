@@ -17,4 +17,8 @@ QString StrDuration(qint32 seconds);
 // not later than 23:55:00. A text that is not "hh:mm:ss" throws HandlerFault.
 bool ClockTextLater(const QString& later, const QString& earlier);
 
+// Seconds from the clock text earlier to the clock text later, both read as times of one day:
+// negative when later lies earlier in the day. A text that is not "hh:mm:ss" throws HandlerFault.
+qint32 ClockTextSeconds(const QString& later, const QString& earlier);
+
 } // namespace corvana

@@ -20,7 +20,7 @@ namespace {
 const QString kLobbyTitle = QStringLiteral("assembly test lobby");
 
 // Handler kinds whose handlers the client does not have yet.
-const std::set<MessageHandler> kNotBuiltYet = {MessageHandler::MatchTable, MessageHandler::Match};
+const std::set<MessageHandler> kNotBuiltYet = {MessageHandler::Match};
 
 class Assembly : public testing::Test {
 protected:

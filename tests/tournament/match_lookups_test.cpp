@@ -116,5 +116,30 @@ TEST(MatchReset, ForgetsTheTournamentButKeepsTheRoomAndTheCatalogue) {
     EXPECT_EQ(state.match.RoomChipTab[1].Num, 500);
 }
 
+TEST(MatchLookups, TheRoomTypeIsTheFirstMatchingDefinitionsOrTheOrdinaryTables) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<qint32, qint16>> defs; // MId, mtype
+        qint32 mid;
+        qint16 type;
+    };
+    const Case cases[] = {
+        {"no definition", {}, 7, 1},
+        {"no definition, id 0", {}, 0, 1},
+        {"a matching definition", {{7, 3}}, 7, 3},
+        {"another id", {{7, 3}}, 8, 1},
+        {"the first of two", {{7, 3}, {7, 5}}, 7, 3},
+    };
+    for (const Case& c : cases) {
+        TournamentState t;
+        for (const auto& [mid, mtype] : c.defs) {
+            t.AllMatch.push_back(MatchDef{});
+            t.AllMatch.back().MId = mid;
+            t.AllMatch.back().mtype = mtype;
+        }
+        EXPECT_EQ(GetMatchType(t, c.mid), c.type) << c.what;
+    }
+}
+
 } // namespace
 } // namespace corvana

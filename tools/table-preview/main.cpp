@@ -12,15 +12,15 @@
 // --prize rolls the jackpot on the prize bar from 9999 to 12345 and shows the own-prize banner
 // settled on 15800; --ranking opens the prize ranking on sample wins; --match-panels PANEL
 // prepares the tournament panels and opens the match list ("list", with sample runs and the first
-// row's card) or the ranking ("ranking") in the middle of the table, with the tournament buttons and a marquee line; --shot-after MS takes
-// the screenshot that long after the start; --rank-page N shows page N of the ranking, on a
-// sample running match of 25 players.
+// row's card) or the ranking ("ranking") in the middle of the table, with the tournament buttons
+// and a marquee line; --shot-after MS takes the screenshot that long after the start; --rank-page N
+// shows page N of the ranking, on a sample running match of 25 players.
 #include "app/client_assembly.h"
 #include "dealt_table.h"
 #include "platform/silent_sound_backend.h"
 #include "sample_goods.h"
-#include "sample_match_runs.h"
 #include "sample_match_ranking.h"
+#include "sample_match_runs.h"
 #include "sample_ranking.h"
 #include "sample_settlement.h"
 #include "sample_table.h"
