@@ -10,9 +10,13 @@ void ConnectRows(ClientAssembly& app) {
     MatchPanels& p = app.matchPanels;
     MatchPanelControls& c = app.matchControls;
     for (int r = 0; r <= p.ImgMatch.UBound(); ++r) {
+        p.ImgMatch[r].setMouseTracking(true);
         const auto click = [&c, r] { c.LblMathStart_Click(r); };
         app.trap.Connect(&p.ImgMatch[r].Mouse(), &MouseEvents::Click, &p.ImgMatch[r], click,
                          "match row");
+        app.trap.Connect(
+            &p.ImgMatch[r].Mouse(), &MouseEvents::MouseMove, &p.ImgMatch[r],
+            [&c, r] { c.ImgMatch_MouseMove(r); }, "match row hover");
         for (ControlArray<KitLabel>* labels :
              {&p.LblMathName, &p.LblMathStart, &p.LblMathLeft, &p.LblMathNum})
             app.trap.Connect(&(*labels)[r].Mouse(), &MouseEvents::Click, &(*labels)[r], click,
@@ -22,6 +26,7 @@ void ConnectRows(ClientAssembly& app) {
 
 void ConnectPanel(ClientAssembly& app, PictureBox& panel, KeyEvents& keys) {
     MatchPanelControls& c = app.matchControls;
+    panel.setMouseTracking(true);
     app.trap.Connect(
         &keys, &KeyEvents::KeyDown, &panel,
         [&c, &panel](qint16 key, qint16) { c.Panel_KeyDown(panel, key); }, "tournament panel key");
@@ -48,6 +53,9 @@ void ConnectPanel(ClientAssembly& app, PictureBox& panel, KeyEvents& keys) {
 void ConnectPaging(ClientAssembly& app, int index) {
     MatchPanels& p = app.matchPanels;
     MatchPanelControls& c = app.matchControls;
+    for (ImageControl* button :
+         {&p.ImgUppage[index], &p.ImgDownpage[index], &p.ImgCloseList[index]})
+        button->setMouseTracking(true);
     app.trap.Connect(
         &p.ImgUppage[index].Mouse(), &MouseEvents::Click, &p.ImgUppage[index],
         [&c, index] { c.ImgUppage_Click(index); }, "previous page");
@@ -57,6 +65,15 @@ void ConnectPaging(ClientAssembly& app, int index) {
     app.trap.Connect(
         &p.ImgCloseList[index].Mouse(), &MouseEvents::Click, &p.ImgCloseList[index],
         [&c, index] { c.ImgCloseList_Click(index); }, "close panel");
+    app.trap.Connect(
+        &p.ImgUppage[index].Mouse(), &MouseEvents::MouseMove, &p.ImgUppage[index],
+        [&c, index] { c.ImgUppage_MouseMove(index); }, "previous page hover");
+    app.trap.Connect(
+        &p.ImgDownpage[index].Mouse(), &MouseEvents::MouseMove, &p.ImgDownpage[index],
+        [&c, index] { c.ImgDownpage_MouseMove(index); }, "next page hover");
+    app.trap.Connect(
+        &p.ImgCloseList[index].Mouse(), &MouseEvents::MouseMove, &p.ImgCloseList[index],
+        [&c, index] { c.ImgCloseList_MouseMove(index); }, "close panel hover");
 }
 
 void FillRankingSteps(ClientAssembly& app) {
@@ -86,6 +103,8 @@ void WireMatchPanelControls(ClientAssembly& app) {
     MatchPanels& p = app.matchPanels;
     MatchPanelControls& c = app.matchControls;
     FillRankingSteps(app);
+    for (QWidget* button : {&p.ImgOpenMatchBtn, &p.ImgSign, &p.ImgRefresh})
+        button->setMouseTracking(true);
     app.trap.Connect(
         &p.ImgOpenMatchBtn.Mouse(), &MouseEvents::MouseMove, &p.ImgOpenMatchBtn,
         [&c] { c.ImgOpenMatchBtn_MouseMove(); }, "slide button hover");
@@ -104,6 +123,12 @@ void WireMatchPanelControls(ClientAssembly& app) {
     app.trap.Connect(
         &p.ImgRefresh.Mouse(), &MouseEvents::Click, &p.ImgRefresh, [&c] { c.ImgRefresh_Click(); },
         "ranking refresh");
+    app.trap.Connect(
+        &p.ImgSign.Mouse(), &MouseEvents::MouseMove, &p.ImgSign, [&c] { c.ImgSign_MouseMove(); },
+        "sign-up hover");
+    app.trap.Connect(
+        &p.ImgRefresh.Mouse(), &MouseEvents::MouseMove, &p.ImgRefresh,
+        [&c] { c.ImgRefresh_MouseMove(); }, "ranking refresh hover");
     ConnectPaging(app, 0);
     ConnectPaging(app, 1);
     ConnectPanel(app, p.Pic_matchDetail, c.MatchKeys());

@@ -85,23 +85,6 @@ void DrawLabel(QPainter& painter, const QRectF& box, const QString& label, char 
     }
 }
 
-void DrawTrophy(QPainter& painter, const QRectF& box) {
-    painter.setPen(QPen(QColor(120, 70, 0), 1));
-    painter.setBrush(QColor(255, 212, 70));
-    QPainterPath cup;
-    cup.moveTo(box.left() + box.width() * 0.15, box.top());
-    cup.lineTo(box.right() - box.width() * 0.15, box.top());
-    cup.quadTo(box.right() - box.width() * 0.15, box.top() + box.height() * 0.6, box.center().x(),
-               box.top() + box.height() * 0.62);
-    cup.quadTo(box.left() + box.width() * 0.15, box.top() + box.height() * 0.6,
-               box.left() + box.width() * 0.15, box.top());
-    painter.drawPath(cup);
-    painter.drawRect(QRectF(box.center().x() - box.width() * 0.07, box.top() + box.height() * 0.6,
-                            box.width() * 0.14, box.height() * 0.22));
-    painter.drawRect(QRectF(box.left() + box.width() * 0.25, box.bottom() - box.height() * 0.18,
-                            box.width() * 0.5, box.height() * 0.18));
-}
-
 void DrawPodium(QPainter& painter, const QRectF& box) {
     painter.setPen(QPen(QColor(40, 40, 60), 1));
     const qreal w = box.width() / 3;
@@ -133,13 +116,14 @@ QImage PaintCutoutButton(const PictureSpec& desc) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     const QRectF box = Bounds(desc.size, 1);
     DrawBody(painter, box, ForLook(SchemePalette(desc.scheme), desc.look), box.height() / 2);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF icon(box.left() + box.height() * 0.35, box.top() + box.height() * 0.2,
-                      box.height() * 0.6, box.height() * 0.6);
-    if (desc.label == QLatin1String("trophy"))
-        DrawTrophy(painter, icon);
-    else if (desc.label == QLatin1String("podium"))
-        DrawPodium(painter, icon);
+    // The tournament button carries a caption over its middle, so only the uncaptioned ranking
+    // button gets an icon, centred.
+    if (desc.label == QLatin1String("podium")) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        const qreal side = box.height() * 0.6;
+        DrawPodium(painter,
+                   QRectF(box.center().x() - side / 2, box.top() + box.height() * 0.2, side, side));
+    }
     return canvas.take();
 }
 

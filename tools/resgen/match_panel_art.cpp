@@ -51,14 +51,11 @@ void DrawListPanel(QPainter& painter) {
     painter.drawLine(QPointF(100, 40.5), QPointF(340, 40.5));
 }
 
-// The ranking list fills the left side; the own place, score and gap are headed on the right,
-// over the rules text and the time left.
+// The ranking list fills the left side (its column heads are painted with the page); the own
+// place, score and gap are headed on the right, over the rules text and the time left.
 void DrawRankingPanel(QPainter& painter) {
     DrawHeading(painter, QRectF(20, 8, 300, 36), QStringLiteral("比赛排行"), 22);
     DrawWell(painter, QRectF(18.5, 44.5, 310, 348));
-    const std::pair<qreal, const char*> columns[] = {{30, "名次"}, {130, "玩家"}, {260, "积分"}};
-    for (const auto& [left, heading] : columns)
-        DrawHeading(painter, QRectF(left, 46, 60, 20), QString::fromUtf8(heading), 13);
     DrawWell(painter, QRectF(344.5, 60.5, 262, 172));
     const QString headings[] = {QStringLiteral("我的名次："), QStringLiteral("我的积分："),
                                 QStringLiteral("落后第一：")};

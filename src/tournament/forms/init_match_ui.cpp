@@ -137,8 +137,10 @@ void BuildDetailCard(MatchPanels& p, const TableState& table) {
     const KitLabel& fee = p.LblShowTip[kDetailLines - 1];
     SetPanelFont(p.LblNote, 10);
     p.LblNote.setAutoSize(false);
-    p.LblNote.Move(p.LblShowName.Left() + 3, small ? fee.Top() + 3 : fee.Top() + fee.Height() + 20,
-                   p.LblShowName.Width(), 78);
+    // The small layout keeps the note close under the fee line, never over it.
+    const double belowFee = fee.Top() + fee.Height();
+    p.LblNote.Move(p.LblShowName.Left() + 3, belowFee + (small ? 3 : 20), p.LblShowName.Width(),
+                   78);
     const double belowNote = p.LblNote.Top() + p.LblNote.Height();
     p.LblPrizeTip.Move(p.LblShowName.Left(), belowNote + 5);
     p.LblPrizeTip.setCaption(QStringLiteral("比赛奖励："));

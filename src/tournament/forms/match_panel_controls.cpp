@@ -29,6 +29,20 @@ constexpr quint16 kSignDisabledPicture = 544;
 constexpr quint16 kRefreshPicture = 552;
 constexpr quint16 kRefreshDisabledPicture = 554;
 
+// Normal and hover pictures of the panels' buttons; the paging pairs are indexed by panel
+// (0 the list, 1 the ranking).
+constexpr quint16 kClosePicture = 514;
+constexpr quint16 kCloseHover = 515;
+constexpr quint16 kRowPicture = 522;
+constexpr quint16 kRowHover = 523;
+constexpr quint16 kSignPicture = 527;
+constexpr quint16 kSignHover = 528;
+constexpr quint16 kRefreshHover = 553;
+constexpr quint16 kUpPicture[] = {535, 529};
+constexpr quint16 kUpHover[] = {536, 530};
+constexpr quint16 kDownPicture[] = {538, 532};
+constexpr quint16 kDownHover[] = {539, 533};
+
 const QString kNormalTag = QStringLiteral("0");
 const QString kHoverTag = QStringLiteral("1");
 const QString kDisabledTag = QStringLiteral("2");
@@ -46,6 +60,28 @@ bool Shown(const QWidget& control) {
 void SetShownEnabled(QWidget& control, bool on) {
     control.setVisible(on);
     control.setEnabled(on);
+}
+
+void Hover(ImageControl& button, quint16 picture) {
+    if (button.Tag() == kHoverTag)
+        return;
+    button.setTag(kHoverTag);
+    LoadGifPicture(button, picture);
+}
+
+// The normal look back, for a button out of its normal look.
+void Unhover(ImageControl& button, quint16 picture) {
+    if (button.Tag() == kNormalTag)
+        return;
+    button.setTag(kNormalTag);
+    LoadGifPicture(button, picture);
+}
+
+// Only a button that can be pressed at the moment loses its hover look: a disabled one keeps
+// its disabled picture.
+void UnhoverIfLive(ImageControl& button, quint16 picture) {
+    if (Shown(button) && button.isEnabled())
+        Unhover(button, picture);
 }
 
 } // namespace
@@ -263,6 +299,49 @@ void MatchPanelControls::ImgCloseList_Click(int index) {
     (index == 0 ? p_.Pic_matchDetail : p_.Pic_sortDetail).hide();
 }
 
+void MatchPanelControls::ImgCloseList_MouseMove(int index) {
+    Hover(p_.ImgCloseList[index], kCloseHover);
+}
+
+void MatchPanelControls::ImgMatch_MouseMove(int index) {
+    Hover(p_.ImgMatch[index], kRowHover);
+}
+
+void MatchPanelControls::ImgSign_MouseMove() {
+    Hover(p_.ImgSign, kSignHover);
+}
+
+void MatchPanelControls::ImgRefresh_MouseMove() {
+    Hover(p_.ImgRefresh, kRefreshHover);
+}
+
+void MatchPanelControls::ImgUppage_MouseMove(int index) {
+    if (Shown(p_.ImgUppage[index]))
+        Hover(p_.ImgUppage[index], kUpHover[index]);
+}
+
+void MatchPanelControls::ImgDownpage_MouseMove(int index) {
+    Hover(p_.ImgDownpage[index], kDownHover[index]);
+}
+
+void MatchPanelControls::ResetMatchPanelHover() {
+    p_.ImgMatchListName.MouseOut();
+    for (int r = 0; r <= p_.ImgMatch.UBound(); ++r)
+        if (p_.ImgMatch.Exists(r) && TagNumber(p_.ImgMatch[r].Tag()) != 0)
+            Unhover(p_.ImgMatch[r], kRowPicture);
+    UnhoverIfLive(p_.ImgSign, kSignPicture);
+    UnhoverIfLive(p_.ImgUppage[0], kUpPicture[0]);
+    UnhoverIfLive(p_.ImgDownpage[0], kDownPicture[0]);
+    Unhover(p_.ImgCloseList[0], kClosePicture);
+}
+
+void MatchPanelControls::ResetRankingPanelHover() {
+    Unhover(p_.ImgCloseList[1], kClosePicture);
+    UnhoverIfLive(p_.ImgUppage[1], kUpPicture[1]);
+    UnhoverIfLive(p_.ImgDownpage[1], kDownPicture[1]);
+    UnhoverIfLive(p_.ImgRefresh, kRefreshPicture);
+}
+
 void MatchPanelControls::Panel_KeyDown(PictureBox& panel, qint16 keyCode) {
     if (keyCode == kEscape && Shown(panel))
         panel.hide();
@@ -290,6 +369,10 @@ void MatchPanelControls::Panel_MouseDown(PictureBox& panel, qint16 button, doubl
 }
 
 void MatchPanelControls::Panel_MouseMove(PictureBox& panel, qint16 button, double x, double y) {
+    if (&panel == &p_.Pic_matchDetail)
+        ResetMatchPanelHover();
+    else
+        ResetRankingPanelHover();
     if (button != kLeftButton || !Dragging(panel))
         return;
     const double dx = x - PanelDragX;

@@ -41,6 +41,13 @@ public:
     void ImgSign_Click();
     void ImgRefresh_Click();
     void ImgCloseList_Click(int index);
+    // Hover looks of the panels' buttons; a mouse move over a panel puts them back.
+    void ImgCloseList_MouseMove(int index);
+    void ImgMatch_MouseMove(int index);
+    void ImgSign_MouseMove();
+    void ImgRefresh_MouseMove();
+    void ImgUppage_MouseMove(int index);
+    void ImgDownpage_MouseMove(int index);
     void Panel_KeyDown(PictureBox& panel, qint16 keyCode);
     void Panel_MouseDown(PictureBox& panel, qint16 button, double x, double y);
     void Panel_MouseMove(PictureBox& panel, qint16 button, double x, double y);
@@ -70,6 +77,8 @@ private:
     void DrawRankPage(const MatchRun& run, int first);
     void ZoomOpen(PictureBox& panel, const QPixmap& background, const inode_pic& from);
     void LockRefresh(bool shown);
+    void ResetMatchPanelHover();
+    void ResetRankingPanelHover();
     // The drag flag lives in a tag the panel's own handlers read: ImgShowSign's for the match
     // panel, the panel's for the ranking.
     void SetDragFlag(PictureBox& panel, const QString& flag);

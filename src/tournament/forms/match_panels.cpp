@@ -72,6 +72,11 @@ inode_pic& NewCaptionedButton(QWidget& container, double width, double height) {
 }
 
 // An element the window designs, shown, in another container than element 0's.
+// The tournament buttons on the table are as large as their pictures: their captions stay
+// readable and the slide button, 94 pixels right of the tournament button, just clears it.
+constexpr double kTableButtonWidth = 95;
+constexpr double kTableButtonHeight = 36;
+
 template <class Control>
 void DesignElementIn(ControlArray<Control>& array, int index, QWidget& container) {
     Control& element = array.Load(index);
@@ -83,9 +88,9 @@ void DesignElementIn(ControlArray<Control>& array, int index, QWidget& container
 } // namespace
 
 MatchPanels::MatchPanels(MainForm& form, TimerDriver* timers)
-    : ImgShowMatch(NewCaptionedButton(form.Pic1, 25, 33)),
-      ImgShowSort(NewCaptionedButton(form.Pic1, 17, 17)), ImgOpenMatchBtn(NewImage(form.Pic1)),
-      moveWord1(*new moveWord(&form.Pic1, timers)),
+    : ImgShowMatch(NewCaptionedButton(form.Pic1, kTableButtonWidth, kTableButtonHeight)),
+      ImgShowSort(NewCaptionedButton(form.Pic1, kTableButtonWidth, kTableButtonHeight)),
+      ImgOpenMatchBtn(NewImage(form.Pic1)), moveWord1(*new moveWord(&form.Pic1, timers)),
       Pic_matchDetail(NewPanel(form.Pic1, kMatchListBackground)),
       Pic_sortDetail(NewPanel(form.Pic1, kRankingBackground)),
       ImgMatchListName(NewCaptionedButton(Pic_matchDetail, 89, 57)),

@@ -58,12 +58,12 @@ void ExpectPlaced(const char* name, const DesignRect& rect, const Place& place) 
 TEST_P(MatchPanelsTest, TableControlsFollowTheLayoutScale) {
     InitMatchUI();
     const PlacedControl controls[] = {
-        {"ImgShowMatch", CONTROL(p.ImgShowMatch), {3, 112, 25, 33}, {2.34375, 87.5, 25, 33}},
+        {"ImgShowMatch", CONTROL(p.ImgShowMatch), {3, 112, 95, 36}, {2.34375, 87.5, 95, 36}},
         {"ImgOpenMatchBtn",
          CONTROL(p.ImgOpenMatchBtn),
          {97, 112, 27, 36},
          {96.34375, 87.5, 27, 36}},
-        {"ImgShowSort", CONTROL(p.ImgShowSort), {3, 150, 17, 17}, {2.34375, 124.40625, 17, 17}},
+        {"ImgShowSort", CONTROL(p.ImgShowSort), {3, 153, 95, 36}, {2.34375, 127.40625, 95, 36}},
         {"moveWord1",
          CONTROL(p.moveWord1),
          {156, 97, 528, 25},
@@ -134,7 +134,7 @@ TEST_P(MatchPanelsTest, DerivedPlacesFollowTheLabelsTheyHangFrom) {
         EXPECT_DOUBLE_EQ(p.LblShowInfo[k].Top(), p.LblShowTip[k].Top());
     }
     const KitLabel& fee = p.LblShowTip[3];
-    EXPECT_DOUBLE_EQ(p.LblNote.Top(), Small() ? fee.Top() + 3 : fee.Top() + fee.Height() + 20);
+    EXPECT_DOUBLE_EQ(p.LblNote.Top(), fee.Top() + fee.Height() + (Small() ? 3 : 20));
     EXPECT_DOUBLE_EQ(p.LblNote.Left(), 380);
     EXPECT_DOUBLE_EQ(p.LblPrizeTip.Top(), p.LblNote.Top() + 78 + 5);
     EXPECT_DOUBLE_EQ(p.LblPrizeInfo[0].Top(), p.LblNote.Top() + 78 + 9 + (Small() ? 2 : 0));

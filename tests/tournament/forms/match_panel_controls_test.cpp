@@ -3,6 +3,7 @@
 // requests in the send ring, the refresh lock, the drag threshold, the slide button and the
 // ranking page.
 #include "protocol/packet_rings.h"
+#include "support/pointer.h"
 #include "support/table_fixture.h"
 #include "tournament/forms/rank_page_painter.h"
 
@@ -57,6 +58,19 @@ protected:
     std::vector<int> builtPages;
     std::vector<int> shownRows;
 };
+
+// A point of the container where the pointer is over `target` (the container itself for no
+// child): rows and buttons lie partly under labels.
+QPoint PointOver(QWidget& container, const QWidget* target) {
+    for (int y = 0; y < container.height(); ++y)
+        for (int x = 0; x < container.width(); ++x) {
+            QWidget* under = container.childAt(x, y);
+            if (under == (target == &container ? nullptr : target))
+                return {x, y};
+        }
+    ADD_FAILURE() << "no free point over the control";
+    return {};
+}
 
 qint32 CIdOf(const GamePacket& packet) {
     return static_cast<qint32>(ReadU8(packet, 16) | ReadU8(packet, 17) << 8 |
@@ -213,6 +227,45 @@ TEST_F(MatchPanelControlsTest, SignUpGoesToTheRunOnTheCard) {
         c.ImgSign_Click();
         EXPECT_TRUE(Sent().empty()) << "no row " << tag.toStdString();
     }
+}
+
+TEST_F(MatchPanelControlsTest, ButtonsTakeTheirHoverLookUntilThePointerMovesOverThePanel) {
+    for (ImageControl* button :
+         {&p.ImgSign, &p.ImgMatch[0], &p.ImgUppage[0], &p.ImgRefresh, &p.ImgDownpage[1]}) {
+        button->show();
+        button->setEnabled(true);
+    }
+    const struct {
+        PictureBox* panel;
+        ImageControl* button;
+        int hover;
+        int normal;
+    } cases[] = {
+        {&p.Pic_matchDetail, &p.ImgSign, 528, 527},
+        {&p.Pic_matchDetail, &p.ImgMatch[0], 523, 522},
+        {&p.Pic_matchDetail, &p.ImgUppage[0], 536, 535},
+        {&p.Pic_matchDetail, &p.ImgCloseList[0], 515, 514},
+        {&p.Pic_sortDetail, &p.ImgRefresh, 553, 552},
+        {&p.Pic_sortDetail, &p.ImgDownpage[1], 533, 532},
+        {&p.Pic_sortDetail, &p.ImgCloseList[1], 515, 514},
+    };
+    for (const auto& step : cases) {
+        step.panel->show();
+        MoveAt(*step.panel, PointOver(*step.panel, step.button));
+        EXPECT_EQ(step.button->Tag(), QStringLiteral("1")) << step.hover;
+        EXPECT_EQ(ImageOf(step.button->Picture()), ResourceImage(step.hover));
+        MoveAt(*step.panel, PointOver(*step.panel, step.panel));
+        EXPECT_EQ(step.button->Tag(), QStringLiteral("0")) << step.normal;
+        EXPECT_EQ(ImageOf(step.button->Picture()), ResourceImage(step.normal));
+    }
+
+    // A locked button keeps its disabled look when the pointer crosses the panel.
+    AddRun(9, 1);
+    p.ListSort.setTag(QStringLiteral("9"));
+    c.ImgRefresh_Click();
+    MoveAt(p.Pic_sortDetail, PointOver(p.Pic_sortDetail, &p.Pic_sortDetail));
+    EXPECT_EQ(p.ImgRefresh.Tag(), QStringLiteral("2"));
+    EXPECT_EQ(ImageOf(p.ImgRefresh.Picture()), ResourceImage(554));
 }
 
 TEST_F(MatchPanelControlsTest, RefreshAsksOnlyForARunningRunAndLocksTheButton) {
