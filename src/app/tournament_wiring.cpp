@@ -72,6 +72,7 @@ void WireMatchListPage(ClientAssembly& app) {
     steps.pageRefresh = [&panels, &t](qint32 cid) { PageRefresh(panels, t, cid); };
     steps.refreshListKeepingDetail = [&panels, &t] { RefreshListKeepingDetail(panels, t); };
     steps.refreshDetail = [&panels, &t] { RefreshDetail(panels, t); };
+    steps.showFirstRowDetail = [&panels, &t] { ShowFirstRowDetail(panels, t); };
     steps.refreshListAndDetail = [&panels, &t] { RefreshListAndDetail(panels, t); };
     steps.fillEmptyPrizeLine = [&panels] { FillEmptyPrizeLine(panels); };
     MatchListPageHooks& controls = app.matchControls.listPage;

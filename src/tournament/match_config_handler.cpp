@@ -46,11 +46,24 @@ bool GetMatchFileName(TournamentState& t) {
     return name.has_value();
 }
 
-// The list built at once when the player's runs came during the download.
+// The list built at once when the player's runs came during the download. Unlike the list
+// built by the player's runs, this one also offers the ranking of a joined run under way (the
+// last one wins) and puts the first row on the card.
 void ShowListIfReady(MatchContext& ctx) {
     const TournamentState& t = ctx.state.tournament;
-    if (t.MatchCfgParsed && t.MyListReceived)
-        ShowFirstListPage(ctx);
+    if (!t.MatchCfgParsed || !t.MyListReceived)
+        return;
+    ShowFirstListPage(ctx);
+    if (!t.MatchListReady)
+        return;
+    for (size_t i = 1; i < t.CurMatch.size(); ++i) {
+        const MatchRun& run = t.CurMatch[i];
+        if (!run.StratTime.isEmpty() && run.CMstate == 1 && run.CPstate == 1) {
+            RunIf(ctx.steps.showRankingButton);
+            RunIf(ctx.steps.setRankingRun, run.CId);
+        }
+    }
+    RunIf(ctx.steps.showFirstRowDetail);
 }
 
 } // namespace

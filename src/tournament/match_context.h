@@ -57,11 +57,13 @@ struct MatchPanelSteps {
     // While the ranking panel is visible and is for run.CId: its first page painted again
     // (DrawSortList with its paging controls) or only its page count shown, then the labels.
     std::function<void(const MatchRun& run, const RankPageView& view)> showRankPage;
-    // While the match panel is visible: its page rebuilt (InitCurMatchShow) and the row the
-    // detail card showed before shown again (ShowMatchDetail), when it showed one.
+    // While the match panel is visible: its page rebuilt (InitCurMatchShow), then the row that
+    // was first on the page before the rebuild shown on the detail card (ShowMatchDetail).
     std::function<void()> refreshListKeepingDetail;
     // While the match panel is visible: the detail card shown again from its row.
     std::function<void()> refreshDetail;
+    // The detail card shows the list page's first row, whether the panel is open or not.
+    std::function<void()> showFirstRowDetail;
     // While the match panel is visible: its page rebuilt, then the detail card of the row the
     // rebuilt page names.
     std::function<void()> refreshListAndDetail;

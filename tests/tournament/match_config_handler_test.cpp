@@ -222,21 +222,39 @@ TEST_F(MatchConfigHandler, TheListIsShownWhenThePlayersRunsCameDuringTheDownload
         SCOPED_TRACE(built ? "page built" : "page not built");
         QFile::remove(LocalPath());
         int pages = 0;
-        table.app.match.steps.showFirstListPage = [&] {
+        int cards = 0;
+        std::vector<qint32> rankingRuns;
+        MatchPanelSteps& steps = table.app.match.steps;
+        steps.showFirstListPage = [&] {
             ++pages;
             return built;
         };
+        steps.showFirstRowDetail = [&] { ++cards; };
+        steps.setRankingRun = [&](qint32 cid) { rankingRuns.push_back(cid); };
         ReceiveConfig();
         t.MyListReceived = true;
-        t.CurMatch.resize(2);
-        t.CurMatch[1].CId = 77;
-        t.CurMatch[1].StratTime = QStringLiteral("20:00:00");
+        // Joined and under way: 77 and 79; under way but not joined: 78; 80 has no start.
+        t.CurMatch.resize(5);
+        const struct {
+            qint32 cid;
+            const char* start;
+            quint8 joined;
+        } runs[] = {{77, "20:00:00", 1}, {78, "20:10:00", 0}, {79, "20:20:00", 1}, {80, "", 1}};
+        for (size_t i = 0; i < std::size(runs); ++i) {
+            MatchRun& run = t.CurMatch[i + 1];
+            run.CId = runs[i].cid;
+            run.StratTime = QString::fromLatin1(runs[i].start);
+            run.CMstate = 1;
+            run.CPstate = runs[i].joined;
+        }
         ASSERT_TRUE(WaitUntil([&] { return !table.app.matchDownload.Running(); }));
         EXPECT_EQ(pages, 1);
-        EXPECT_EQ(t.CurMatchShowNum(), 1); // the rows were rebuilt before the page
+        EXPECT_EQ(t.CurMatchShowNum(), 3); // the rows were rebuilt before the page
         EXPECT_EQ(t.MatchListReady, built);
         EXPECT_EQ(t.MatchCfgLoaded, built);
         EXPECT_TRUE(t.MatchCfgParsed);
+        EXPECT_EQ(rankingRuns, built ? std::vector<qint32>({77, 79}) : std::vector<qint32>());
+        EXPECT_EQ(cards, built ? 1 : 0);
     }
 }
 

@@ -96,7 +96,7 @@ const Row kRows[] = {
     {458, 459, 55, 31, Gif, Button, "道具", "hn", Scheme::Wood},
     {501, 502, 93, 29, Jpeg, Button, "玉石任务", "nh", Scheme::Jade},
     {506, 509, 57, 13, Gif, Placeholder},
-    {510, 513, 95, 36, Gif, CutoutButton, "plain|podium", "nh", Scheme::Orange},
+    {510, 513, 95, 36, Gif, CutoutButton, "plain|podium", "nh", Scheme::Wood},
     {514, 515, 21, 21, Gif, Glyph, "x", "nh"},
     {520, 520, 85, 32, Gif, CutoutButton, "", "n", Scheme::Blue},
     {522, 523, 324, 52, Gif, MatchRow, "", "nh"},

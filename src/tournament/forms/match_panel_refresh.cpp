@@ -92,7 +92,11 @@ void RefreshListKeepingDetail(MatchPanels& p, TournamentState& t) {
 
 void RefreshDetail(MatchPanels& p, const TournamentState& t) {
     if (ListOpen(p, t))
-        ShowMatchDetail(p, t, FirstRowOfPage(p));
+        ShowFirstRowDetail(p, t);
+}
+
+void ShowFirstRowDetail(MatchPanels& p, const TournamentState& t) {
+    ShowMatchDetail(p, t, FirstRowOfPage(p));
 }
 
 void RefreshListAndDetail(MatchPanels& p, TournamentState& t) {

@@ -26,6 +26,9 @@ void RefreshListKeepingDetail(MatchPanels& panels, TournamentState& t);
 // The open panel's card shows the page's first row.
 void RefreshDetail(MatchPanels& panels, const TournamentState& t);
 
+// The card shows the page's first row, the panel open or not.
+void ShowFirstRowDetail(MatchPanels& panels, const TournamentState& t);
+
 // The open panel's page rebuilt, then the card shows the rebuilt page's first row.
 void RefreshListAndDetail(MatchPanels& panels, TournamentState& t);
 

@@ -46,6 +46,23 @@ TEST_F(MatchListPageTest, TheFirstPageBindsTheRunsAndShowsTheEntryPoints) {
     EXPECT_EQ(p.LblMathName[0].Caption(), QStringLiteral("Corvana快速赛"));
 }
 
+// The panel's controls build their pages and cards through the list page of the assembly.
+TEST_F(MatchListPageTest, PagingAndRowClicksReachTheListPageAndTheCard) {
+    AddRuns(7);
+    ASSERT_TRUE(table.app.match.steps.showFirstListPage());
+    MatchPanelControls& c = table.app.matchControls;
+    c.ImgDownpage_Click(0);
+    EXPECT_EQ(p.Pic_matchDetail.Tag(), QStringLiteral("2"));
+    EXPECT_EQ(ShownRows(p), 2);
+    EXPECT_EQ(p.LblShowInfo[0].Caption(), QStringLiteral("06:00:00")) << "the page's first row";
+    c.LblMathStart_Click(1);
+    EXPECT_EQ(p.LblShowInfo[0].Caption(), QStringLiteral("07:00:00"));
+    EXPECT_EQ(p.LblShowName.Tag(), QStringLiteral("7"));
+    c.ImgUppage_Click(0);
+    EXPECT_EQ(p.Pic_matchDetail.Tag(), QStringLiteral("1"));
+    EXPECT_EQ(p.LblShowInfo[0].Caption(), QStringLiteral("01:00:00"));
+}
+
 TEST_F(MatchListPageTest, ARunWithoutDefinitionLeavesThePageUntouched) {
     AddRun(101, QStringLiteral("08:00:00"));
     ASSERT_TRUE(Build());
