@@ -1,4 +1,5 @@
 #include "protocol/calling_messages.h"
+#include "protocol/goods_messages.h"
 #include "protocol/message_catalogue.h"
 #include "protocol/net_state.h"
 #include "protocol/play_message.h"
@@ -417,6 +418,27 @@ TEST(HandServer, PlaysAHandOverLoopback) {
     EXPECT_EQ(seen[0][11], 3);
     EXPECT_EQ(CountOfType(seen, MSG_PLAYER_INFO), 4);
     CheckHand(seen);
+}
+
+TEST(HandServer, TheSettlementLogsTheLastStakeDeclared) {
+    HandServer server({.humanMask = kHuman, .seed = 5, .turnSeconds = 3, .goods = true});
+    std::vector<GamePacket> seen;
+    LoopbackSeat seat(seen);
+    QSignalSpy logged(&server, &HandServer::ShopLog);
+    QSignalSpy over(&server, &HandServer::HandOver);
+    ASSERT_NO_FATAL_FAILURE(LogIn(server, seat));
+    constexpr quint8 kSetStake = 3;
+    constexpr qint32 kCigarettes = 3;
+    seat.Send(BuildBuyGoodsPacket(kSetStake, kCigarettes, 4));
+    seat.Send(BuildBuyGoodsPacket(kSetStake, kCigarettes, 2));
+
+    ASSERT_TRUE(over.wait(20000));
+    QStringList lines;
+    for (const QList<QVariant>& line : logged)
+        lines << line[0].toString();
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("stake 4"), QStringLiteral("stake 2"),
+                                  QStringLiteral("hand 1 stake 2")}));
+    EXPECT_EQ(server.RefusedCount(), 0);
 }
 
 TEST(HandServer, DealsTheNextHandsOnTheReadyMessageUpToItsCount) {

@@ -1,6 +1,7 @@
 // The table-server program with a script file, against a plain TCP client.
 #include "protocol/emoticon_packet.h"
 #include "protocol/game_packet.h"
+#include "protocol/goods_messages.h"
 #include "protocol/message_catalogue.h"
 #include "protocol/net_state.h"
 #include "protocol/send_msg.h"
@@ -9,11 +10,16 @@
 #include <QProcess>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 
 namespace corvana {
 namespace {
+
+QByteArray Bytes(const GamePacket& packet) {
+    return QByteArray(reinterpret_cast<const char*>(packet.data()), kPacketSize);
+}
 
 class TableServerProgram : public testing::Test {
 protected:
@@ -53,6 +59,35 @@ protected:
     void Send(const QByteArray& bytes) {
         client_.write(bytes);
         client_.waitForBytesWritten(5000);
+    }
+
+    // Plays the client's seat with a player that follows the rules until the last place is
+    // settled; seen looks at each packet of the server, beforeAnswer at each answer before it
+    // goes.
+    void PlayHand(quint8 mask, const std::function<void(const GamePacket&)>& seen,
+                  const std::function<void(const GamePacket&)>& beforeAnswer) {
+        test::SimplePlayer player(mask);
+        while (server_.state() == QProcess::Running) {
+            const QByteArray bytes = ReadPacket();
+            if (bytes.size() != kPacketSize)
+                break;
+            GamePacket packet;
+            std::copy_n(bytes.constData(), kPacketSize, reinterpret_cast<char*>(packet.data()));
+            seen(packet);
+            for (const GamePacket& answer : player.OnServerPacket(packet)) {
+                beforeAnswer(answer);
+                Send(Bytes(answer));
+            }
+            if (packet[kTypeByte] == MSG_SETTLE && packet[128] == 4)
+                break;
+        }
+    }
+
+    void LogIn() {
+        QByteArray login(kPacketSize, '\0');
+        login[3] = 18;
+        login[16] = 'a';
+        Send(login);
     }
 
     int ExitCode() {
@@ -124,10 +159,6 @@ TEST_F(TableServerProgram, ServesTheSiteOnThePortItNames) {
     server_.waitForFinished();
 }
 
-QByteArray Bytes(const GamePacket& packet) {
-    return QByteArray(reinterpret_cast<const char*>(packet.data()), kPacketSize);
-}
-
 // The client's emoticon chat as its send routine queues it.
 GamePacket Emoticon(quint8 mask, quint8 number) {
     NetState net;
@@ -144,35 +175,25 @@ TEST_F(TableServerProgram, InPlayModePlaysAHandChatsAndReportsRefusedPackets) {
     constexpr quint8 kMask = 2;
     ASSERT_TRUE(StartWith({QStringLiteral("--play"), QStringLiteral("--seat=2"),
                            QStringLiteral("--delay=0"), QStringLiteral("--seed=9")}));
-    QByteArray login(kPacketSize, '\0');
-    login[3] = 18;
-    login[16] = 'a';
-    Send(login);
+    LogIn();
     Send(Bytes(Emoticon(kMask, 7)));
     Send(Bytes(Emoticon(kMask, 19)));
-    test::SimplePlayer player(kMask);
     bool brokeOnce = false;
     std::set<std::pair<int, bool>> chatKinds; // byte 9, whispered
-    while (server_.state() == QProcess::Running) {
-        const QByteArray bytes = ReadPacket();
-        if (bytes.size() != kPacketSize)
-            break;
-        GamePacket packet;
-        std::copy_n(bytes.constData(), kPacketSize, reinterpret_cast<char*>(packet.data()));
-        if (packet[kTypeByte] == MSG_CHAT)
-            chatKinds.insert({packet[9], packet[11] == kMask});
-        for (GamePacket answer : player.OnServerPacket(packet)) {
+    PlayHand(
+        kMask,
+        [&](const GamePacket& packet) {
+            if (packet[kTypeByte] == MSG_CHAT)
+                chatKinds.insert({packet[9], packet[11] == kMask});
+        },
+        [&](const GamePacket& answer) {
             if (!brokeOnce && answer[kTypeByte] == 7) {
                 GamePacket wrongToken = answer;
                 wrongToken[7] = static_cast<quint8>(answer[7] + 1);
                 Send(Bytes(wrongToken));
                 brokeOnce = true;
             }
-            Send(Bytes(answer));
-        }
-        if (packet[kTypeByte] == 9 && packet[128] == 4)
-            break;
-    }
+        });
     EXPECT_EQ(ExitCode(), 1);
     const QByteArray output = server_.readAll();
     EXPECT_TRUE(output.contains("refused: turn token")) << output.toStdString();
@@ -184,6 +205,38 @@ TEST_F(TableServerProgram, InPlayModePlaysAHandChatsAndReportsRefusedPackets) {
     EXPECT_TRUE(chatKinds.contains({0, true}));
     EXPECT_TRUE(chatKinds.contains({1, false}) || chatKinds.contains({2, false}));
     EXPECT_TRUE(chatKinds.contains({3, false}));
+}
+
+// The playing mode's shop: it prints each purchase and stake it takes and the stake of the hand
+// at its settlement, and a purchase message it refuses counts against the run.
+TEST_F(TableServerProgram, InPlayModeSellsCigarettesTakesStakesAndCountsBrokenOrders) {
+    constexpr quint8 kMask = 1;
+    constexpr quint8 kBuyNow = 2;
+    constexpr quint8 kSetStake = 3;
+    constexpr qint32 kCigarettes = 3;
+    ASSERT_TRUE(StartWith({QStringLiteral("--play"), QStringLiteral("--seat=1"),
+                           QStringLiteral("--delay=0"), QStringLiteral("--seed=9")}));
+    LogIn();
+    Send(Bytes(BuildBuyGoodsPacket(kBuyNow, kCigarettes, 5)));
+    Send(Bytes(BuildBuyGoodsPacket(kSetStake, kCigarettes, 3)));
+    Send(Bytes(BuildBuyGoodsPacket(kBuyNow, 7, 1)));
+    std::vector<std::pair<qint32, qint32>> updates; // goods id, count
+    PlayHand(
+        kMask,
+        [&](const GamePacket& packet) {
+            if (packet[kTypeByte] == MSG_GOODS_UPDATE)
+                updates.emplace_back(ReadU16Le(packet, 16), ReadI32Le(packet, 18));
+        },
+        [](const GamePacket&) {});
+    EXPECT_EQ(ExitCode(), 1);
+    const QByteArray output = server_.readAll();
+    EXPECT_TRUE(output.contains("buy 5 cigarettes\nstake 3\nrefused: a purchase message for "
+                                "goods 7\n"))
+        << output.toStdString();
+    EXPECT_TRUE(output.contains("hand 1 stake 3\n")) << output.toStdString();
+    EXPECT_TRUE(output.contains("hand over, 1 refused")) << output.toStdString();
+    ASSERT_FALSE(updates.empty());
+    EXPECT_EQ(updates.front(), std::make_pair(kCigarettes, 30)) << "25 owned and 5 bought";
 }
 
 } // namespace

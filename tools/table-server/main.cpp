@@ -15,7 +15,9 @@
 // and the client gets a goods list after its login and a goods update before each next hand;
 // the room has a jackpot, and each hand ends with an award notice and a bigger jackpot; the
 // site serves the room's tournament configuration, which the client is told after its login,
-// with the server's clock.
+// with the server's clock. The client may buy cigarettes and declare its stake: the server
+// prints "buy N cigarettes" and "stake N" for each it takes, "hand N stake S" at each
+// settlement, and refuses (and counts) every other purchase message.
 #include "support/table_server/goods_pictures.h"
 #include "support/table_server/hand_server.h"
 #include "support/table_server/login_script.h"
@@ -76,6 +78,10 @@ int PlayHand(QCoreApplication& app, const QCommandLineParser& parser, quint16 po
         std::printf("refused: %s\n", qPrintable(why));
         std::fflush(stdout);
     });
+    QObject::connect(&server, &corvana::test::HandServer::ShopLog, [](const QString& line) {
+        std::printf("%s\n", qPrintable(line));
+        std::fflush(stdout);
+    });
     QObject::connect(&server, &corvana::test::HandServer::ClientChat, [](int kind) {
         std::printf("chat from client: kind %d\n", kind);
         std::fflush(stdout);
@@ -94,7 +100,7 @@ int PlayHand(QCoreApplication& app, const QCommandLineParser& parser, quint16 po
     QTimer lastReady;
     lastReady.setSingleShot(true);
     const auto finish = [&] {
-        const qsizetype refused = server.Game()->Violations().size();
+        const qsizetype refused = server.RefusedCount();
         std::printf("hand over, %lld refused\n", static_cast<long long>(refused));
         std::fflush(stdout);
         app.exit(refused == 0 ? 0 : 1);

@@ -20,6 +20,9 @@ constexpr int kReconnectRefused = 0;
 constexpr int kLoginNameByte = 16;
 constexpr int kLoginNameBytes = 16;
 constexpr int kRunIdByte = 16; // of the ranking request
+// The base stake the client takes when the configuration message names none, as the
+// stand-in's does; a purchase leaves it in the client's coins.
+constexpr qint64 kRoomBase = 200;
 
 // Messages whose sequence bytes the client keeps and sends back.
 bool CarriesSequence(quint8 type) {
@@ -47,7 +50,8 @@ GamePacket PlayerAt(quint8 ownMask, int seat, const QByteArray& clientName) {
 } // namespace
 
 HandServer::HandServer(HandServerOptions options, QObject* parent)
-    : QObject(parent), options_(options) {
+    : QObject(parent), options_(options),
+      shop_(options.humanMask, options.cigarettePrice, kRoomBase) {
     sendTimer_.setSingleShot(true);
     connect(&link_, &PacketLink::PacketReceived, this, [this](const GamePacket& packet) {
         received_.push_back(packet);
@@ -78,6 +82,10 @@ void HandServer::Handle(const GamePacket& packet) {
             AnswerRankRequest(packet);
             return;
         }
+        if (options_.goods && MessageType(packet) == MSG_BUY_GOODS) {
+            AnswerPurchase(packet);
+            return;
+        }
         if (options_.prizes && MessageType(packet) == MSG_PRIZE_RANKING_REQUEST) {
             if (const std::optional<GamePacket> answer = winnings_.Answer(packet))
                 Queue({*answer});
@@ -90,6 +98,9 @@ void HandServer::Handle(const GamePacket& packet) {
         const bool overBefore = game_->IsOver();
         const size_t chatsBefore = game_->ClientChats().size();
         Queue(game_->OnClientPacket(packet));
+        if (options_.goods && game_->IsOver() && !overBefore)
+            emit ShopLog(
+                QStringLiteral("hand %1 stake %2").arg(game_->HandsDealt()).arg(shop_.Stake()));
         if (options_.prizes && game_->IsOver() && !overBefore) {
             Queue(prizes_.AfterHand(game_->HandsDealt()));
             Queue(winnings_.AfterHand(game_->HandsDealt()));
@@ -183,6 +194,21 @@ void HandServer::AnswerRankRequest(const GamePacket& packet) {
         emit Refused(QStringLiteral("ranking asked for run %1, which is not listed").arg(cid));
 }
 
+void HandServer::AnswerPurchase(const GamePacket& packet) {
+    ShopAnswer answer = shop_.OnBuyGoods(packet, goods_);
+    if (!answer.refused.isEmpty()) {
+        ++shopRefusals_;
+        emit Refused(answer.refused);
+        return;
+    }
+    Queue(std::move(answer.packets));
+    emit ShopLog(answer.accepted);
+}
+
+qsizetype HandServer::RefusedCount() const {
+    return (game_ ? game_->Violations().size() : 0) + shopRefusals_;
+}
+
 QString HandServer::ReconnectFault(const GamePacket& packet) const {
     if (!game_)
         return QStringLiteral("reconnect before any login");
@@ -207,6 +233,8 @@ QString HandServer::ReconnectFault(const GamePacket& packet) const {
 }
 
 void HandServer::Queue(std::vector<GamePacket> packets) {
+    for (const GamePacket& packet : packets)
+        shop_.Told(packet);
     const bool idle = outbox_.empty();
     outbox_.insert(outbox_.end(), packets.begin(), packets.end());
     if (idle && !outbox_.empty())

@@ -7,6 +7,7 @@
 #include "support/table_server/stand_in_match_play.h"
 #include "support/table_server/stand_in_match_runs.h"
 #include "support/table_server/stand_in_prizes.h"
+#include "support/table_server/stand_in_shop.h"
 #include "support/table_server/stand_in_winnings.h"
 
 #include <QObject>
@@ -32,6 +33,9 @@ struct HandServerOptions {
     // The client owns goods: a goods list after the login, a goods update before each next
     // hand (StandInGoods).
     bool goods = false;
+    // With goods, the client buys cigarettes at this price and declares its stake per hand
+    // (StandInShop); the test lobby's catalogue asks the same.
+    qint64 cigarettePrice = 10;
     // The room has a jackpot the client may ask for, and each hand ends with an award notice
     // and a bigger jackpot (StandInPrizes). Coins change and marquee lines run after the login
     // and each hand, and the prize ranking answers the client's requests (StandInWinnings).
@@ -72,6 +76,8 @@ public:
     const StandInMatchRuns* MatchRuns() const { return runs_ ? &*runs_ : nullptr; }
     const std::vector<GamePacket>& Received() const { return received_; }
     const std::vector<GamePacket>& Sent() const { return sent_; }
+    // The client's packets refused: those the game judged and the purchase messages.
+    qsizetype RefusedCount() const;
 
 signals:
     // The last settlement message of hand number hand (from 1) has gone out.
@@ -86,12 +92,17 @@ signals:
     void ClientLeft();
     // A chat message of the client of kind (byte 9) was taken.
     void ClientChat(int kind);
+    // A line of the shop's log: "buy N cigarettes" and "stake N" for each purchase and stake
+    // taken, and "hand N stake S" at each settlement, S the last stake declared (0: none). The
+    // settlement message has no field for the stake, so the log is where it shows.
+    void ShopLog(const QString& line);
 
 private:
     void Handle(const GamePacket& packet);
     void Reconnect(const GamePacket& packet);
     // The ranking of the run the client asks for, or a refusal for a run the list lacks.
     void AnswerRankRequest(const GamePacket& packet);
+    void AnswerPurchase(const GamePacket& packet);
     // Why a reconnect message cannot be accepted; empty when it can.
     QString ReconnectFault(const GamePacket& packet) const;
     void Queue(std::vector<GamePacket> packets);
@@ -105,6 +116,8 @@ private:
     std::optional<StandInMatchRuns> runs_;
     std::optional<StandInMatchPlay> play_;
     StandInWinnings winnings_;
+    StandInShop shop_;
+    int shopRefusals_ = 0;
     std::deque<GamePacket> outbox_;
     QTimer sendTimer_;
     std::vector<GamePacket> received_;

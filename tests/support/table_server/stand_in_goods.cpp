@@ -23,10 +23,23 @@ GamePacket StandInGoods::ListPacket() const {
 }
 
 GamePacket StandInGoods::SpendChip() {
-    auto chip = std::find_if(owned_.begin(), owned_.end(),
-                             [](const Owned& goods) { return goods.id == kChip; });
-    chip->count = std::max(0, chip->count - 1);
-    return ServerPacket(MSG_GOODS_UPDATE).Set("id", kChip).Set("count", chip->count);
+    return SetCount(kChip, std::max(0, Count(kChip) - 1));
+}
+
+qint32 StandInGoods::Count(qint32 id) const {
+    const auto entry = std::find_if(owned_.begin(), owned_.end(),
+                                    [id](const Owned& goods) { return goods.id == id; });
+    return entry == owned_.end() ? 0 : entry->count;
+}
+
+GamePacket StandInGoods::SetCount(qint32 id, qint32 count) {
+    auto entry = std::find_if(owned_.begin(), owned_.end(),
+                              [id](const Owned& goods) { return goods.id == id; });
+    if (entry == owned_.end())
+        owned_.push_back({id, count});
+    else
+        entry->count = count;
+    return ServerPacket(MSG_GOODS_UPDATE).Set("id", id).Set("count", count);
 }
 
 } // namespace corvana::test

@@ -15,6 +15,10 @@ public:
     GamePacket ListPacket() const;
     // One chip spent on the coming hand, while any are left.
     GamePacket SpendChip();
+    // How many of goods id the client owns.
+    qint32 Count(qint32 id) const;
+    // Sets the owned count of goods id (a new entry when the client had none) and tells it.
+    GamePacket SetCount(qint32 id, qint32 count);
 
 private:
     struct Owned {
