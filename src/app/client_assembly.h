@@ -35,8 +35,10 @@
 #include "settings/sound_settings.h"
 #include "shop/after_hand_sequence.h"
 #include "shop/exchange_window.h"
+#include "shop/forms/purchase_panel.h"
 #include "shop/goods_steps.h"
 #include "shop/goods_window.h"
+#include "shop/item_purchase.h"
 #include "shop/membership_panel.h"
 #include "shop/prize_context.h"
 #include "shop/server_notice.h"
@@ -154,6 +156,8 @@ public:
     MatchContext match;
     MatchPanels matchPanels;
     MatchPanelControls matchControls;
+    PurchasePanel purchasePanel;
+    ItemPurchase purchase;
 };
 
 } // namespace corvana

@@ -98,5 +98,9 @@ void WireTournamentStartup(ClientAssembly& app, StartupSteps& steps);
 void WireMatchTick(ClientAssembly& app);
 // The match-table message.
 void WireMatchRoom(ClientAssembly& app);
+// The purchase panel: the prize bar's buy button that opens it, its count box, plus, minus, buy
+// and close buttons with their hovers, the panel's and the bar's hover resets, the table
+// surface's and the leave's resets of its buttons.
+void WirePurchase(ClientAssembly& app);
 
 } // namespace corvana

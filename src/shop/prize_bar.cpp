@@ -19,13 +19,6 @@ constexpr double kCellWidth = 38;
 constexpr double kCellHeight = 53;
 const QString kNormalTag = QStringLiteral("0");
 
-// The purchase panel stands 0.3 of the window's width from the left, whatever the scale.
-void PlacePurchasePanel(MainForm& form) {
-    PictureBox& panel = form.Pic_buy;
-    panel.Move(PixelsToTwips(form.width()) * 0.3 / kTwipsPerPixel, 350, 351, 295);
-    panel.hide();
-}
-
 void PlaceBar(MainForm& form) {
     form.Pic_prize.Move(105, 654, 526, 34);
     form.Pic_prize.show();
@@ -109,9 +102,14 @@ void PlacePanelsAndRanking(MainForm& form, const LayoutGrid& grid) {
 
 } // namespace
 
+void PlacePurchasePanel(MainForm& form) {
+    form.Pic_buy.Move(PixelsToTwips(form.width()) * 0.3 / kTwipsPerPixel, 350, 351, 295);
+}
+
 void initPrizeUI(MainForm& form, ClientState& state) {
     const LayoutGrid grid(state.table);
     PlacePurchasePanel(form);
+    form.Pic_buy.hide();
     LayRechargeButtons(form.img_chzhi);
     PlaceBar(form);
     ResetJackpotAndStake(state);

@@ -12,4 +12,8 @@ class MainForm;
 // hide them.
 void initPrizeUI(MainForm& form, ClientState& state);
 
+// Where the purchase panel stands: 0.3 of the window's width from the left, whatever the scale,
+// 350 pixels down the table surface.
+void PlacePurchasePanel(MainForm& form);
+
 } // namespace corvana

@@ -1,6 +1,7 @@
 #include "art_style.h"
 
 #include <QFontMetricsF>
+#include <QLinearGradient>
 #include <QPainter>
 #include <cmath>
 
@@ -135,6 +136,17 @@ QPainterPath SuitPath(int suit, const QRectF& box) {
 
 QColor SuitColour(int suit) {
     return suit % 2 == 0 ? kCardRed : kCardBlack;
+}
+
+void DrawBoard(QPainter& painter, const QSize& size, const QColor& top, const QColor& bottom,
+               const QColor& rim, qreal radius) {
+    QLinearGradient shade(0, 0, 0, size.height());
+    shade.setColorAt(0, top);
+    shade.setColorAt(1, bottom);
+    painter.fillRect(QRect(QPoint(0, 0), size), shade);
+    painter.setPen(QPen(rim, 3));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(Bounds(size, 1.5), radius, radius);
 }
 
 void DrawCardBack(QPainter& painter, const QRectF& box) {

@@ -46,6 +46,10 @@ void DrawOutlinedText(QPainter& painter, const QRectF& box, const QString& text,
 QPainterPath SuitPath(int suit, const QRectF& box);
 QColor SuitColour(int suit);
 
+// A board over the whole picture, shaded from top to bottom, with a rounded rim 3 pixels wide.
+void DrawBoard(QPainter& painter, const QSize& size, const QColor& top, const QColor& bottom,
+               const QColor& rim, qreal radius);
+
 // A face-down card filling the box.
 void DrawCardBack(QPainter& painter, const QRectF& box);
 

@@ -16,17 +16,6 @@ const QColor kHeading(250, 220, 150);
 const QColor kPaper(246, 238, 218);
 const QColor kPaperRule(222, 206, 176);
 
-// The wooden board of both panels, shaded downwards with a gold rim.
-void DrawBoard(QPainter& painter, const QSize& size) {
-    QLinearGradient shade(0, 0, 0, size.height());
-    shade.setColorAt(0, kWoodLight);
-    shade.setColorAt(1, kWoodDark);
-    painter.fillRect(QRect(QPoint(0, 0), size), shade);
-    painter.setPen(QPen(kGoldRim, 3));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(Bounds(size, 1.5), 6, 6);
-}
-
 // A sunken field where the panel's lists and texts sit.
 void DrawWell(QPainter& painter, const QRectF& box) {
     painter.setPen(QPen(kWellEdge, 1));
@@ -71,7 +60,8 @@ void DrawRankingPanel(QPainter& painter) {
 
 QImage PaintMatchPanel(const PictureSpec& desc) {
     Canvas canvas(desc.size, kWoodDark);
-    DrawBoard(canvas.painter, desc.size);
+    // The wooden board of both panels, shaded downwards with a gold rim.
+    DrawBoard(canvas.painter, desc.size, kWoodLight, kWoodDark, kGoldRim, 6);
     if (desc.index == 0)
         DrawListPanel(canvas.painter);
     else

@@ -7,6 +7,7 @@
 #include "gif_palette.h"
 #include "mark_art.h"
 #include "match_panel_art.h"
+#include "purchase_panel_art.h"
 #include "sheet_art.h"
 #include "shop_art.h"
 #include "table_art.h"
@@ -88,6 +89,8 @@ QImage PaintPicture(const PictureSpec& desc) {
         return PaintMatchPanel(desc);
     case Art::MatchCard:
         return PaintMatchCard(desc);
+    case Art::PurchasePanel:
+        return PaintPurchasePanel(desc);
     case Art::Pager:
         return PaintPager(desc);
     case Art::StakeItem:

@@ -29,6 +29,7 @@ enum class Art {
     MatchRow,        // match list row background
     MatchPanel,      // the tournament panels' backgrounds: 0 the list, 1 the ranking
     MatchCard,       // the card a match-list row opens into
+    PurchasePanel,   // the purchase panel's board
     Pager,           // two-zone pager strip
     StakeItem,       // the per-game stake item
     TableIcon,       // match-room table

@@ -14,7 +14,8 @@
 // prepares the tournament panels and opens the match list ("list", with sample runs and the first
 // row's card) or the ranking ("ranking") in the middle of the table, with the tournament buttons
 // and a marquee line; --shot-after MS takes the screenshot that long after the start; --rank-page N
-// shows page N of the ranking, on a sample running match of 25 players.
+// shows page N of the ranking, on a sample running match of 25 players; --buy opens the
+// purchase panel with cigarettes at 200 coins, 5000 coins to spend and a count of 12.
 #include "app/client_assembly.h"
 #include "dealt_table.h"
 #include "platform/silent_sound_backend.h"
@@ -24,6 +25,7 @@
 #include "sample_ranking.h"
 #include "sample_settlement.h"
 #include "sample_table.h"
+#include "shop/goods_requests.h"
 #include "shop/jackpot.h"
 #include "shop/jade_award.h"
 #include "shop/own_prize.h"
@@ -102,6 +104,8 @@ int main(int argc, char** argv) {
     const QCommandLineOption rankPageOption(
         "rank-page", "With --match-panels ranking: the ranking page N shown.", "N");
     options.addOption(rankPageOption);
+    const QCommandLineOption buyOption("buy", "Open the purchase panel on sample coins.");
+    options.addOption(buyOption);
     options.process(app);
 
     QSize screen = app.primaryScreen()->size();
@@ -206,6 +210,16 @@ int main(int argc, char** argv) {
             ShowSampleMatchRuns(preview);
         if (panel == "ranking")
             ShowSampleMatchRanking(preview, qMax(1, options.value(rankPageOption).toInt()));
+    }
+
+    if (options.isSet(buyOption)) {
+        FillSampleGoods(client.goods);
+        for (GoodsEntry& entry : client.goods.GoodsInfo)
+            if (entry.PId == kCigarettes)
+                entry.PPrice = 200;
+        client.seating.Detail[0].Coins = 5000 + static_cast<quint64>(state.roombase);
+        preview.purchase.Img_buy_bt_Click();
+        preview.purchasePanel.Txt_buy_num.setText(QStringLiteral("12"));
     }
 
     // The pump stays off in the preview, so a timer of its interval runs the jackpot's roll.

@@ -1,0 +1,65 @@
+#include "app/client_assembly.h"
+#include "app/feature_wiring.h"
+
+namespace corvana {
+namespace {
+
+using Handler = void (ItemPurchase::*)();
+
+// A button's click and hover, through the trap.
+void ConnectButton(ClientAssembly& app, ImageControl& button, Handler click, Handler hover,
+                   const char* what) {
+    ItemPurchase& purchase = app.purchase;
+    app.trap.Connect(
+        &button.Mouse(), &MouseEvents::Click, &app.form,
+        [&purchase, click] { (purchase.*click)(); }, what);
+    app.trap.Connect(
+        &button.Mouse(), &MouseEvents::MouseMove, &app.form,
+        [&purchase, hover] { (purchase.*hover)(); }, what);
+}
+
+} // namespace
+
+void WirePurchase(ClientAssembly& app) {
+    PurchasePanel& panel = app.purchasePanel;
+    ItemPurchase& purchase = app.purchase;
+    MainForm& form = app.form;
+    purchase.steps.AddSysMsg = SysMsgStep(app);
+
+    ConnectButton(app, panel.Img_buy_bt, &ItemPurchase::Img_buy_bt_Click,
+                  &ItemPurchase::Img_buy_bt_MouseMove, "buy button");
+    ConnectButton(app, panel.Img_buy_add_bt, &ItemPurchase::Img_buy_add_bt_Click,
+                  &ItemPurchase::Img_buy_add_bt_MouseMove, "purchase plus");
+    ConnectButton(app, panel.Img_buy_reduce_bt, &ItemPurchase::Img_buy_reduce_bt_Click,
+                  &ItemPurchase::Img_buy_reduce_bt_MouseMove, "purchase minus");
+    ConnectButton(app, panel.Img_buy_buy_bt, &ItemPurchase::Img_buy_buy_bt_Click,
+                  &ItemPurchase::Img_buy_buy_bt_MouseMove, "purchase buy");
+    ConnectButton(app, panel.Img_buy_close_bt, &ItemPurchase::Img_buy_close_bt_Click,
+                  &ItemPurchase::Img_buy_close_bt_MouseMove, "purchase close");
+    app.trap.Connect(
+        &panel.Txt_buy_num, &QLineEdit::textChanged, &form,
+        [&purchase] { purchase.Txt_buy_num_Change(); }, "purchase count");
+    app.trap.Connect(
+        &form.Pic_buy.Mouse(), &MouseEvents::MouseMove, &form,
+        [&purchase] { purchase.Pic_buy_MouseMove(); }, "purchase panel hover");
+    form.Pic_prize.setMouseTracking(true);
+    app.trap.Connect(
+        &form.Pic_prize.Mouse(), &MouseEvents::MouseMove, &form,
+        [&purchase] { purchase.Pic_prize_MouseMove(); }, "prize bar hover");
+
+    // The table surface and the leave's prize layout already run other features' steps.
+    SurfaceHoverHooks& hooks = app.table.hoverHooks;
+    hooks.stakeAndBuyCloseButtons = [before = hooks.stakeAndBuyCloseButtons, &purchase] {
+        if (before)
+            before();
+        purchase.ResetCloseButton();
+    };
+    LeaveSteps& leave = app.leave.Steps();
+    leave.initPrizeUI = [before = leave.initPrizeUI, &purchase] {
+        if (before)
+            before();
+        purchase.LayPurchasePanel();
+    };
+}
+
+} // namespace corvana
