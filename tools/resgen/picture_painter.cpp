@@ -9,6 +9,7 @@
 #include "match_panel_art.h"
 #include "sheet_art.h"
 #include "shop_art.h"
+#include "stake_information_art.h"
 #include "table_art.h"
 
 #include <QBuffer>
@@ -88,6 +89,8 @@ QImage PaintPicture(const PictureSpec& desc) {
         return PaintMatchPanel(desc);
     case Art::MatchCard:
         return PaintMatchCard(desc);
+    case Art::StakeInformation:
+        return PaintStakeInformation(desc);
     case Art::Pager:
         return PaintPager(desc);
     case Art::StakeItem:
