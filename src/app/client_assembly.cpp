@@ -53,7 +53,8 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
       membership(state, form, webPages),
       exchange(state, form, webPages), prize{form, state, clock, {}, {}}, afterHand(prize),
       matchDownload(fetch, trap), match{state, matchDownload, clock, paths.dataDir, {}, {}},
-      matchPanels(form, parts.timers), matchControls(matchPanels, form.Pic1, state, clock, waits) {
+      matchPanels(form, parts.timers), matchControls(matchPanels, form.Pic1, state, clock, waits),
+      stakeBox(form, state) {
     table.chuPai = &chuPai;
     WireTable(*this);
     WireSeating(*this);
@@ -81,6 +82,7 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
     WireMatchPanelControls(*this);
     WireMatchTick(*this);
     WireMatchRoom(*this);
+    WireStake(*this);
 }
 
 ClientAssembly::~ClientAssembly() = default;

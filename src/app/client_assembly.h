@@ -40,6 +40,7 @@
 #include "shop/membership_panel.h"
 #include "shop/prize_context.h"
 #include "shop/server_notice.h"
+#include "shop/stake_box.h"
 #include "shop/web_pages.h"
 #include "startup/form_events.h"
 #include "state/client_state.h"
@@ -154,6 +155,7 @@ public:
     MatchContext match;
     MatchPanels matchPanels;
     MatchPanelControls matchControls;
+    StakeBox stakeBox;
 };
 
 } // namespace corvana

@@ -98,5 +98,8 @@ void WireTournamentStartup(ClientAssembly& app, StartupSteps& steps);
 void WireMatchTick(ClientAssembly& app);
 // The match-table message.
 void WireMatchRoom(ClientAssembly& app);
+// The per-game stake on the prize bar: the box's rule, plus, minus and confirm with their hover
+// looks, the stake information panel with its hover areas, and Esc on the prize-side panels.
+void WireStake(ClientAssembly& app);
 
 } // namespace corvana
