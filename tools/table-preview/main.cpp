@@ -14,7 +14,9 @@
 // prepares the tournament panels and opens the match list ("list", with sample runs and the first
 // row's card) or the ranking ("ranking") in the middle of the table, with the tournament buttons
 // and a marquee line; --shot-after MS takes the screenshot that long after the start; --rank-page N
-// shows page N of the ranking, on a sample running match of 25 players.
+// shows page N of the ranking, on a sample running match of 25 players; --stake puts a stake of
+// 5 on the prize bar of a player who owns 37 cigarettes, and --stake-info also opens the stake
+// information panel.
 #include "app/client_assembly.h"
 #include "dealt_table.h"
 #include "platform/silent_sound_backend.h"
@@ -29,6 +31,7 @@
 #include "shop/own_prize.h"
 #include "shop/prize_bar.h"
 #include "shop/prize_notice.h"
+#include "shop/stake_information.h"
 #include "startup/form_load.h"
 #include "state/client_state.h"
 #include "state/image_res_tables.h"
@@ -102,6 +105,11 @@ int main(int argc, char** argv) {
     const QCommandLineOption rankPageOption(
         "rank-page", "With --match-panels ranking: the ranking page N shown.", "N");
     options.addOption(rankPageOption);
+    const QCommandLineOption stakeOption("stake", "A stake on the prize bar.");
+    options.addOption(stakeOption);
+    const QCommandLineOption stakeInfoOption("stake-info",
+                                             "A stake and the stake information panel.");
+    options.addOption(stakeInfoOption);
     options.process(app);
 
     QSize screen = app.primaryScreen()->size();
@@ -206,6 +214,15 @@ int main(int argc, char** argv) {
             ShowSampleMatchRuns(preview);
         if (panel == "ranking")
             ShowSampleMatchRanking(preview, qMax(1, options.value(rankPageOption).toInt()));
+    }
+
+    if (options.isSet(stakeOption) || options.isSet(stakeInfoOption)) {
+        ApplyJackpot(preview.prize, 12345);
+        client.goods.MyGoods = {{3, 37}};
+        form.Lb_mysmoke.setCaption(QStringLiteral("37"));
+        form.Txt_chip.setText(QStringLiteral("5"));
+        if (options.isSet(stakeInfoOption))
+            Img_yan_Click(form);
     }
 
     // The pump stays off in the preview, so a timer of its interval runs the jackpot's roll.
