@@ -54,7 +54,7 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
       exchange(state, form, webPages), prize{form, state, clock, {}, {}}, afterHand(prize),
       matchDownload(fetch, trap), match{state, matchDownload, clock, paths.dataDir, {}, {}},
       matchPanels(form, parts.timers), matchControls(matchPanels, form.Pic1, state, clock, waits),
-      purchasePanel(form), purchase(purchasePanel, form, state) {
+      purchasePanel(form), purchase(purchasePanel, form, state), stakeBox(form, state) {
     table.chuPai = &chuPai;
     WireTable(*this);
     WireSeating(*this);
@@ -83,6 +83,7 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
     WireMatchTick(*this);
     WireMatchRoom(*this);
     WirePurchase(*this);
+    WireStake(*this);
 }
 
 ClientAssembly::~ClientAssembly() = default;

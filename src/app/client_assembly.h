@@ -42,6 +42,7 @@
 #include "shop/membership_panel.h"
 #include "shop/prize_context.h"
 #include "shop/server_notice.h"
+#include "shop/stake_box.h"
 #include "shop/web_pages.h"
 #include "startup/form_events.h"
 #include "state/client_state.h"
@@ -158,6 +159,7 @@ public:
     MatchPanelControls matchControls;
     PurchasePanel purchasePanel;
     ItemPurchase purchase;
+    StakeBox stakeBox;
 };
 
 } // namespace corvana

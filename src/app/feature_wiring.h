@@ -102,5 +102,8 @@ void WireMatchRoom(ClientAssembly& app);
 // and close buttons with their hovers, the panel's and the bar's hover resets, the table
 // surface's and the leave's resets of its buttons.
 void WirePurchase(ClientAssembly& app);
+// The per-game stake on the prize bar: the box's rule, plus, minus and confirm with their hover
+// looks, the stake information panel with its hover areas, and Esc on the prize-side panels.
+void WireStake(ClientAssembly& app);
 
 } // namespace corvana

@@ -10,9 +10,8 @@ void WireGoods(ClientAssembly& app) {
                          [&state = app.state, &form = app.form, &steps = app.goodsSteps](
                              const GamePacket& Msg) { GoodsList(state, form, steps, Msg); });
     app.dispatcher.Route(MessageHandler::GoodsUpdate,
-                         [&state = app.state, &steps = app.goodsSteps](const GamePacket& Msg) {
-                             GoodsUpdate(state, steps, Msg);
-                         });
+                         [&state = app.state, &form = app.form, &steps = app.goodsSteps](
+                             const GamePacket& Msg) { GoodsUpdate(state, form, steps, Msg); });
 }
 
 } // namespace corvana

@@ -18,7 +18,7 @@ namespace {
 StartClickSteps StartSteps(ClientAssembly& app) {
     return {
         .leaveTable = [&choices = app.otherExitChoices] { choices.ReturnToLobby(); },
-        .resendStake = [&state = app.state] { ResendStake(state); },
+        .resendStake = [&form = app.form, &state = app.state] { ResendStake(form, state); },
         .StopJadeNum = [&sequence = app.afterHand] { sequence.StopJadeNum(); },
     };
 }

@@ -194,7 +194,7 @@ void SettleFrame(SettleContext& ctx, const GamePacket& Msg) {
     MsgDecode_9(ctx, record);
     if (state.match.G_MatchType >= 2)
         form.TimerKeepAlive.setEnabled(true);
-    SendSettlementOrders(state);
+    SendSettlementOrders(form, state);
     if (state.table.BossKeyDown) {
         form.showNormal();
         ctx.table.lobby.RestoreLobby();

@@ -1,6 +1,7 @@
 #include "shop/prize_bar.h"
 
 #include "controls/kit/vb_units.h"
+#include "controls/pictures/picture_resources.h"
 #include "shop/prize_ranking.h"
 #include "shop/recharge_buttons.h"
 #include "state/client_state.h"
@@ -17,6 +18,10 @@ constexpr int kBannerSheet = 802;
 constexpr int kDigitSheet = 801;
 constexpr double kCellWidth = 38;
 constexpr double kCellHeight = 53;
+// The stake information's own picture among the windows' pictures.
+constexpr quint16 kStakeInformationPicture = 4;
+constexpr double kCloseButtonSide = 31;
+constexpr double kCloseButtonMargin = 10;
 const QString kNormalTag = QStringLiteral("0");
 
 void PlaceBar(MainForm& form) {
@@ -29,8 +34,12 @@ void PlaceBar(MainForm& form) {
         digit.Move(TwipsToPixels(350 + 150 * i), TwipsToPixels(100));
         digit.hide();
     }
-    stake.setTag(kNormalTag);
-    LoadGifPicture(stake, 652);
+    for (auto [button, picture] : {std::pair{&form.Img_add_bt, 648},
+                                   std::pair{&form.Img_reduce_bt, 650}, std::pair{&stake, 652}}) {
+        button->setTag(kNormalTag);
+        LoadGifPicture(*button, static_cast<quint16>(picture));
+    }
+    form.Lb_mysmoke.setCaption(QString());
     KitTextBox& box = form.Txt_chip;
     box.Move(TwipsToPixels(3800), box.Top(), box.Width(), TwipsToPixels(225));
     box.setText(QString());
@@ -84,11 +93,26 @@ void ResetOwnPrize(PrizeState& prize) {
     prize.NewMyPrize = 0;
 }
 
+// The panel's picture and its close button follow the scale with the panel.
+void PlaceStakeInformation(MainForm& form, const LayoutGrid& grid) {
+    PictureBox& panel = form.Pic_chipinfo;
+    panel.Place(grid.Rect(300, 150, 520, 484));
+    const QPixmap picture = GetResPicture(kStakeInformationPicture, u"FORM");
+    if (!picture.isNull())
+        panel.setPicture(picture.scaled(qRound(panel.Width()), qRound(panel.Height()),
+                                        Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    panel.hide();
+    ImageControl& close = form.close_chipinfo;
+    close.setTag(kNormalTag);
+    LoadGifPicture(close, 1107);
+    close.Move(panel.Width() - grid.X(kCloseButtonSide + kCloseButtonMargin),
+               grid.Y(kCloseButtonMargin));
+}
+
 void PlacePanelsAndRanking(MainForm& form, const LayoutGrid& grid) {
     form.Img_yan.setTag(kNormalTag);
     LoadGifPicture(form.Img_yan, 579);
-    form.Pic_chipinfo.Place(grid.Rect(300, 150, 520, 484));
-    form.Pic_chipinfo.hide();
+    PlaceStakeInformation(form, grid);
 
     ImageControl& ranking = form.bt_prizesort;
     LoadGifPicture(ranking, 581);

@@ -4,6 +4,8 @@
 #include "platform/leading_number.h"
 #include "shop/goods_requests.h"
 #include "state/client_state.h"
+#include "table/main_form.h"
+#include "table/table_pictures.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -14,6 +16,38 @@ namespace corvana {
 namespace {
 
 const QString kSection = QStringLiteral("user");
+constexpr quint16 kNormalConfirm = 652;
+
+QString NameKey(int entry) {
+    return QStringLiteral("username%1").arg(entry);
+}
+
+QString StakeKey(int entry) {
+    return QStringLiteral("chip%1").arg(entry);
+}
+
+// The entry count the file claims, held to 0..kMaxStakeEntries.
+int EntryCount(const classIniFile& ini) {
+    const double count = LeadingNumber(ini.GetIniKey(kSection, QStringLiteral("num")));
+    return static_cast<int>(std::clamp(count, 0.0, double{kMaxStakeEntries}));
+}
+
+// The first entry of userName, 0 when none. The file gives its values back trimmed, so the name
+// is compared trimmed too: a name with a trailing blank finds its own entry again.
+int EntryOf(const classIniFile& ini, int entries, const QString& userName) {
+    const QString name = userName.trimmed();
+    for (int i = 1; i <= entries; ++i) {
+        if (ini.GetIniKey(kSection, NameKey(i)).trimmed() == name)
+            return i;
+    }
+    return 0;
+}
+
+qint32 BoxStake(const MainForm& form) {
+    const double stake = std::nearbyint(LeadingNumber(form.Txt_chip.text()));
+    return static_cast<qint32>(std::clamp(stake, double{std::numeric_limits<qint32>::min()},
+                                          double{std::numeric_limits<qint32>::max()}));
+}
 
 } // namespace
 
@@ -23,50 +57,71 @@ qint16 GetUserChip(const QString& stakeFile, const QString& userName) {
         return kDefaultStake;
     classIniFile ini;
     ini.setINIFileName(stakeFile);
-    const double count = LeadingNumber(ini.GetIniKey(kSection, QStringLiteral("num")));
-    const int entries = static_cast<int>(std::clamp(count, 0.0, double{kMaxStakeEntries}));
-    for (int i = 1; i <= entries; ++i) {
-        if (ini.GetIniKey(kSection, QStringLiteral("username%1").arg(i)) != userName)
-            continue;
-        // Halves go to the even neighbour.
-        const double stake =
-            std::nearbyint(LeadingNumber(ini.GetIniKey(kSection, QStringLiteral("chip%1").arg(i))));
-        if (stake < 1 || stake > std::numeric_limits<qint16>::max())
-            return kDefaultStake;
-        return static_cast<qint16>(stake);
+    const int entry = EntryOf(ini, EntryCount(ini), userName);
+    if (entry == 0)
+        return kDefaultStake;
+    // Halves go to the even neighbour.
+    const double stake = std::nearbyint(LeadingNumber(ini.GetIniKey(kSection, StakeKey(entry))));
+    if (stake < 1 || stake > std::numeric_limits<qint16>::max())
+        return kDefaultStake;
+    return static_cast<qint16>(stake);
+}
+
+void SaveUserChip(const QString& stakeFile, const QString& userName, qint64 stake) {
+    if (userName.contains(QLatin1Char('\n')) || userName.contains(QLatin1Char('\r')))
+        return;
+    classIniFile ini;
+    ini.setINIFileName(stakeFile);
+    const int entries = EntryCount(ini);
+    const QString value = QString::number(stake);
+    if (const int entry = EntryOf(ini, entries, userName)) {
+        ini.WriteIniKey(kSection, StakeKey(entry), value);
+        return;
     }
-    return kDefaultStake;
+    if (entries >= kMaxStakeEntries)
+        return;
+    const int added = entries + 1;
+    ini.WriteIniKeys(kSection, {{QStringLiteral("num"), QString::number(added)},
+                                {NameKey(added), userName},
+                                {StakeKey(added), value}});
 }
 
-void ApplyUserChip(ClientState& state, bool force) {
-    ShopState& shop = state.shop;
-    const qint32 saved = GetUserChip(shop.UserStakeFile, state.seats[0].UserName);
+void ApplyUserChip(MainForm& form, ClientState& state, bool force) {
+    const qint32 saved = GetUserChip(state.shop.UserStakeFile, state.seats[0].UserName);
     const qint32 owned = GetMyGoodsNum(state.goods.MyGoods, kCigarettes);
-    const qint32 before = shop.StakeBox;
+    const qint32 before = BoxStake(form);
+    qint32 stake = 0;
     if (owned > 0)
-        shop.StakeBox = saved > owned ? 1 : saved;
-    else
-        shop.StakeBox = 0;
-    if (shop.StakeBox > 0 && (shop.StakeBox != before || force))
-        Send93(state.net, BuyKind::SetStake, kCigarettes, shop.StakeBox);
+        stake = saved > owned ? 1 : saved;
+    const QString text = QString::number(stake);
+    // The box's rule runs on the change and may lower the stake further.
+    if (form.Txt_chip.text() != text)
+        form.Txt_chip.setText(text);
+    const qint32 after = BoxStake(form);
+    if (after > 0 && (after != before || force))
+        Send93(state.net, BuyKind::SetStake, kCigarettes, after);
 }
 
-void SendSettlementOrders(ClientState& state) {
+void ResendStake(MainForm& form, ClientState& state) {
+    ShopState& shop = state.shop;
+    if (shop.SkipStakeResend)
+        shop.SkipStakeResend = false;
+    else
+        ApplyUserChip(form, state, true);
+}
+
+void SendSettlementOrders(MainForm& form, ClientState& state) {
     ShopState& shop = state.shop;
     if (shop.g_can_buy_flg) {
         Send93(state.net, BuyKind::BuyNow, kCigarettes, shop.g_buy_smoke_num);
         shop.g_can_buy_flg = false;
         shop.g_buy_smoke_num = 0;
     }
-    ResendStake(state);
-}
-
-void ResendStake(ClientState& state) {
-    ShopState& shop = state.shop;
-    if (shop.SkipStakeResend)
-        shop.SkipStakeResend = false;
-    else
-        ApplyUserChip(state, true);
+    ImageControl& confirm = form.Img_chip_bt;
+    confirm.setEnabled(true);
+    LoadGifPicture(confirm, kNormalConfirm);
+    confirm.setTag(QStringLiteral("0"));
+    ResendStake(form, state);
 }
 
 } // namespace corvana

@@ -66,7 +66,6 @@ struct ShopState {
     bool g_can_buy_flg = false;
     qint32 g_buy_smoke_num = 0;
     bool g_start_buy_flg = false;
-    qint32 StakeBox = 0; // the per-game stake the stake box holds
     // The goods messages lowered the owned stake goods: the next settlement or start leaves the
     // stake alone.
     bool SkipStakeResend = false;

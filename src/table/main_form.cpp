@@ -138,7 +138,10 @@ MainForm::MainForm(TimerDriver* timers)
       Img_yan(New<ImageControl>(&Pic_prize)), Pic_buy(New<PictureBox>(&Pic1)),
       Pic_chipinfo(New<PictureBox>(&Pic1)), Pic_prizesort(New<PictureBox>(&Pic1)),
       bt_prizesort(New<ImageControl>(&Pic1)), APNG_prize(NewSpritePlayer(&Pic1, timers)),
-      APNG_prizenum(NewSpritePlayer(&Pic1, timers)), img_chzhi(New<ImageControl>(&Pic_buy)) {
+      APNG_prizenum(NewSpritePlayer(&Pic1, timers)), img_chzhi(New<ImageControl>(&Pic_buy)),
+      Img_add_bt(New<ImageControl>(&Pic_prize)), Img_reduce_bt(New<ImageControl>(&Pic_prize)),
+      Lb_mysmoke(New<KitLabel>(&Pic_prize)), jc_numbj(New<KitLabel>(&Pic_prize)),
+      jc_num(New<KitLabel>(&Pic_prize)), close_chipinfo(New<ImageControl>(&Pic_chipinfo)) {
     setWindowTitle(QStringLiteral("Corvana"));
     setWindowIcon(ProgramIconArt());
     setFont(DesignFont(9));

@@ -159,6 +159,15 @@ public:
     ControlArray<APNG> APNG_prizenum;
     // The purchase panel's two recharge buttons, elements 1 and 2 (element 0 is the design's).
     ControlArray<ImageControl> img_chzhi;
+    // The stake's plus and minus buttons and the owned count of the stake goods beside the stake
+    // item; over the jackpot the hover area that shows the stake information and the wider one
+    // around it that hides it; that panel's close button.
+    ImageControl& Img_add_bt;
+    ImageControl& Img_reduce_bt;
+    KitLabel& Lb_mysmoke;
+    KitLabel& jc_numbj;
+    KitLabel& jc_num;
+    ImageControl& close_chipinfo;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

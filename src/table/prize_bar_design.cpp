@@ -60,6 +60,65 @@ void DesignRechargeButtons(ControlArray<ImageControl>& buttons) {
     }
 }
 
+// The stake box is borderless, green on black.
+void DesignStakeBox(KitTextBox& box) {
+    box.Place(BarRect(3800, 120, 780, 225));
+    box.setFont(DesignFont(9));
+    box.setFrame(false);
+    QPalette colours = box.palette();
+    colours.setColor(QPalette::Base, Qt::black);
+    colours.setColor(QPalette::Text, kJackpotColour);
+    box.setPalette(colours);
+}
+
+void DesignStakeButton(ImageControl& button, const DesignRect& rect) {
+    button.setStretch(true);
+    button.Place(rect);
+    button.setCursor(Qt::PointingHandCursor);
+    button.setMouseTracking(true);
+}
+
+// Transparent labels with the caption "." that only take the mouse.
+void DesignHoverArea(KitLabel& area, const DesignRect& rect) {
+    area.Place(rect);
+    area.setCaption(QStringLiteral("."));
+    area.setAutoFillBackground(false);
+    area.setMouseTracking(true);
+}
+
+// The minus and plus buttons follow the confirm button; the owned count stands left of the stake
+// item, the two hover areas over the jackpot (the narrow one in front).
+void DesignStakeControls(MainForm& form) {
+    DesignStakeBox(form.Txt_chip);
+    DesignStakeButton(form.Img_chip_bt, BarRect(4680, 50, 705, 375));
+    DesignStakeButton(form.Img_reduce_bt, BarRect(5460, 112, 285, 285));
+    DesignStakeButton(form.Img_add_bt, BarRect(5790, 112, 285, 285));
+    form.Img_yan.setMouseTracking(true);
+
+    KitLabel& owned = form.Lb_mysmoke;
+    owned.Place(BarRect(2640, 120, 660, 255));
+    owned.setFont(DesignFont(9, true));
+    QPalette colours = owned.palette();
+    colours.setColor(QPalette::WindowText, kJackpotColour);
+    owned.setPalette(colours);
+    owned.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    owned.setAutoFillBackground(false);
+
+    DesignHoverArea(form.jc_numbj, BarRect(360, 360, 1815, 495));
+    DesignHoverArea(form.jc_num, BarRect(720, 120, 1455, 255));
+}
+
+// The stake information: its close button in the top right corner.
+void DesignStakeInformation(MainForm& form) {
+    DesignPanel(form.Pic_chipinfo, {300, 150, 520, 484});
+    form.Pic_chipinfo.setMouseTracking(true);
+    ImageControl& close = form.close_chipinfo;
+    close.setStretch(false);
+    close.Place({520 - 31 - 10, 10, 31, 31});
+    close.setCursor(Qt::PointingHandCursor);
+    close.setMouseTracking(true);
+}
+
 } // namespace
 
 APNG& NewSpritePlayer(QWidget* parent, TimerDriver* timers) {
@@ -72,15 +131,11 @@ void DesignPrizeBar(MainForm& form) {
     DesignJackpotDigits(form);
     form.Img_yan.setStretch(false);
     form.Img_yan.Place(BarRect(3340, 30, 420, 450));
-    form.Txt_chip.Place(BarRect(3800, 120, 780, 225));
-    form.Txt_chip.setFont(DesignFont(9));
-    form.Img_chip_bt.setStretch(true);
-    form.Img_chip_bt.Place(BarRect(4680, 50, 705, 375));
-    form.Img_chip_bt.setCursor(Qt::PointingHandCursor);
+    DesignStakeControls(form);
 
     DesignPanel(form.Pic_buy, {307.2, 350, 351, 295});
     DesignRechargeButtons(form.img_chzhi);
-    DesignPanel(form.Pic_chipinfo, {300, 150, 520, 484});
+    DesignStakeInformation(form);
     DesignPanel(form.Pic_prizesort, {150, 200, 717, 293});
     form.bt_prizesort.setStretch(false);
     form.bt_prizesort.Move(930, 624);

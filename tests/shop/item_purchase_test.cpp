@@ -116,6 +116,16 @@ TEST_F(ItemPurchaseTest, CigarettesNotOfferedOpenNothing) {
     EXPECT_EQ(Count(), "1");
 }
 
+// The stake box reaching the owned count opens this panel in the assembled client.
+TEST_F(ItemPurchaseTest, AStakeAsHighAsTheOwnedCountOpensThePanel) {
+    table.state.goods.MyGoods = {{kCigarettes, 5}};
+    form.Txt_chip.setText(QStringLiteral("3"));
+    EXPECT_TRUE(form.Pic_buy.isHidden());
+    form.Txt_chip.setText(QStringLiteral("5"));
+    EXPECT_TRUE(form.Pic_buy.isVisible());
+    EXPECT_EQ(Count(), "1");
+}
+
 // Plus and minus, and counts typed, from an opened panel (count 1); each step's count after it.
 TEST_F(ItemPurchaseTest, PlusMinusAndTypedCountsStayWithinWhatCanBeBought) {
     struct Case {
@@ -207,7 +217,7 @@ TEST_F(ItemPurchaseTest, OrdersDuringAHandAddUpAndTheSettlementSendsThemAsOne) {
               (QStringList{OrderLine(4), OrderLine(7)}));
     EXPECT_TRUE(Sent().empty()) << "an order waits for the settlement";
 
-    SendSettlementOrders(table.state);
+    SendSettlementOrders(form, table.state);
     EXPECT_EQ(Sent(), (std::vector<Bought>{{2, kCigarettes, 7}}));
     EXPECT_EQ(shop.g_buy_smoke_num, 0);
     EXPECT_FALSE(shop.g_can_buy_flg);

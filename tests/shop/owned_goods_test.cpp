@@ -100,6 +100,16 @@ TEST(GoodsUpdate, AnAddedGoodsFindsItsCatalogueEntry) {
     EXPECT_EQ(goods.MyGoods[0].CatIndex, 2);
 }
 
+// A stake of one cigarette declared.
+GamePacket DefaultStakePacket() {
+    GamePacket stake{};
+    stake[kTypeByte] = MSG_BUY_GOODS;
+    stake[16] = 3;
+    stake[17] = 3;
+    stake[21] = 1;
+    return stake;
+}
+
 // The goods messages arriving from the table server on loopback, through the pump and the
 // dispatcher the program assembles.
 class GoodsMessages : public testing::Test {
@@ -138,7 +148,9 @@ TEST_F(GoodsMessages, TheListReplacesTheOwnedGoodsAndShowsTheGoodsButton) {
                               .Set("count", 1, 6)
                               .Set("id", 2, 9)
                               .Set("count", 2, 2)},
-           // Then the client asks for the jackpot of its room.
+           // Then the client declares the saved stake (none saved: 1) and asks for the jackpot
+           // of its room.
+           test::ExpectPacket(DefaultStakePacket()),
            test::ExpectPacket(BuildPrizePoolRequestPacket())});
     const std::vector<OwnedGoods>& owned = table.state.goods.MyGoods;
     ASSERT_EQ(owned.size(), 3u);

@@ -34,6 +34,9 @@ protected:
         ASSERT_TRUE(table.connection.SendLoginPacket());
         ASSERT_TRUE(table.PumpUntil([&] { return Owned() == kOwned; }));
         ASSERT_EQ(table.state.seating.Detail[0].Coins, kCoins);
+        // The goods list declares the saved stake (1 for a new user): taken before a test starts.
+        ASSERT_TRUE(table.PumpUntil([&] { return log.contains(QStringLiteral("stake 1")); }));
+        log.clear();
     }
 
     qint32 Owned() const { return GetMyGoodsNum(table.state.goods.MyGoods, kCigarettes); }

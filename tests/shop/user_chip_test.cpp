@@ -1,60 +1,22 @@
-#include "platform/ini_file.h"
-#include "protocol/message_catalogue.h"
-#include "protocol/packet_rings.h"
-#include "shop/goods_requests.h"
+#include "shop/stake_fixture.h"
 #include "shop/user_chip.h"
-#include "state/client_state.h"
+#include "table/table_pictures.h"
 
-#include <QTemporaryDir>
+#include <QFile>
 #include <gtest/gtest.h>
 #include <optional>
 
 namespace corvana {
 namespace {
 
-const QString kUser = QStringLiteral("东风ab");
-
-// What the client has queued: (kind, goods id, count) of every purchase message.
-struct Purchase {
-    quint8 kind;
-    qint32 goodsId;
-    qint32 count;
-    bool operator==(const Purchase&) const = default;
-};
-
-std::vector<Purchase> Queued(NetState& net) {
-    std::vector<Purchase> sent;
-    while (HeldBytes(net.sendRing) >= kPacketSize) {
-        const GamePacket packet = TakePacket(net.sendRing);
-        EXPECT_EQ(packet[kTypeByte], MSG_BUY_GOODS);
-        sent.push_back({packet[16], ReadI32Le(packet, 17), ReadI32Le(packet, 21)});
-    }
-    return sent;
-}
+using test::Purchase;
 
 class UserChipTest : public testing::Test {
 protected:
-    UserChipTest() {
-        state.shop.UserStakeFile = dir.filePath("userinfo.ini");
-        state.seats[0].UserName = kUser;
-    }
+    qint16 SavedStake() const { return GetUserChip(table.StakeFile(), kUser); }
 
-    // The saved-stakes file with "num" and the entries (user name, stake) in order.
-    void WriteStakes(const QString& num, const QList<std::pair<QString, QString>>& entries) {
-        QList<classIniFile::IniEntry> keys{{QStringLiteral("num"), num}};
-        for (int i = 0; i < entries.size(); ++i) {
-            keys.append({QStringLiteral("username%1").arg(i + 1), entries[i].first});
-            keys.append({QStringLiteral("chip%1").arg(i + 1), entries[i].second});
-        }
-        classIniFile ini;
-        ini.setINIFileName(state.shop.UserStakeFile);
-        ini.WriteIniKeys(QStringLiteral("user"), keys);
-    }
-
-    qint16 SavedStake() const { return GetUserChip(state.shop.UserStakeFile, kUser); }
-
-    QTemporaryDir dir;
-    ClientState state;
+    test::StakeTable table;
+    const QString kUser = test::StakeTable::kUser;
 };
 
 TEST_F(UserChipTest, SavedStakeIsReadForTheOwnUserAndOneWhenUnusable) {
@@ -69,6 +31,7 @@ TEST_F(UserChipTest, SavedStakeIsReadForTheOwnUserAndOneWhenUnusable) {
         {"second entry", "2", {{"西风", "9"}, {kUser, "7"}}, 7},
         {"first equal entry wins", "2", {{kUser, "4"}, {kUser, "8"}}, 4},
         {"names compared with case", "1", {{QStringLiteral("东风AB"), "5"}}, 1},
+        {"blanks around the saved name", "1", {{QStringLiteral("  东风ab "), "5"}}, 5},
         {"entries beyond num unread", "1", {{"西风", "9"}, {kUser, "7"}}, 1},
         {"num not a number", "many", {{kUser, "7"}}, 1},
         {"num far too large", "99999999999", {{kUser, "6"}}, 6},
@@ -84,69 +47,162 @@ TEST_F(UserChipTest, SavedStakeIsReadForTheOwnUserAndOneWhenUnusable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        WriteStakes(c.num, c.entries);
+        table.WriteStakes(c.num, c.entries);
         EXPECT_EQ(SavedStake(), c.stake);
+    }
+    EXPECT_EQ(GetUserChip(table.StakeFile(), kUser + QStringLiteral(" ")), 1)
+        << "a trailing blank of the own name is no other user";
+}
+
+TEST_F(UserChipTest, SavingUpdatesTheOwnEntryOrAppendsOne) {
+    struct Case {
+        const char* what;
+        std::optional<QString> num; // no file at all when empty
+        QList<std::pair<QString, QString>> entries;
+        QString user;
+        // What the file holds afterwards: "num", then user name and stake of every entry.
+        QString expectedNum;
+        QList<std::pair<QString, QString>> expected;
+    };
+    const QString blank = kUser + QStringLiteral(" ");
+    const Case cases[] = {
+        {"missing file", std::nullopt, {}, kUser, "1", {{kUser, "7"}}},
+        {"new user",
+         "2",
+         {{"西风", "9"}, {"南风", "4"}},
+         kUser,
+         "3",
+         {{"西风", "9"}, {"南风", "4"}, {kUser, "7"}}},
+        {"update in place",
+         "2",
+         {{"西风", "9"}, {kUser, "4"}},
+         kUser,
+         "2",
+         {{"西风", "9"}, {kUser, "7"}}},
+        {"case-sensitive match",
+         "1",
+         {{"东风AB", "9"}},
+         kUser,
+         "2",
+         {{"东风AB", "9"}, {kUser, "7"}}},
+        {"trailing blank finds its entry", "1", {{blank, "4"}}, blank, "1", {{kUser, "7"}}},
+        {"count not a number", "many", {{"西风", "9"}}, kUser, "1", {{kUser, "7"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(table.StakeFile());
+        if (c.num)
+            table.WriteStakes(*c.num, c.entries);
+        SaveUserChip(table.StakeFile(), c.user, 7);
+        EXPECT_EQ(table.StakeKey("num"), c.expectedNum);
+        for (int i = 0; i < c.expected.size(); ++i) {
+            EXPECT_EQ(table.StakeKey(QStringLiteral("username%1").arg(i + 1)), c.expected[i].first);
+            EXPECT_EQ(table.StakeKey(QStringLiteral("chip%1").arg(i + 1)), c.expected[i].second);
+        }
     }
 }
 
-TEST_F(UserChipTest, StakeIsLimitedByTheOwnedGoodsAndDeclaredWhenChangedOrForced) {
+TEST_F(UserChipTest, SavingTheSameBlankNameTwiceKeepsOneEntry) {
+    const QString blank = kUser + QStringLiteral(" ");
+    SaveUserChip(table.StakeFile(), blank, 3);
+    SaveUserChip(table.StakeFile(), blank, 5);
+    EXPECT_EQ(table.StakeKey("num"), "1");
+    EXPECT_EQ(GetUserChip(table.StakeFile(), blank), 5);
+}
+
+TEST_F(UserChipTest, NothingIsSavedForANameWithALineBreakOrIntoAFullFile) {
+    for (const QString& name : {QStringLiteral("东风\nab"), QStringLiteral("东风\rab")}) {
+        SaveUserChip(table.StakeFile(), name, 7);
+        EXPECT_FALSE(QFile::exists(table.StakeFile()));
+    }
+    table.WriteStakes(QString::number(kMaxStakeEntries), {{"西风", "9"}});
+    SaveUserChip(table.StakeFile(), kUser, 7);
+    EXPECT_EQ(table.StakeKey("num"), QString::number(kMaxStakeEntries));
+    EXPECT_EQ(table.StakeKey(QStringLiteral("username%1").arg(kMaxStakeEntries + 1)), "");
+    // An entry of a full file is still updated.
+    SaveUserChip(table.StakeFile(), "西风", 8);
+    EXPECT_EQ(table.StakeKey("chip1"), "8");
+}
+
+TEST_F(UserChipTest, TheBoxTakesTheSavedStakeWithinTheOwnedCountAndDeclaresItWhenChangedOrForced) {
     struct Case {
         const char* what;
         qint32 owned; // 0: no goods list entry
         QString saved;
-        qint32 before;
+        QString before;
         bool force;
-        qint32 box;
+        QString box;
         std::optional<qint32> declared;
+        bool purchaseOpens;
     };
     const Case cases[] = {
-        {"none owned", 0, "5", 3, true, 0, std::nullopt},
-        {"changed", 10, "7", 0, false, 7, 7},
-        {"unchanged", 10, "7", 7, false, 7, std::nullopt},
-        {"unchanged but forced", 10, "7", 7, true, 7, 7},
-        {"saved above owned", 5, "8", 0, false, 1, 1},
-        {"saved equal to owned", 5, "5", 0, false, 5, 5},
+        {"none owned", 0, "5", "3", true, "0", std::nullopt, true},
+        {"changed", 10, "7", "", false, "7", 7, false},
+        {"unchanged", 10, "7", "7", false, "7", std::nullopt, false},
+        {"unchanged but forced", 10, "7", "7", true, "7", 7, false},
+        {"saved above owned", 5, "8", "", false, "1", 1, false},
+        {"saved equal to owned", 5, "5", "", false, "5", 5, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        WriteStakes("1", {{kUser, c.saved}});
-        state.goods.MyGoods.clear();
-        if (c.owned > 0)
-            state.goods.MyGoods = {{7, 100}, {kCigarettes, c.owned}};
-        state.shop.StakeBox = c.before;
-        ApplyUserChip(state, c.force);
-        EXPECT_EQ(state.shop.StakeBox, c.box);
+        table.WriteStakes("1", {{kUser, c.saved}});
+        table.SetOwned(10);
+        table.form.Txt_chip.setText(c.before);
+        table.SetOwned(c.owned);
+        table.Purchases();
+        table.purchaseOpened = 0;
+        ApplyUserChip(table.form, table.state, c.force);
+        EXPECT_EQ(table.Box(), c.box);
         std::vector<Purchase> expected;
         if (c.declared)
             expected.push_back({3, kCigarettes, *c.declared});
-        EXPECT_EQ(Queued(state.net), expected);
+        EXPECT_EQ(table.Purchases(), expected);
+        EXPECT_EQ(table.purchaseOpened > 0, c.purchaseOpens);
     }
 }
 
-TEST_F(UserChipTest, SettlementSendsThePendingOrderThenDeclaresTheStake) {
-    WriteStakes("1", {{kUser, "6"}});
-    state.goods.MyGoods = {{kCigarettes, 20}};
-    state.shop.g_can_buy_flg = true;
-    state.shop.g_buy_smoke_num = 250;
-    SendSettlementOrders(state);
-    EXPECT_EQ(Queued(state.net), (std::vector<Purchase>{{2, 3, 250}, {3, 3, 6}}));
-    EXPECT_FALSE(state.shop.g_can_buy_flg);
-    EXPECT_EQ(state.shop.g_buy_smoke_num, 0);
+TEST_F(UserChipTest, TheRoomLimitLowersTheAppliedStakeBeforeItIsDeclared) {
+    table.SetRoom(65536 * 2, {{}, {"2", 3}});
+    table.WriteStakes("1", {{kUser, "7"}});
+    table.SetOwned(10);
+    ApplyUserChip(table.form, table.state, false);
+    EXPECT_EQ(table.Box(), "3");
+    EXPECT_EQ(table.Purchases(), (std::vector<Purchase>{{3, 3, 3}}));
+}
+
+TEST_F(UserChipTest, SettlementSendsThePendingOrderEnablesTheConfirmButtonThenDeclaresTheStake) {
+    table.WriteStakes("1", {{kUser, "6"}});
+    table.SetOwned(20);
+    table.Purchases();
+    ImageControl& confirm = table.form.Img_chip_bt;
+    confirm.setEnabled(false);
+    confirm.setTag("2");
+    LoadGifPicture(confirm, 654);
+    table.state.shop.g_can_buy_flg = true;
+    table.state.shop.g_buy_smoke_num = 250;
+    SendSettlementOrders(table.form, table.state);
+    EXPECT_EQ(table.Purchases(), (std::vector<Purchase>{{2, 3, 250}, {3, 3, 6}}));
+    EXPECT_FALSE(table.state.shop.g_can_buy_flg);
+    EXPECT_EQ(table.state.shop.g_buy_smoke_num, 0);
+    EXPECT_TRUE(confirm.isEnabled());
+    EXPECT_EQ(confirm.Tag(), "0");
+    EXPECT_EQ(test::ImageOf(confirm.Picture()), test::ImageOf(GetResPicture(652, u"GIF")));
 
     // The next message of the same settlement declares the stake again, unchanged as it is.
-    SendSettlementOrders(state);
-    EXPECT_EQ(Queued(state.net), (std::vector<Purchase>{{3, 3, 6}}));
+    SendSettlementOrders(table.form, table.state);
+    EXPECT_EQ(table.Purchases(), (std::vector<Purchase>{{3, 3, 6}}));
 }
 
 TEST_F(UserChipTest, StakeJustAppliedByTheGoodsMessagesIsLeftAloneOnce) {
-    WriteStakes("1", {{kUser, "6"}});
-    state.goods.MyGoods = {{kCigarettes, 20}};
-    state.shop.SkipStakeResend = true;
-    SendSettlementOrders(state);
-    EXPECT_TRUE(Queued(state.net).empty());
-    EXPECT_FALSE(state.shop.SkipStakeResend);
-    SendSettlementOrders(state);
-    EXPECT_EQ(Queued(state.net), (std::vector<Purchase>{{3, 3, 6}}));
+    table.WriteStakes("1", {{kUser, "6"}});
+    table.SetOwned(20);
+    table.Purchases();
+    table.state.shop.SkipStakeResend = true;
+    SendSettlementOrders(table.form, table.state);
+    EXPECT_TRUE(table.Purchases().empty());
+    EXPECT_FALSE(table.state.shop.SkipStakeResend);
+    SendSettlementOrders(table.form, table.state);
+    EXPECT_EQ(table.Purchases(), (std::vector<Purchase>{{3, 3, 6}}));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "purchase_panel_art.h"
 #include "sheet_art.h"
 #include "shop_art.h"
+#include "stake_information_art.h"
 #include "table_art.h"
 
 #include <QBuffer>
@@ -91,6 +92,8 @@ QImage PaintPicture(const PictureSpec& desc) {
         return PaintMatchCard(desc);
     case Art::PurchasePanel:
         return PaintPurchasePanel(desc);
+    case Art::StakeInformation:
+        return PaintStakeInformation(desc);
     case Art::Pager:
         return PaintPager(desc);
     case Art::StakeItem:

@@ -189,6 +189,7 @@ const Row kRows[] = {
     // The windows' own pictures, which no caller asks for by a number of the set above.
     {1, 2, 620, 400, Jpeg, MatchPanel, "", "n", Scheme::None, 0, "FORM"},
     {3, 3, 324, 166, Gif, MatchCard, "", "n", Scheme::None, 0, "FORM"},
+    {4, 4, 520, 484, Jpeg, StakeInformation, "", "n", Scheme::None, 0, "FORM"},
     {5, 5, 351, 295, Gif, PurchasePanel, "", "n", Scheme::None, 0, "FORM"},
 };
 

@@ -11,29 +11,30 @@ enum class PictureFormat { Gif, AnimatedGif, Jpeg, Png };
 // What a picture shows; the painters read the rest (label, look, position in its family) from
 // the picture's entry.
 enum class Art {
-    LargeCard,       // id = suit x 16 + face; 16, 17 jokers, 18 the back
-    SmallCard,       // 300 + 13 x suit + rank; 353, 354 jokers
-    Button,          // rounded button with a label, in a colour scheme
-    CutoutButton,    // button shape on pure white, which the image button cuts out
-    Glyph,           // small button with a drawn sign
-    Bubble,          // speech bubble pointing at a seat
-    Head,            // player head; the second ten are women
-    CardStack,       // face-down stack, depth in pixels
-    SeatHand,        // face-down fan of another seat
-    Mark,            // small plaque with a word (ready, finishing place)
-    Stamp,           // round status stamp
-    Badge,           // membership badge, level and shine phase
-    Emoticon,        // animated face
-    PrizeItem,       // prize catalogue item
-    MembershipPanel, // membership offer, per level
-    MatchRow,        // match list row background
-    MatchPanel,      // the tournament panels' backgrounds: 0 the list, 1 the ranking
-    MatchCard,       // the card a match-list row opens into
-    PurchasePanel,   // the purchase panel's board
-    Pager,           // two-zone pager strip
-    StakeItem,       // the per-game stake item
-    TableIcon,       // match-room table
-    PrizeDigits,     // sprite sheets
+    LargeCard,        // id = suit x 16 + face; 16, 17 jokers, 18 the back
+    SmallCard,        // 300 + 13 x suit + rank; 353, 354 jokers
+    Button,           // rounded button with a label, in a colour scheme
+    CutoutButton,     // button shape on pure white, which the image button cuts out
+    Glyph,            // small button with a drawn sign
+    Bubble,           // speech bubble pointing at a seat
+    Head,             // player head; the second ten are women
+    CardStack,        // face-down stack, depth in pixels
+    SeatHand,         // face-down fan of another seat
+    Mark,             // small plaque with a word (ready, finishing place)
+    Stamp,            // round status stamp
+    Badge,            // membership badge, level and shine phase
+    Emoticon,         // animated face
+    PrizeItem,        // prize catalogue item
+    MembershipPanel,  // membership offer, per level
+    MatchRow,         // match list row background
+    MatchPanel,       // the tournament panels' backgrounds: 0 the list, 1 the ranking
+    MatchCard,        // the card a match-list row opens into
+    StakeInformation, // the stake and prize-draw explanation board
+    PurchasePanel,    // the purchase panel's board
+    Pager,            // two-zone pager strip
+    StakeItem,        // the per-game stake item
+    TableIcon,        // match-room table
+    PrizeDigits,      // sprite sheets
     PrizeBanner,
     JadeFinish,
     JadeDigits,

@@ -15,7 +15,9 @@
 // row's card) or the ranking ("ranking") in the middle of the table, with the tournament buttons
 // and a marquee line; --shot-after MS takes the screenshot that long after the start; --rank-page N
 // shows page N of the ranking, on a sample running match of 25 players; --buy opens the
-// purchase panel with cigarettes at 200 coins, 5000 coins to spend and a count of 12.
+// purchase panel with cigarettes at 200 coins, 5000 coins to spend and a count of 12; --stake
+// puts a stake of 5 on the prize bar of a player who owns 37 cigarettes, and --stake-info also
+// opens the stake information panel.
 #include "app/client_assembly.h"
 #include "dealt_table.h"
 #include "platform/silent_sound_backend.h"
@@ -31,6 +33,7 @@
 #include "shop/own_prize.h"
 #include "shop/prize_bar.h"
 #include "shop/prize_notice.h"
+#include "shop/stake_information.h"
 #include "startup/form_load.h"
 #include "state/client_state.h"
 #include "state/image_res_tables.h"
@@ -106,6 +109,11 @@ int main(int argc, char** argv) {
     options.addOption(rankPageOption);
     const QCommandLineOption buyOption("buy", "Open the purchase panel on sample coins.");
     options.addOption(buyOption);
+    const QCommandLineOption stakeOption("stake", "A stake on the prize bar.");
+    options.addOption(stakeOption);
+    const QCommandLineOption stakeInfoOption("stake-info",
+                                             "A stake and the stake information panel.");
+    options.addOption(stakeInfoOption);
     options.process(app);
 
     QSize screen = app.primaryScreen()->size();
@@ -220,6 +228,15 @@ int main(int argc, char** argv) {
         client.seating.Detail[0].Coins = 5000 + static_cast<quint64>(state.roombase);
         preview.purchase.Img_buy_bt_Click();
         preview.purchasePanel.Txt_buy_num.setText(QStringLiteral("12"));
+    }
+
+    if (options.isSet(stakeOption) || options.isSet(stakeInfoOption)) {
+        ApplyJackpot(preview.prize, 12345);
+        client.goods.MyGoods = {{3, 37}};
+        form.Lb_mysmoke.setCaption(QStringLiteral("37"));
+        form.Txt_chip.setText(QStringLiteral("5"));
+        if (options.isSet(stakeInfoOption))
+            Img_yan_Click(form);
     }
 
     // The pump stays off in the preview, so a timer of its interval runs the jackpot's roll.

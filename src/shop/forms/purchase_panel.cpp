@@ -87,7 +87,7 @@ PurchasePanel::PurchasePanel(MainForm& form)
       Img_buy_add_bt(NewButton(form.Pic_buy, TwipRect(3480, 600, 465, 465))),
       Img_buy_buy_bt(NewButton(form.Pic_buy, TwipRect(2040, 2040, 1200, 540))),
       Img_buy_close_bt(NewButton(form.Pic_buy, TwipRect(4560, 240, 465, 465))),
-      Img_buy_bt(NewButton(form.Pic_prize, TwipRect(5460, 60, 360, 390))) {
+      Img_buy_bt(NewButton(form.Pic_prize, TwipRect(6150, 60, 360, 390))) {
     LoadResPicture(kPanelPicture, u"FORM", form.Pic_buy);
     new CountKeyFilter(Txt_buy_num);
 }

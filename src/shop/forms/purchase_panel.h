@@ -11,8 +11,8 @@ class MainForm;
 bool Txt_buy_num_KeyPress(qint16 keyAscii);
 
 // The purchase panel's own controls in their designed state, inside the table window's Pic_buy
-// (which takes the panel's own picture), and the buy button Img_buy_bt on the prize bar beside
-// the stake button. The controls belong to the window.
+// (which takes the panel's own picture), and the buy button Img_buy_bt on the prize bar after the
+// stake's plus button. The controls belong to the window.
 struct PurchasePanel {
     explicit PurchasePanel(MainForm& form);
     PurchasePanel(const PurchasePanel&) = delete;
