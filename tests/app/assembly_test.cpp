@@ -104,6 +104,7 @@ TEST_F(Assembly, AFaultInAClickRestoresTheLobbyAndTheClientGoesOn) {
     table.state.session.SessionReady = true;
     ImageControl& previous = table.form.Operation[4];
     previous.show();
+    previous.setEnabled(true);
     QTest::mouseClick(&previous, Qt::LeftButton, {}, previous.rect().center());
     EXPECT_EQ(Restores(), 1);
     ReceiveLoginReply(13);

@@ -23,6 +23,10 @@ bool MouseEvents::eventFilter(QObject* watched, QEvent* event) {
     default:
         return false;
     }
+    // A disabled control takes no mouse: Qt still shows the event to its filters before the
+    // control ignores it, and a disabled button must not act.
+    if (!control_.isEnabled())
+        return false;
     const auto& mouse = static_cast<const QMouseEvent&>(*event);
     const QPointF at = mouse.position();
     // Each control has its own mouse events: what a child of it left untaken and Qt passed up

@@ -9,7 +9,7 @@ namespace corvana {
 // The mouse events of a kit control as signals: Click after a press and release inside the
 // control, the others as they come, with the buttons and shift keys coded as in vb_units.h and
 // the position in pixels of the control. Events that reach the control from a child of it
-// under the pointer are not reported.
+// under the pointer are not reported, nor any while the control is disabled.
 class MouseEvents : public QObject {
     Q_OBJECT
 public:

@@ -54,6 +54,22 @@ TEST_F(OwnMouseEvents, AMoveOverAChildIsNoMoveOverTheContainer) {
     EXPECT_EQ(boxMoves.count(), 2) << "a hidden child leaves the place to the container";
 }
 
+TEST_F(OwnMouseEvents, ADisabledControlReportsNothingAndItsContainerNeither) {
+    QSignalSpy pictureClicks{&picture.Mouse(), &MouseEvents::Click};
+    picture.setEnabled(false);
+    test::ClickAt(box, {20, 20}, Qt::LeftButton);
+    test::MoveAt(box, {20, 20});
+    EXPECT_EQ(pictureDowns.count(), 0);
+    EXPECT_EQ(pictureClicks.count(), 0);
+    EXPECT_EQ(pictureMoves.count(), 0);
+    EXPECT_EQ(boxDowns.count(), 0) << "the press belongs to the disabled child, not the box";
+    EXPECT_EQ(boxMoves.count(), 0);
+
+    picture.setEnabled(true);
+    test::ClickAt(box, {20, 20}, Qt::LeftButton);
+    EXPECT_EQ(pictureClicks.count(), 1);
+}
+
 struct KeyCase {
     int qtKey;
     Qt::KeyboardModifiers modifiers;
