@@ -1,6 +1,7 @@
 #include "app/client_assembly.h"
 
 #include "app/feature_wiring.h"
+#include "controls/web/program_web_pane.h"
 #include "settings/rules_text.h"
 #include "shop/jade_award.h"
 #include "shop/prize_bar.h"
@@ -56,6 +57,7 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
       matchPanels(form, parts.timers), matchControls(matchPanels, form.Pic1, state, clock, waits),
       purchasePanel(form), purchase(purchasePanel, form, state), stakeBox(form, state) {
     table.chuPai = &chuPai;
+    WireAdverts(*this, parts.webPanes ? parts.webPanes : WebPaneFactory(MakeProgramWebPane));
     WireTable(*this);
     WireSeating(*this);
     WirePlay(*this);

@@ -10,6 +10,7 @@
 #include "chat/speak_boxes.h"
 #include "controls/sound/qt_sound_backend.h"
 #include "controls/sound/sound_player.h"
+#include "controls/web_pane.h"
 #include "net/fetch_service.h"
 #include "net/game_connection.h"
 #include "net/msg_decode.h"
@@ -57,6 +58,7 @@
 
 #include <QSize>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -76,6 +78,8 @@ struct AssemblyParts {
     std::optional<AppPaths> paths;        // beside the program, else the user's data folder
     QString instanceLock = SingleInstance::DefaultLockPath();
     UrlOpener* urlOpener = nullptr; // the desktop's browser
+    // The advert panes' pages: WebEngine's panes (or empty ones, see MakeProgramWebPane).
+    std::function<std::unique_ptr<WebPane>()> webPanes{};
 };
 
 // The whole client: every service once, built in the order they depend on each other, and

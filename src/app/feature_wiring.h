@@ -1,10 +1,12 @@
 #pragma once
 
+#include "controls/web_pane.h"
 #include "protocol/game_packet.h"
 #include "protocol/message_catalogue.h"
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 namespace corvana {
 
@@ -22,6 +24,10 @@ std::function<void(const QString& line)> SysMsgStep(ClientAssembly& app);
 // Each feature's routes, hooks and event connections, one file per feature. Every connection
 // from a control, a timer, the lobby or the socket goes through the assembly's fault trap.
 
+using WebPaneFactory = std::function<std::unique_ptr<WebPane>()>;
+
+// The advert panes: a pane of makePane in each, their completions and errors.
+void WireAdverts(ClientAssembly& app, const WebPaneFactory& makePane);
 // The table window: the pump's window steps, the side windows by name and the table's
 // animations (the start countdown and the shuffle caption).
 void WireTable(ClientAssembly& app);

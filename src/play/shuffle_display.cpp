@@ -2,6 +2,7 @@
 
 #include "play/table_context.h"
 #include "state/client_state.h"
+#include "table/advert_panes.h"
 #include "table/main_form.h"
 
 namespace corvana {
@@ -16,6 +17,7 @@ void ShowShuffleDisplay(TableContext& ctx) {
     form.TimerShuffle.setInterval(300);
     form.TimerShuffle.setEnabled(true);
     form.LblShuffle.setCaption(shuffle.ShuffleText[0]);
+    ShowShuffleAdvert(form, ctx.state.seating);
     shuffle.ShuffleShown = true;
     shuffle.ShuffleStep = 0;
 }

@@ -5,6 +5,7 @@
 #include "play/table_context.h"
 #include "protocol/session_messages.h"
 #include "state/client_state.h"
+#include "table/advert_panes.h"
 #include "table/main_form.h"
 #include "tournament/match_reset.h"
 
@@ -37,13 +38,11 @@ void Accept(TableContext& ctx, const LoginReplyMessage& reply) {
     state.session.LoggedIn = true;
     state.clock.TurnSeconds = state.clock.AwayMode ? 1 : reply.TurnSeconds;
     const QString& advert = reply.Advert;
-    // Only a web address is kept for the panes; anything else from the server opens nothing.
+    // Only a web address reaches the panes; anything else from the server opens nothing.
     if (!IsWebAddress(advert))
         return;
-    // The addresses wait here for the advert panes; until a pane can show a page, showing its
-    // holder would only put an empty box over the table.
-    state.seating.AdvertUrl = advert;
     state.seating.AdUrl = advert + QStringLiteral(".gamead");
+    ShowCornerAdvert(form, advert);
 }
 
 [[noreturn]] void Refuse(TableContext& ctx, const QString& why) {

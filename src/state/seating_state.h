@@ -16,8 +16,9 @@ struct SeatingState {
     bool WaitStatePending = false;
     bool LeaveOnStart = false; // the next start click leaves the table
     QString AdUrl;             // the shuffle display's advert page
-    QString AdvertUrl;         // the login reply's advert, kept for the browser pane
     bool AdvertShown = false;  // the advert pane has been shown over the table
+    // The corner advert failed to load once; its completions show it no more during this run.
+    bool WebNavError = false;
     quint8 TimeoutLimit = 0;
 };
 

@@ -129,7 +129,7 @@ MainForm::MainForm(TimerDriver* timers)
       pic_matchinfo(New<PictureBox>(&Pic1)), lbl_matchinfo(New<KitLabel>(&pic_matchinfo)),
       lbl_matchtime(New<KitLabel>(&Pic1)), Sysmsg(New<KitListBox>(&Pic1)),
       Lbchat(New<KitLabel>(&Pic1)), Chat(New<KitTextBox>(&Pic1)),
-      WebBrowser1(New<PictureBox>(&Pic1)), WebBrowser2(New<PictureBox>(&Pic1)),
+      WebBrowser1(New<WebBrowserBox>(&Pic1)), WebBrowser2(New<WebBrowserBox>(&Pic1)),
       TimerBong(*new VbTimer(this, timers)), TimerKeepAlive(*new VbTimer(this, timers)),
       trmMovePai(*new VbTimer(this, timers)), Timerformer(*new VbTimer(this, timers)),
       TimerShuffle(*new VbTimer(this, timers)), Timer_ani(*new VbTimer(this, timers)),

@@ -8,6 +8,7 @@
 #include "controls/kit/text_controls.h"
 #include "controls/kit/timer_driver.h"
 #include "controls/kit/vb_timer.h"
+#include "controls/kit/web_browser_box.h"
 #include "controls/uc_ani_gif.h"
 
 #include <QPixmap>
@@ -128,12 +129,12 @@ public:
     ControlArray<KitLabel> lbl_matchinfo;
     KitLabel& lbl_matchtime;
 
-    // Windowed controls: the system-message ticker, the chat box and the two web-pane holders.
+    // Windowed controls: the system-message ticker, the chat box and the two advert panes.
     ControlArray<KitListBox> Sysmsg;
     KitLabel& Lbchat;
     KitTextBox& Chat;
-    PictureBox& WebBrowser1;
-    PictureBox& WebBrowser2;
+    WebBrowserBox& WebBrowser1;
+    WebBrowserBox& WebBrowser2;
 
     // Timers.
     VbTimer& TimerBong;

@@ -284,42 +284,6 @@ TEST(TableStatus, SeatChangeShowsTheShuffleDisplayOnlyWhenArmed) {
     EXPECT_DOUBLE_EQ(table.form.Time_Img.Left(), 110);
 }
 
-struct AdvertCase {
-    const char* address;
-    bool kept;
-};
-
-class LoginAdvert : public testing::TestWithParam<AdvertCase> {};
-
-TEST_P(LoginAdvert, OnlyWebAddressesAreKept) {
-    TableFixture table{test::kLargeTableScreen};
-    table.Receive(ServerPacket(MSG_LOGIN_REPLY)
-                      .Set("result", 1)
-                      .Set("turnSeconds", 20)
-                      .Set("advert", QString::fromLatin1(GetParam().address)));
-    EXPECT_TRUE(table.state.session.SessionReady);
-    EXPECT_TRUE(table.state.session.LoggedIn);
-    EXPECT_EQ(table.state.clock.TurnSeconds, 20);
-    EXPECT_EQ(table.form.Sysmsg[0].item(0)->text(), QStringLiteral("连接服务器成功！"));
-    EXPECT_TRUE(table.form.TimerKeepAlive.Enabled());
-    EXPECT_EQ(!table.state.seating.AdUrl.isEmpty(), GetParam().kept);
-    // The panes cannot show a page yet, so neither shows as an empty box, also not with the
-    // shuffle display that would bring the second one.
-    EXPECT_TRUE(table.form.WebBrowser1.isHidden());
-    table.state.seating.WaitStatePending = true;
-    table.Receive(ServerPacket(MSG_TABLE_STATUS).Set("kind", 0).Set("now", 1));
-    ASSERT_TRUE(table.form.ImgShuffle.isVisible());
-    EXPECT_TRUE(table.form.WebBrowser2.isHidden());
-}
-
-INSTANTIATE_TEST_SUITE_P(Addresses, LoginAdvert,
-                         testing::Values(AdvertCase{"http://ad.example/a", true},
-                                         AdvertCase{"HTTPS://ad.example/b?c=d", true},
-                                         AdvertCase{"", false},
-                                         AdvertCase{"file:///etc/passwd", false},
-                                         AdvertCase{"javascript:alert(1)", false},
-                                         AdvertCase{"ad.example/no-scheme", false}));
-
 TEST(LoginReply, AwayModeTakesOneSecondTurns) {
     TableFixture table{test::kLargeTableScreen};
     table.state.clock.AwayMode = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/feature_wiring.h"
 #include "controls/pictures/picture_resources.h"
 #include "shop/jade_award.h"
 #include "shop/prize_bar.h"
@@ -25,9 +26,10 @@ inline constexpr QSize kSmallTableScreen{1024, 600};
 // it. The window's timers and the handlers' waits run on the clock moved by hand. The lobby link
 // has no title, so handing the screen back to the lobby changes nothing but the window state.
 struct TableFixture : TestParts {
-    // lobbyDir: the lobby's endpoint folder (a folder of the fixture's own when empty).
-    explicit TableFixture(QSize screen, const QString& lobbyDir = {})
-        : app(Parts(lobbyDir.isEmpty() ? dataDir.filePath(QStringLiteral("lobby")) : lobbyDir)) {
+    // lobbyDir: the lobby's endpoint folder (a folder of the fixture's own when empty);
+    // webPanes: the advert panes' maker (panes that record what they load when empty).
+    explicit TableFixture(QSize screen, const QString& lobbyDir = {}, WebPaneFactory webPanes = {})
+        : app(PartsWithPanes(lobbyDir, std::move(webPanes))) {
         ApplyWindowLayout(form, state.table, ChooseWindowLayout(screen));
         state.pictures = InitImageRes(state.table.LayoutScaleX);
         InitSeatLayout(form, state.table, state.pictures);
@@ -39,6 +41,14 @@ struct TableFixture : TestParts {
     }
 
     void Receive(const GamePacket& packet) { dispatcher.MsgDecode(packet); }
+
+    AssemblyParts PartsWithPanes(const QString& lobbyDir, WebPaneFactory webPanes) {
+        AssemblyParts parts =
+            Parts(lobbyDir.isEmpty() ? dataDir.filePath(QStringLiteral("lobby")) : lobbyDir);
+        if (webPanes)
+            parts.webPanes = std::move(webPanes);
+        return parts;
+    }
 
     // Runs the pump on the window's timer and connects directly to a server on loopback; the
     // pump ticks in PumpUntil.

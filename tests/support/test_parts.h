@@ -8,6 +8,7 @@
 #include "support/manual_waits.h"
 #include "support/recording_message_boxes.h"
 #include "support/recording_url_opener.h"
+#include "support/recording_web_pane.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -16,8 +17,8 @@ namespace corvana::test {
 
 // What tests swap into the client's assembly: silent sound, recorded boxes, a clock moved by
 // hand that drives the window's timers and the handlers' waits, and the data files in a
-// temporary folder, web settings of a test site among them, and pages recorded instead of
-// opened. Build it before the assembly that uses it.
+// temporary folder, web settings of a test site among them, pages recorded instead of opened,
+// and advert panes that record what they load. Build it before the assembly that uses it.
 struct TestParts {
     AssemblyParts Parts(const QString& lobbyDir) {
         return {.soundBackend = &soundBackend,
@@ -27,7 +28,13 @@ struct TestParts {
                 .waits = &waits,
                 .lobbyDir = lobbyDir,
                 .paths = AppPaths::Under(dataDir.path(), dataDir.path()),
-                .urlOpener = &urlOpener};
+                .urlOpener = &urlOpener,
+                .webPanes = [] { return std::make_unique<RecordingWebPane>(); }};
+    }
+
+    // The pane an advert box of the assembly's window holds.
+    static RecordingWebPane& PaneOf(const WebBrowserBox& box) {
+        return *qobject_cast<RecordingWebPane*>(box.Pane());
     }
 
     static constexpr char kTestSite[] = "http://site.test:8080";

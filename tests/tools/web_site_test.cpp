@@ -125,16 +125,15 @@ TEST_F(WebSiteTest, ServesItsFolderAndAddedFilesByType) {
         {"/goods/rules.xml", 200, "application/xml", "<rules/>"},
         {"/goods/7.gif", 200, "image/gif", gif},
         {"/ad.html", 200, "text/html; charset=utf-8", "<p>added</p>"},
-        {"/goods/8.gif", 404, "", ""},
-        {"/goods", 404, "", ""},
+        // A missing file is a small page, as browsers expect of a 404.
+        {"/goods/8.gif", 404, "text/html; charset=utf-8", "<html><body>not found</body></html>"},
+        {"/goods", 404, "text/html; charset=utf-8", "<html><body>not found</body></html>"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.target);
         const Answer answer = Get(site.Port(), c.target);
         EXPECT_EQ(answer.status, c.status);
-        if (c.status == 200) {
-            EXPECT_EQ(answer.type, c.type);
-        }
+        EXPECT_EQ(answer.type, c.type);
         EXPECT_EQ(answer.body, c.body);
     }
     EXPECT_TRUE(gif.startsWith("GIF89a"));

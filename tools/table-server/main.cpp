@@ -15,15 +15,17 @@
 // and the client gets a goods list after its login and a goods update before each next hand;
 // the room has a jackpot, and each hand ends with an award notice and a bigger jackpot; the
 // site serves the room's tournament configuration, which the client is told after its login,
-// with the server's clock. The client may buy cigarettes and declare its stake: the server
-// prints "buy N cigarettes" and "stake N" for each it takes, "hand N stake S" at each
-// settlement, and refuses (and counts) every other purchase message.
+// with the server's clock; the login reply names the site's advert page. The client may buy
+// cigarettes and declare its stake: the server prints "buy N cigarettes" and "stake N" for each it
+// takes, "hand N stake S" at each settlement, and refuses (and counts) every other purchase
+// message.
 #include "support/table_server/goods_pictures.h"
 #include "support/table_server/hand_server.h"
 #include "support/table_server/login_script.h"
 #include "support/table_server/stand_in_tournament.h"
 #include "support/table_server/table_server.h"
 #include "support/table_server/web_site.h"
+#include "support/table_server/web_site_pages.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -68,6 +70,7 @@ int PlayHand(QCoreApplication& app, const QCommandLineParser& parser, quint16 po
         .matchConfigUrl =
             site.Url(QString::fromLatin1(corvana::test::StandInTournament::kConfigPath)).toString(),
         .matchRuns = true,
+        .advertUrl = site.Url(QString::fromLatin1(corvana::test::kAdvertPath)).toString(),
     });
     if (!server.Listen(port)) {
         std::fprintf(stderr, "cannot listen\n");

@@ -136,7 +136,8 @@ void HandServer::Handle(const GamePacket& packet) {
     std::vector<GamePacket> opening{ServerPacket(MSG_LOGIN_REPLY)
                                         .Set("result", kLoginAccepted)
                                         .Set("turnSeconds", options_.turnSeconds)
-                                        .Set("seat", options_.humanMask)};
+                                        .Set("seat", options_.humanMask)
+                                        .Set("advert", options_.advertUrl)};
     for (int seat = 0; seat < 4; ++seat)
         opening.push_back(PlayerAt(options_.humanMask, seat, clientName));
     if (options_.goods)

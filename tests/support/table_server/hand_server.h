@@ -49,6 +49,8 @@ struct HandServerOptions {
     // his runs after the run list, his sign-ups answered, a match started and ended between the
     // hands.
     bool matchRuns = false;
+    // The advert page the login reply names (empty: none).
+    QString advertUrl{};
 };
 
 // A game server on the loopback interface that plays hands with the client that connects:

@@ -14,6 +14,13 @@ namespace {
 
 using Status = QHttpServerResponder::StatusCode;
 
+// With a page, as web servers answer: a browser takes a bare 404 status line for a broken
+// response rather than a missing page.
+void WriteNotFound(QHttpServerResponder& responder) {
+    responder.write(QByteArrayLiteral("<html><body>not found</body></html>"),
+                    "text/html; charset=utf-8", Status::NotFound);
+}
+
 QByteArray ContentType(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("html") || suffix == QLatin1String("htm"))
@@ -79,7 +86,7 @@ bool WebSite::handleRequest(const QHttpServerRequest& request, QTcpSocket* socke
     if (const auto added = added_.constFind(*path); added != added_.cend())
         bytes = *added;
     else if (!ReadFromFolder(*path, &bytes)) {
-        responder.write(Status::NotFound);
+        WriteNotFound(responder);
         return true;
     }
     responder.write(bytes, ContentType(*path));
@@ -87,7 +94,8 @@ bool WebSite::handleRequest(const QHttpServerRequest& request, QTcpSocket* socke
 }
 
 void WebSite::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {
-    makeResponder(request, socket).write(Status::NotFound);
+    QHttpServerResponder responder = makeResponder(request, socket);
+    WriteNotFound(responder);
 }
 
 bool WebSite::ReadFromFolder(const QString& relativePath, QByteArray* bytes) const {
