@@ -4,6 +4,8 @@
 #include "protocol/goods_messages.h"
 #include "protocol/message_catalogue.h"
 #include "protocol/net_state.h"
+#include "protocol/packet_text.h"
+#include "protocol/seating_messages.h"
 #include "protocol/send_msg.h"
 #include "tools/simple_player.h"
 
@@ -237,6 +239,45 @@ TEST_F(TableServerProgram, InPlayModeSellsCigarettesTakesStakesAndCountsBrokenOr
     EXPECT_TRUE(output.contains("hand over, 1 refused")) << output.toStdString();
     ASSERT_FALSE(updates.empty());
     EXPECT_EQ(updates.front(), std::make_pair(kCigarettes, 30)) << "25 owned and 5 bought";
+}
+
+// The login reply names the site's advert page; with --shuffle-notice, the ready message is
+// followed by the seat-shuffle status, then (after the notice's time) the status of the ready
+// hand with the id the next deal carries, then the deal.
+TEST_F(TableServerProgram, InPlayModeNamesTheAdvertAndShufflesTheSeatsBeforeTheNextHand) {
+    constexpr quint8 kMask = 1;
+    constexpr int kNoticeMs = 400;
+    constexpr int kStatusKindByte = 15;
+    ASSERT_TRUE(StartWith({QStringLiteral("--play"), QStringLiteral("--seat=1"),
+                           QStringLiteral("--delay=0"), QStringLiteral("--hands=2"),
+                           QStringLiteral("--shuffle-notice=%1").arg(kNoticeMs)}));
+    LogIn();
+    QByteArray advert;
+    PlayHand(
+        kMask,
+        [&](const GamePacket& packet) {
+            if (packet[kTypeByte] == MSG_LOGIN_REPLY)
+                advert = ReadTextBytes(packet, 16, 115);
+        },
+        [](const GamePacket&) {});
+    EXPECT_EQ(advert, QStringLiteral("http://127.0.0.1:%1/ad/table").arg(sitePort_).toLatin1());
+
+    Send(Bytes(BuildReadyPacket(kMask)));
+    std::vector<GamePacket> statuses;
+    GamePacket packet;
+    do {
+        const QByteArray bytes = ReadPacket();
+        ASSERT_EQ(bytes.size(), kPacketSize);
+        std::copy_n(bytes.constData(), kPacketSize, reinterpret_cast<char*>(packet.data()));
+        if (packet[kTypeByte] == MSG_TABLE_STATUS)
+            statuses.push_back(packet);
+    } while (packet[kTypeByte] != MSG_DEAL);
+    ASSERT_EQ(statuses.size(), 2u);
+    EXPECT_EQ(statuses[0][kStatusKindByte], 0);
+    EXPECT_EQ(statuses[0][13], 1) << "the notice shows now";
+    EXPECT_EQ(statuses[1][kStatusKindByte], 2);
+    EXPECT_EQ(ReadI32Le(statuses[1], kHandIdByte), ReadI32Le(packet, kHandIdByte));
+    server_.kill();
 }
 
 } // namespace

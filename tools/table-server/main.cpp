@@ -71,6 +71,7 @@ int PlayHand(QCoreApplication& app, const QCommandLineParser& parser, quint16 po
             site.Url(QString::fromLatin1(corvana::test::StandInTournament::kConfigPath)).toString(),
         .matchRuns = true,
         .advertUrl = site.Url(QString::fromLatin1(corvana::test::kAdvertPath)).toString(),
+        .shuffleNoticeMs = parser.value(QStringLiteral("shuffle-notice")).toInt(),
     });
     if (!server.Listen(port)) {
         std::fprintf(stderr, "cannot listen\n");
@@ -157,6 +158,10 @@ int main(int argc, char** argv) {
                       QStringLiteral("In --play, drop the connection right after the client's "
                                      "play with this number (0: never)."),
                       QStringLiteral("number"), QStringLiteral("0")});
+    parser.addOption({QStringLiteral("shuffle-notice"),
+                      QStringLiteral("In --play, shuffle the seats before each next hand: the "
+                                     "client's seat-shuffle notice shows this long (0: never)."),
+                      QStringLiteral("ms"), QStringLiteral("0")});
     parser.addOption({QStringLiteral("site-port"),
                       QStringLiteral("Port of the stand-in web site (0: any)."),
                       QStringLiteral("port"), QStringLiteral("0")});

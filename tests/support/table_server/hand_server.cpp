@@ -7,6 +7,7 @@
 #include "support/table_server/server_packets.h"
 #include "support/table_server/stand_in_tournament.h"
 
+#include <QTimer>
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -20,6 +21,8 @@ constexpr int kReconnectRefused = 0;
 constexpr int kLoginNameByte = 16;
 constexpr int kLoginNameBytes = 16;
 constexpr int kRunIdByte = 16; // of the ranking request
+constexpr int kSeatChangeStatus = 0;
+constexpr int kHandReadyStatus = 2;
 // The base stake the client takes when the configuration message names none, as the
 // stand-in's does; a purchase leaves it in the client's coins.
 constexpr qint64 kRoomBase = 200;
@@ -120,7 +123,7 @@ void HandServer::Handle(const GamePacket& packet) {
                     Queue({goods_.SpendChip()});
                 if (runs_)
                     Queue(runs_->AfterHand(game_->HandsDealt()));
-                Queue(game_->Start());
+                DealAfterShuffle(game_->Start());
             }
         }
         if (MessageType(packet) == MSG_PLAY && ++clientPlays_ == options_.dropAfterPlay)
@@ -161,6 +164,19 @@ void HandServer::Handle(const GamePacket& packet) {
     for (const GamePacket& dealt : game_->Start())
         opening.push_back(dealt);
     Queue(std::move(opening));
+}
+
+void HandServer::DealAfterShuffle(std::vector<GamePacket> dealt) {
+    if (options_.shuffleNoticeMs <= 0) {
+        Queue(std::move(dealt));
+        return;
+    }
+    Queue({ServerPacket(MSG_TABLE_STATUS).Set("kind", kSeatChangeStatus).Set("now", 1)});
+    const qint64 handId = ReadI32Le(dealt.front(), kHandIdByte);
+    QTimer::singleShot(options_.shuffleNoticeMs, this, [this, handId, dealt = std::move(dealt)] {
+        Queue({ServerPacket(MSG_TABLE_STATUS).Set("kind", kHandReadyStatus).Set("handId", handId)});
+        Queue(dealt);
+    });
 }
 
 void HandServer::DropClient() {

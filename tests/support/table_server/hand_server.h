@@ -51,6 +51,10 @@ struct HandServerOptions {
     bool matchRuns = false;
     // The advert page the login reply names (empty: none).
     QString advertUrl{};
+    // Above 0: before each next hand the seats are shuffled: a table status starts the client's
+    // seat-shuffle notice, and this many milliseconds later the status of the ready hand ends it
+    // and the hand is dealt.
+    int shuffleNoticeMs = 0;
 };
 
 // A game server on the loopback interface that plays hands with the client that connects:
@@ -101,6 +105,8 @@ signals:
 
 private:
     void Handle(const GamePacket& packet);
+    // The next hand, after the seat-shuffle notice when the options ask for one.
+    void DealAfterShuffle(std::vector<GamePacket> dealt);
     void Reconnect(const GamePacket& packet);
     // The ranking of the run the client asks for, or a refusal for a run the list lacks.
     void AnswerRankRequest(const GamePacket& packet);
