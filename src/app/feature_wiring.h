@@ -105,11 +105,12 @@ void WireMatchTick(ClientAssembly& app);
 // The match-table message.
 void WireMatchRoom(ClientAssembly& app);
 // The purchase panel: the prize bar's buy button that opens it, its count box, plus, minus, buy
-// and close buttons with their hovers, the panel's and the bar's hover resets, the table
-// surface's and the leave's resets of its buttons.
+// and close buttons with their hovers, the panel's hover reset, the table surface's and the
+// leave's resets of its buttons.
 void WirePurchase(ClientAssembly& app);
 // The per-game stake on the prize bar: the box's rule, plus, minus and confirm with their hover
-// looks, the stake information panel with its hover areas, and Esc on the prize-side panels.
+// looks, the stake information panel with its hover areas, Esc on the prize-side panels, and the
+// bar's one hover reset of the buy button and the stake buttons.
 void WireStake(ClientAssembly& app);
 
 } // namespace corvana

@@ -42,10 +42,6 @@ void WirePurchase(ClientAssembly& app) {
     app.trap.Connect(
         &form.Pic_buy.Mouse(), &MouseEvents::MouseMove, &form,
         [&purchase] { purchase.Pic_buy_MouseMove(); }, "purchase panel hover");
-    form.Pic_prize.setMouseTracking(true);
-    app.trap.Connect(
-        &form.Pic_prize.Mouse(), &MouseEvents::MouseMove, &form,
-        [&purchase] { purchase.Pic_prize_MouseMove(); }, "prize bar hover");
 
     // The table surface and the leave's prize layout already run other features' steps.
     SurfaceHoverHooks& hooks = app.table.hoverHooks;

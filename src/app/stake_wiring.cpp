@@ -33,10 +33,20 @@ void WireStakeButtons(ClientAssembly& app) {
     app.trap.Connect(
         &form.Img_chip_bt.Mouse(), &MouseEvents::MouseMove, &form,
         [&form] { Img_chip_bt_MouseMove(form.Img_chip_bt); }, "stake confirm hover");
+}
+
+// The bar is the purchase panel's and the stake's: one move over it resets the buy button's
+// look, then the stake buttons'.
+void WirePrizeBarHover(ClientAssembly& app) {
+    MainForm& form = app.form;
     form.Pic_prize.setMouseTracking(true);
     app.trap.Connect(
         &form.Pic_prize.Mouse(), &MouseEvents::MouseMove, &form,
-        [&form] { Pic_prize_MouseMove(form); }, "prize bar hover");
+        [&form, &purchase = app.purchase] {
+            purchase.Pic_prize_MouseMove();
+            Pic_prize_MouseMove(form);
+        },
+        "prize bar hover");
 }
 
 void WireStakeInformation(ClientAssembly& app) {
@@ -73,6 +83,7 @@ void WireStakeInformation(ClientAssembly& app) {
 void WireStake(ClientAssembly& app) {
     WireStakeButtons(app);
     WireStakeInformation(app);
+    WirePrizeBarHover(app);
     app.stakeBox.Steps().openPurchaseFromStake = [&purchase = app.purchase] {
         purchase.OpenFromStakeBox();
     };

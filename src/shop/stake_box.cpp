@@ -97,9 +97,6 @@ void StakeBox::Img_reduce_bt_Click() {
 }
 
 void StakeBox::Img_chip_bt_Click() {
-    // The control's mouse events still arrive while it is disabled.
-    if (!form_.Img_chip_bt.isEnabled())
-        return;
     EnsureRoomLimit(state_);
     const qint32 owned = GetMyGoodsNum(state_.goods.MyGoods, kCigarettes);
     const double stake = std::nearbyint(LeadingNumber(form_.Txt_chip.text()));

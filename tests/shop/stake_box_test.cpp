@@ -121,7 +121,8 @@ TEST_F(StakeBoxTest, ConfirmingSendsDisablesAndSavesTheStake) {
     EXPECT_EQ(table.StakeKey("username3"), test::StakeTable::kUser);
     EXPECT_EQ(table.StakeKey("chip3"), "7");
 
-    // Plus and minus still work; nothing is declared until the stake is applied again.
+    // Plus and minus still work, and the disabled confirm button takes no click: nothing is
+    // declared until the stake is applied again.
     Click(form.Img_add_bt);
     Click(form.Img_add_bt);
     Click(form.Img_chip_bt);

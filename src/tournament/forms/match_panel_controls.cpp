@@ -53,10 +53,6 @@ int TagNumber(const QString& tag) {
     return tag.toInt();
 }
 
-bool Shown(const QWidget& control) {
-    return !control.isHidden();
-}
-
 void SetShownEnabled(QWidget& control, bool on) {
     control.setVisible(on);
     control.setEnabled(on);
@@ -80,7 +76,7 @@ void Unhover(ImageControl& button, quint16 picture) {
 // Only a button that can be pressed at the moment loses its hover look: a disabled one keeps
 // its disabled picture.
 void UnhoverIfLive(ImageControl& button, quint16 picture) {
-    if (Shown(button) && button.isEnabled())
+    if (!button.isHidden() && button.isEnabled())
         Unhover(button, picture);
 }
 
@@ -101,7 +97,7 @@ void MatchPanelControls::ImgOpenMatchBtn_MouseMove() {
     if (slide.Tag() == kHoverTag)
         return;
     slide.setTag(kHoverTag);
-    LoadGifPicture(slide, Shown(p_.ImgShowMatch) ? kSlideShownHover : kSlideHiddenHover);
+    LoadGifPicture(slide, p_.ImgShowMatch.isHidden() ? kSlideHiddenHover : kSlideShownHover);
 }
 
 void MatchPanelControls::ImgOpenMatchBtn_MouseUp() {
@@ -109,7 +105,7 @@ void MatchPanelControls::ImgOpenMatchBtn_MouseUp() {
     inode_pic& button = p_.ImgShowMatch;
     const double left = 3 * state_.table.LayoutScaleX;
     slide.setTag(kNormalTag);
-    if (Shown(button)) {
+    if (!button.isHidden()) {
         LoadGifPicture(slide, kSlideHiddenPicture);
         button.hide();
         slide.setLeft(left);
@@ -140,7 +136,7 @@ void MatchPanelControls::ImgShowMatch_MouseDown() {
     if (MatchOpenTick > 0)
         return;
     MatchOpenTick = StampOf(clock_);
-    if (Shown(p_.Pic_matchDetail)) {
+    if (!p_.Pic_matchDetail.isHidden()) {
         p_.Pic_matchDetail.hide();
     } else {
         p_.Pic_sortDetail.hide();
@@ -174,7 +170,7 @@ void MatchPanelControls::ImgShowSort_MouseDown() {
         return;
     SortOpenTick = StampOf(clock_);
     const auto done = qScopeGuard([this] { SortOpenTick = 0; });
-    if (Shown(p_.Pic_sortDetail)) {
+    if (!p_.Pic_sortDetail.isHidden()) {
         p_.Pic_sortDetail.hide();
         return;
     }
@@ -316,7 +312,7 @@ void MatchPanelControls::ImgRefresh_MouseMove() {
 }
 
 void MatchPanelControls::ImgUppage_MouseMove(int index) {
-    if (Shown(p_.ImgUppage[index]))
+    if (!p_.ImgUppage[index].isHidden())
         Hover(p_.ImgUppage[index], kUpHover[index]);
 }
 
@@ -343,7 +339,7 @@ void MatchPanelControls::ResetRankingPanelHover() {
 }
 
 void MatchPanelControls::Panel_KeyDown(PictureBox& panel, qint16 keyCode) {
-    if (keyCode == kEscape && Shown(panel))
+    if (keyCode == kEscape && !panel.isHidden())
         panel.hide();
 }
 
@@ -393,7 +389,7 @@ void MatchPanelControls::Panel_MouseUp(PictureBox& panel, qint16 button, double 
 }
 
 void MatchPanelControls::ShowRankPage(const MatchRun& run, const RankPageView& view) {
-    if (!Shown(p_.Pic_sortDetail) || TagNumber(p_.ListSort.Tag()) != run.CId)
+    if (p_.Pic_sortDetail.isHidden() || TagNumber(p_.ListSort.Tag()) != run.CId)
         return;
     if (view.repaintFirstPage) {
         DrawRankPage(run, 1);

@@ -20,13 +20,9 @@ constexpr int kRankingCountdown = 3;
 constexpr double kDetailLeftPoints = 18;
 constexpr quint32 kWhite = 0xFFFFFF;
 
-bool Shown(const QWidget& control) {
-    return !control.isHidden();
-}
-
 void ReleaseRefreshButton(MatchPanels& p) {
     ImageControl& button = p.ImgRefresh;
-    if (!Shown(p.Pic_sortDetail) || !Shown(button) || button.isEnabled())
+    if (p.Pic_sortDetail.isHidden() || button.isHidden() || button.isEnabled())
         return;
     button.setTag(QStringLiteral("0"));
     LoadResPicture(kRefreshPicture, u"GIF", button);
@@ -73,7 +69,7 @@ void ListRowStep(MatchPanels& p, TournamentState& t, int k, MatchRun& row, const
     static const QString ended = QStringLiteral(u"已结束");
     KitLabel& left = p.LblMathLeft[k];
     KitLabel& count = p.LblMathNum[k];
-    if (!Shown(p.ImgMatch[k]) || row.StratTime.isEmpty()) {
+    if (p.ImgMatch[k].isHidden() || row.StratTime.isEmpty()) {
         if (left.Caption() != ended) {
             left.setCaption(ended);
             count.setCaption({});
@@ -119,9 +115,9 @@ void refreshLeftTime(MatchPanels& p, ClientState& state, const MonotonicClock& c
     AutoSignUp(t, state.net, nowText, StampOf(clock));
     CountDownShownRuns(t, nowText);
     RotateMatchBtnCaption(p.ImgShowMatch, t, nowText, now);
-    if (Shown(p.Pic_sortDetail))
+    if (!p.Pic_sortDetail.isHidden())
         RankingStep(p, t, nowText);
-    else if (Shown(p.Pic_matchDetail) && p.Pic_matchDetail.Tag().toDouble() >= 1)
+    else if (!p.Pic_matchDetail.isHidden() && p.Pic_matchDetail.Tag().toDouble() >= 1)
         ListPageStep(p, state, clock, now, nowText);
 }
 
