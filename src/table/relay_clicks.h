@@ -5,8 +5,9 @@
 
 namespace corvana {
 
-// Relays the button's clicks as window's signal while the button is enabled: a control's mouse
-// events reach its listeners whatever its state, and a disabled button must do nothing.
+// Relays the button's clicks as window's signal while the button is enabled. The kit already
+// gives a disabled control no mouse events; the leave windows, whose buttons are disabled while
+// a leave runs, do not depend on it alone.
 template <class Window>
 void RelayClicks(ImageControl& button, Window* window, void (Window::*signal)()) {
     QObject::connect(&button.Mouse(), &MouseEvents::Click, window, [&button, window, signal] {
