@@ -29,20 +29,9 @@ protected:
 
 } // namespace
 
-WebEnginePane::WebEnginePane(QWidget* parent) : WebPane(parent), view_(new QWebEngineView(this)) {
-    auto* page = new WebOnlyPage(view_);
-    page->settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
-    view_->setPage(page);
-    view_->setContextMenuPolicy(Qt::NoContextMenu);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(view_);
-    connect(page, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
-        if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus)
-            emit DocumentComplete(info.url());
-        else if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus)
-            emit NavigateError(info.url(), info.errorCode());
-    });
+WebEnginePane::WebEnginePane(QWidget* parent) : WebPane(parent) {
+    new QVBoxLayout(this);
+    layout()->setContentsMargins(0, 0, 0, 0);
 }
 
 bool WebEnginePane::CanStart() {
@@ -55,8 +44,28 @@ bool WebEnginePane::CanStart() {
 }
 
 bool WebEnginePane::Load(const QUrl& url) {
-    view_->load(url);
+    View().load(url);
     return true;
+}
+
+// The first page starts Chromium, which takes a good part of a second: a pane that is never
+// asked for a page never pays for it, and the program's start does not either.
+QWebEngineView& WebEnginePane::View() {
+    if (view_)
+        return *view_;
+    view_ = new QWebEngineView(this);
+    auto* page = new WebOnlyPage(view_);
+    page->settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
+    view_->setPage(page);
+    view_->setContextMenuPolicy(Qt::NoContextMenu);
+    layout()->addWidget(view_);
+    connect(page, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
+        if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus)
+            emit DocumentComplete(info.url());
+        else if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus)
+            emit NavigateError(info.url(), info.errorCode());
+    });
+    return *view_;
 }
 
 } // namespace corvana

@@ -8,7 +8,8 @@ namespace corvana {
 
 // A web pane on Qt WebEngine. It loads web addresses only, follows no link to another scheme
 // and hands no unknown scheme to the desktop; the page gets no context menu. An HTTP error
-// status counts as a failed navigation, as a refused connection does.
+// status counts as a failed navigation, as a refused connection does. Chromium starts with the
+// first page a pane loads.
 class WebEnginePane : public WebPane {
     Q_OBJECT
 public:
@@ -22,7 +23,9 @@ protected:
     bool Load(const QUrl& url) override;
 
 private:
-    QWebEngineView* view_;
+    QWebEngineView& View();
+
+    QWebEngineView* view_ = nullptr;
 };
 
 } // namespace corvana

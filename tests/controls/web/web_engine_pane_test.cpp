@@ -13,6 +13,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWebEngineView>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -141,6 +142,8 @@ TEST_F(WebEnginePaneTest, AFileOrAnotherSchemeIsNeverLoaded) {
     EXPECT_FALSE(completed.Wait(1, 1000));
     EXPECT_FALSE(failed.Wait(1, 1));
     EXPECT_NE(CentreColour(pane), QColor(Qt::red));
+    // Not even the browser was started for them.
+    EXPECT_EQ(pane.findChild<QWebEngineView*>(), nullptr);
 }
 
 TEST_F(WebEnginePaneTest, RightClickingAPageOpensNoMenuAlsoAfterANewPage) {
