@@ -29,9 +29,11 @@ protected:
 
 } // namespace
 
-WebEnginePane::WebEnginePane(QWidget* parent) : WebPane(parent) {
-    new QVBoxLayout(this);
-    layout()->setContentsMargins(0, 0, 0, 0);
+WebEnginePane::WebEnginePane(QWidget* parent) : WebPane(parent), view_(new QWebEngineView(this)) {
+    view_->setContextMenuPolicy(Qt::NoContextMenu);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view_);
 }
 
 bool WebEnginePane::CanStart() {
@@ -44,28 +46,26 @@ bool WebEnginePane::CanStart() {
 }
 
 bool WebEnginePane::Load(const QUrl& url) {
-    View().load(url);
+    if (!page_)
+        UsePage();
+    view_->load(url);
     return true;
 }
 
-// The first page starts Chromium, which takes a good part of a second: a pane that is never
-// asked for a page never pays for it, and the program's start does not either.
-QWebEngineView& WebEnginePane::View() {
-    if (view_)
-        return *view_;
-    view_ = new QWebEngineView(this);
-    auto* page = new WebOnlyPage(view_);
-    page->settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
-    view_->setPage(page);
-    view_->setContextMenuPolicy(Qt::NoContextMenu);
-    layout()->addWidget(view_);
-    connect(page, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
-        if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus)
-            emit DocumentComplete(info.url());
-        else if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus)
-            emit NavigateError(info.url(), info.errorCode());
-    });
-    return *view_;
+// The page starts Chromium, which takes a good part of a second: a pane that is never asked for
+// a page never pays for it, and the program's start does not either. The view itself is cheap
+// and is made with the pane, so the window is laid out with it from its first showing.
+void WebEnginePane::UsePage() {
+    page_ = new WebOnlyPage(view_);
+    page_->settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
+    view_->setPage(page_);
+    connect(page_, &QWebEnginePage::loadingChanged, this,
+            [this](const QWebEngineLoadingInfo& info) {
+                if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus)
+                    emit DocumentComplete(info.url());
+                else if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus)
+                    emit NavigateError(info.url(), info.errorCode());
+            });
 }
 
 } // namespace corvana

@@ -2,6 +2,7 @@
 
 #include "controls/web_pane.h"
 
+class QWebEnginePage;
 class QWebEngineView;
 
 namespace corvana {
@@ -23,9 +24,10 @@ protected:
     bool Load(const QUrl& url) override;
 
 private:
-    QWebEngineView& View();
+    void UsePage();
 
-    QWebEngineView* view_ = nullptr;
+    QWebEngineView* view_;
+    QWebEnginePage* page_ = nullptr;
 };
 
 } // namespace corvana

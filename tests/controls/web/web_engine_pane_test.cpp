@@ -13,7 +13,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QWebEngineView>
+#include <QWebEnginePage>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -136,14 +136,20 @@ TEST_F(WebEnginePaneTest, AFileOrAnotherSchemeIsNeverLoaded) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(ColouredPage(Qt::red));
     file.close();
+    // A pane that is not shown yet, as the table's are until a page is on its way.
+    WebEnginePane hidden;
+    SignalWaiter hiddenCompleted{&hidden, &WebPane::DocumentComplete};
     for (const QUrl& url : {QUrl::fromLocalFile(path), QUrl(QStringLiteral("data:text/html,x")),
-                            QUrl(QStringLiteral("ftp://127.0.0.1/x"))})
+                            QUrl(QStringLiteral("ftp://127.0.0.1/x"))}) {
         EXPECT_FALSE(pane.Navigate(url)) << url.toString().toStdString();
+        EXPECT_FALSE(hidden.Navigate(url)) << url.toString().toStdString();
+    }
     EXPECT_FALSE(completed.Wait(1, 1000));
     EXPECT_FALSE(failed.Wait(1, 1));
+    EXPECT_EQ(hiddenCompleted.spy().count(), 0);
     EXPECT_NE(CentreColour(pane), QColor(Qt::red));
-    // Not even the browser was started for them.
-    EXPECT_EQ(pane.findChild<QWebEngineView*>(), nullptr);
+    // The hidden pane did not even start the browser for them.
+    EXPECT_EQ(hidden.findChild<QWebEnginePage*>(), nullptr);
 }
 
 TEST_F(WebEnginePaneTest, RightClickingAPageOpensNoMenuAlsoAfterANewPage) {
