@@ -2,6 +2,7 @@
 
 #include "platform/lobby_link.h"
 #include "platform/program_end.h"
+#include "platform/web_url.h"
 #include "play/table_context.h"
 #include "protocol/session_messages.h"
 #include "state/client_state.h"
@@ -39,7 +40,7 @@ void Accept(TableContext& ctx, const LoginReplyMessage& reply) {
     state.clock.TurnSeconds = state.clock.AwayMode ? 1 : reply.TurnSeconds;
     const QString& advert = reply.Advert;
     // Only a web address reaches the panes; anything else from the server opens nothing.
-    if (!IsWebAddress(advert))
+    if (!IsWebUrl(QUrl(advert, QUrl::StrictMode)))
         return;
     state.seating.AdUrl = advert + QStringLiteral(".gamead");
     ShowCornerAdvert(form, advert);
@@ -53,12 +54,6 @@ void Accept(TableContext& ctx, const LoginReplyMessage& reply) {
 }
 
 } // namespace
-
-bool IsWebAddress(const QString& address) {
-    const QUrl url(address, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == u"http" || scheme == u"https") && !url.host().isEmpty();
-}
 
 void LoginReply(TableContext& ctx, const GamePacket& Msg) {
     ClientState& state = ctx.state;

@@ -10,7 +10,4 @@ struct TableContext;
 // turn length, advert address); refused, the lobby comes back and the program ends.
 void LoginReply(TableContext& ctx, const GamePacket& Msg);
 
-// True for the addresses the client may open: http and https only.
-bool IsWebAddress(const QString& address);
-
 } // namespace corvana
