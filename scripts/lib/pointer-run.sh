@@ -1,10 +1,12 @@
 # Sourced by the checks that drive the real program with a pointer (scripts/window-check,
-# scripts/chat-check): builds the sanitizer build's programs unless CORVANA_RUN_BIN names them,
-# starts an Xvfb screen of 1280x1024 with openbox (a window manager is needed for minimising),
-# and gives the steps of a run through scripts/run: start it, find the client window, click at
-# places relative to it, open and answer the leave confirmation, and finish with the leave seen
-# by the table server, the lobby restored, the client ended and no sanitizer report. The caller
-# sets check (its name) and runs from the repository's top folder.
+# scripts/chat-check, scripts/prize-check, scripts/session-check): builds the sanitizer build's
+# programs unless CORVANA_RUN_BIN names them, runs them from a copy whose stand-in site takes a
+# free port, starts an Xvfb screen of 1280x1024 with openbox (a window manager is needed for
+# minimising), and gives the steps of a run through scripts/run: start it, find the client
+# window, click at places relative to it, chat, press 继续, open and answer the leave
+# confirmation, and finish with the leave seen by the table server, the lobby restored, the
+# client ended and no sanitizer report. The caller sets check (its name) and runs from the
+# repository's top folder.
 fail() {
     echo "scripts/$check: $*" >&2
     exit 1
@@ -15,7 +17,7 @@ if [[ -z ${CORVANA_RUN_BIN:-} ]]; then
     cmake --preset asan >/dev/null
     cmake --build --preset asan --target corvana table-server test-lobby sounds
 fi
-bin=$(realpath "${CORVANA_RUN_BIN:-build-asan/bin}")
+built=$(realpath "${CORVANA_RUN_BIN:-build-asan/bin}")
 
 work=$(mktemp -d)
 pids=()
@@ -29,6 +31,20 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+
+# The programs run from a copy of their own (beside a link to the shared sounds), whose web
+# settings name a free port for the stand-in site: a check does not need the fixed port that
+# other runs on this machine may hold, and the hand history it keeps stays in its own folder.
+mkdir -p "$work/run/bin"
+ln -s "$built/../common" "$work/run/common"
+cp "$built"/{corvana,table-server,test-lobby} "$work/run/bin/"
+for file in "$built"/*; do
+    # The settings and data beside the programs, not the other programs or a kept hand history.
+    [[ -x $file && ! -d $file || ${file##*/} == info.qx ]] || cp -r "$file" "$work/run/bin/"
+done
+bin=$work/run/bin
+site_port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+sed -i "s|^site=http://127\.0\.0\.1:[0-9]*|site=http://127.0.0.1:$site_port|" "$bin/web.ini"
 
 # A runtime folder of its own keeps the run's lock and lobby endpoint apart from a player's run.
 export XDG_RUNTIME_DIR=$work/runtime
@@ -66,14 +82,46 @@ viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 iconic() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; }
 corner() { xwininfo -id "$1" | sed -n 's/^ *Absolute upper-left [XY]: *//p' | paste -sd' '; }
 run_said() { grep -q -- "$1" "$work/run.log"; }
+# How many lines of the run's log match $1.
+run_count() { grep -c -- "$1" "$work/run.log" || true; }
 sanitizer_reports() { compgen -G "$work/sanitizer*" >/dev/null; }
 
-# Brings the window back to the screen: the client puts itself away when its own turn clock
-# runs out, and a check must not mistake that for its own doing.
+# With CORVANA_SHOT_DIR set, saves the screen there as $1.png.
+shot() {
+    [[ -n ${CORVANA_SHOT_DIR:-} ]] || return 0
+    mkdir -p "$CORVANA_SHOT_DIR"
+    sleep 0.5
+    import -window root "$CORVANA_SHOT_DIR/$1.png"
+}
+
+# The viewable window of the client's named $1; prints its id.
+shown_window() {
+    local id
+    for id in $(xdotool search --name "^$1\$" 2>/dev/null); do
+        viewable "$id" && echo "$id" && return 0
+    done
+    return 1
+}
+
+# The client's table window, the managed one named "Corvana". Qt makes its X window anew when the
+# advert pane first shows a page (the page draws with OpenGL), so the id is looked up again.
+table_window() {
+    local id
+    for id in $(xdotool search --class corvana 2>/dev/null); do
+        xprop -id "$id" WM_NAME 2>/dev/null | grep -q '= "Corvana"$' || continue
+        xprop -id "$id" WM_STATE 2>/dev/null | grep -q 'window state' && echo "$id" && return 0
+    done
+    return 1
+}
+
+# Brings the table window back to the screen (and sets window to its id): the client puts itself
+# away when its own turn clock runs out, and a check must not mistake that for its own doing.
 restore() {
-    iconic "$1" || return 0
-    xdotool windowactivate "$1" 2>/dev/null || true
-    wait_for 5 bash -c "! xprop -id $1 WM_STATE | grep -q Iconic" || fail "the window stayed minimised"
+    window=$(table_window) || fail "the table window is gone"
+    iconic "$window" || return 0
+    xdotool windowactivate "$window" 2>/dev/null || true
+    wait_for 5 bash -c "! xprop -id $window WM_STATE | grep -q Iconic" ||
+        fail "the window stayed minimised"
     sleep 0.3
 }
 
@@ -84,13 +132,7 @@ click_at() { # window, x, y (relative to the window)
 }
 
 # The leave confirmation is the window named "退出"; prints its id once it shows.
-confirmation() {
-    local id
-    for id in $(xdotool search --name '^退出$' 2>/dev/null); do
-        viewable "$id" && echo "$id" && return 0
-    done
-    return 1
-}
+confirmation() { shown_window '退出'; }
 
 # Opens the leave confirmation with a click at ($1, $2) on the client window and clicks at
 # ($3, $4) in it. A deal unloads an open confirmation, so one that is gone before the click is
@@ -98,7 +140,7 @@ confirmation() {
 click_in_confirmation() {
     local dialog _
     for _ in 1 2 3; do
-        restore "$window"
+        restore
         click_at "$window" "$1" "$2"
         wait_for 10 confirmation >/dev/null || fail "the leave confirmation did not show"
         if dialog=$(confirmation); then
@@ -119,9 +161,13 @@ start_run() {
     CORVANA_RUN_BIN=$bin scripts/run >"$work/run.log" 2>&1 &
     run_pid=$!
     pids+=("$run_pid")
-    wait_for 120 bash -c "xdotool search --class corvana >/dev/null" ||
-        fail "the client window did not come up: $(tail -5 "$work/run.log")"
-    window=$(xdotool search --class corvana | head -1)
+    # Two minutes for the window, unless the run ends before.
+    for _ in $(seq 1200); do
+        table_window >/dev/null || ended "$run_pid" && break
+        sleep 0.1
+    done
+    table_window >/dev/null || fail "the client window did not come up: $(tail -5 "$work/run.log")"
+    window=$(table_window)
     wait_for 30 viewable "$window" || fail "the client window is not shown"
     client_pid=$(xdotool getwindowpid "$window")
     sleep 1
@@ -145,3 +191,77 @@ finish_run() {
     echo "$check: $how: the client left the table, the lobby is back, no sanitizer report"
 }
 
+
+# The table server took a chat message of kind $1 (0 a typed line, 2 a phrase, 3 an emoticon)
+# beyond the $2 it had taken before (0 unless given).
+taken() {
+    wait_for 10 bash -c "(( \$(grep -c '^server: chat from client: kind $1\$' '$work/run.log') > ${2:-0} ))"
+}
+
+# Types a line into the chat box and sends it with Enter.
+send_line() {
+    local before
+    before=$(run_count '^server: chat from client: kind 0$')
+    restore
+    click_at "$window" 444 768 # the chat box
+    xdotool type --delay 40 "$1"
+    xdotool key Return
+    taken 0 "$before"
+}
+
+# A new hand puts the side windows away, so a window that went before its click is opened again.
+send_phrase() {
+    local phrases left top before
+    before=$(run_count '^server: chat from client: kind 2$')
+    restore
+    shown_window '常用短语' >/dev/null || click_at "$window" 689 695 # the speech button
+    wait_for 10 shown_window '常用短语' >/dev/null || fail "the speech button showed no phrases"
+    phrases=$(shown_window '常用短语') || return 1
+    shot phrases
+    read -r left top < <(corner "$phrases")
+    # The first line of list 2, which the window shows first.
+    xdotool mousemove $((left + 60)) $((top + 30)) click --repeat 2 --delay 80 1
+    taken 2 "$before"
+}
+
+send_emoticon() {
+    local picker before name='使用一次动态表情，扣除50金币'
+    before=$(run_count '^server: chat from client: kind 3$')
+    restore
+    shown_window "$name" >/dev/null || click_at "$window" 661 695 # the emoticon button
+    wait_for 10 shown_window "$name" >/dev/null || fail "the emoticon button showed no picker"
+    picker=$(shown_window "$name") || return 1
+    click_at "$picker" 54 80 # the first cell
+    taken 3 "$before"
+}
+
+# Runs step $1 up to three times until it succeeds; fails with "$2 did not reach the table server".
+attempts() {
+    local _
+    for _ in 1 2 3; do
+        "$1" && return 0
+    done
+    fail "$2 did not reach the table server"
+}
+
+# Fails when the table server refused any packet of the client.
+no_refusals() {
+    if run_said '^server: refused'; then
+        grep '^server: refused' "$work/run.log" >&2
+        fail "the table server refused the above"
+    fi
+}
+
+# Presses 继续 until the table server has one more ready message than before. The settlement
+# may still be on its way when the server has sent it: until it has unlocked the button a click
+# does nothing, so the button is pressed again now and then.
+press_continue() {
+    local before _
+    before=$(run_count '^server: client ready')
+    for _ in 1 2 3 4 5; do
+        restore
+        click_at "$window" 755 734
+        wait_for 2 bash -c "(( \$(grep -c '^server: client ready' '$work/run.log') > $before ))" && return 0
+    done
+    return 1
+}

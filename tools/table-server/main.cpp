@@ -18,7 +18,8 @@
 // with the server's clock; the login reply names the site's advert page. The client may buy
 // cigarettes and declare its stake: the server prints "buy N cigarettes" and "stake N" for each it
 // takes, "hand N stake S" at each settlement, and refuses (and counts) every other purchase
-// message.
+// message. It prints "sign up for run N" for each tournament sign-up, "ranking of run N" for each
+// ranking it sends, and "site request PATH" for each request to the site.
 #include "support/table_server/goods_pictures.h"
 #include "support/table_server/hand_server.h"
 #include "support/table_server/login_script.h"
@@ -39,13 +40,19 @@ namespace {
 
 constexpr int kLastReadyWaitMs = 30000;
 
-void PrintPorts(quint16 gamePort, const corvana::test::WebSite& site) {
+// One line of the server's log, at once: the scripts that run it read it as it comes.
+void Say(const QString& line) {
+    std::printf("%s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
+void PrintPorts(quint16 gamePort, corvana::test::WebSite& site) {
     std::printf("listening %u\nsite %u\n", gamePort, site.Port());
     std::fflush(stdout);
 }
 
 int PlayHand(QCoreApplication& app, const QCommandLineParser& parser, quint16 port,
-             const corvana::test::WebSite& site) {
+             corvana::test::WebSite& site) {
     const uint mask = parser.value(QStringLiteral("seat")).toUInt();
     if (mask != 1 && mask != 2 && mask != 4 && mask != 8) {
         std::fprintf(stderr, "--seat takes 1, 2, 4 or 8\n");
@@ -78,26 +85,18 @@ int PlayHand(QCoreApplication& app, const QCommandLineParser& parser, quint16 po
         return 1;
     }
     PrintPorts(server.Port(), site);
-    QObject::connect(&server, &corvana::test::HandServer::Refused, [](const QString& why) {
-        std::printf("refused: %s\n", qPrintable(why));
-        std::fflush(stdout);
-    });
-    QObject::connect(&server, &corvana::test::HandServer::ShopLog, [](const QString& line) {
-        std::printf("%s\n", qPrintable(line));
-        std::fflush(stdout);
-    });
-    QObject::connect(&server, &corvana::test::HandServer::ClientChat, [](int kind) {
-        std::printf("chat from client: kind %d\n", kind);
-        std::fflush(stdout);
-    });
-    QObject::connect(&server, &corvana::test::HandServer::ClientLeft, [] {
-        std::printf("client left the table\n");
-        std::fflush(stdout);
-    });
-    QObject::connect(&server, &corvana::test::HandServer::Reconnected, [] {
-        std::printf("reconnected\n");
-        std::fflush(stdout);
-    });
+    QObject::connect(&server, &corvana::test::HandServer::Refused,
+                     [](const QString& why) { Say(QStringLiteral("refused: ") + why); });
+    QObject::connect(&server, &corvana::test::HandServer::ShopLog, Say);
+    QObject::connect(&server, &corvana::test::HandServer::MatchLog, Say);
+    QObject::connect(&site, &corvana::test::WebSite::Requested,
+                     [](const QString& path) { Say(QStringLiteral("site request ") + path); });
+    QObject::connect(&server, &corvana::test::HandServer::ClientChat,
+                     [](int kind) { Say(QStringLiteral("chat from client: kind %1").arg(kind)); });
+    QObject::connect(&server, &corvana::test::HandServer::ClientLeft,
+                     [] { Say(QStringLiteral("client left the table")); });
+    QObject::connect(&server, &corvana::test::HandServer::Reconnected,
+                     [] { Say(QStringLiteral("reconnected")); });
     // After the last hand the server stays until the client says it is ready for another, so
     // the client reads the whole settlement before the connection goes; a client that never
     // says so is given up on after a while.
@@ -105,20 +104,17 @@ int PlayHand(QCoreApplication& app, const QCommandLineParser& parser, quint16 po
     lastReady.setSingleShot(true);
     const auto finish = [&] {
         const qsizetype refused = server.RefusedCount();
-        std::printf("hand over, %lld refused\n", static_cast<long long>(refused));
-        std::fflush(stdout);
+        Say(QStringLiteral("hand over, %1 refused").arg(refused));
         app.exit(refused == 0 ? 0 : 1);
     };
     QObject::connect(&lastReady, &QTimer::timeout, finish);
     QObject::connect(&server, &corvana::test::HandServer::HandOver, [&](int hand) {
-        std::printf("hand %d over\n", hand);
-        std::fflush(stdout);
+        Say(QStringLiteral("hand %1 over").arg(hand));
         if (hand == hands)
             lastReady.start(kLastReadyWaitMs);
     });
     QObject::connect(&server, &corvana::test::HandServer::ClientReady, [&] {
-        std::printf("client ready\n");
-        std::fflush(stdout);
+        Say(QStringLiteral("client ready"));
         if (lastReady.isActive()) {
             lastReady.stop();
             finish();

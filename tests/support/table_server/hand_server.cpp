@@ -20,7 +20,7 @@ constexpr int kReconnectAccepted = 1;
 constexpr int kReconnectRefused = 0;
 constexpr int kLoginNameByte = 16;
 constexpr int kLoginNameBytes = 16;
-constexpr int kRunIdByte = 16; // of the ranking request
+constexpr int kRunIdByte = 16; // of the sign-up and the ranking request
 constexpr int kSeatChangeStatus = 0;
 constexpr int kHandReadyStatus = 2;
 // The base stake the client takes when the configuration message names none, as the
@@ -79,6 +79,7 @@ void HandServer::Handle(const GamePacket& packet) {
         }
         if (play_ && MessageType(packet) == MSG_MATCH_SIGNUP) {
             Queue({play_->SignUpAnswer(packet)});
+            emit MatchLog(QStringLiteral("sign up for run %1").arg(ReadI32Le(packet, kRunIdByte)));
             return;
         }
         if (runs_ && MessageType(packet) == MSG_MATCH_RANK_REQUEST) {
@@ -90,9 +91,10 @@ void HandServer::Handle(const GamePacket& packet) {
             return;
         }
         if (options_.prizes && MessageType(packet) == MSG_PRIZE_RANKING_REQUEST) {
-            if (const std::optional<GamePacket> answer = winnings_.Answer(packet))
+            if (const std::optional<GamePacket> answer = winnings_.Answer(packet)) {
                 Queue({*answer});
-            else
+                emit ShopLog(QStringLiteral("prize ranking sent"));
+            } else
                 emit Refused(QStringLiteral("malformed prize ranking request"));
             return;
         }
@@ -205,9 +207,10 @@ void HandServer::Reconnect(const GamePacket& packet) {
 
 void HandServer::AnswerRankRequest(const GamePacket& packet) {
     const qint32 cid = ReadI32Le(packet, kRunIdByte);
-    if (std::optional<std::vector<GamePacket>> pages = runs_->RankingOf(cid))
+    if (std::optional<std::vector<GamePacket>> pages = runs_->RankingOf(cid)) {
         Queue(std::move(*pages));
-    else
+        emit MatchLog(QStringLiteral("ranking of run %1").arg(cid));
+    } else
         emit Refused(QStringLiteral("ranking asked for run %1, which is not listed").arg(cid));
 }
 

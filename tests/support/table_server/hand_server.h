@@ -99,9 +99,13 @@ signals:
     // A chat message of the client of kind (byte 9) was taken.
     void ClientChat(int kind);
     // A line of the shop's log: "buy N cigarettes" and "stake N" for each purchase and stake
-    // taken, and "hand N stake S" at each settlement, S the last stake declared (0: none). The
+    // taken, "prize ranking sent" for each prize ranking asked for and sent, and
+    // "hand N stake S" at each settlement, S the last stake declared (0: none). The
     // settlement message has no field for the stake, so the log is where it shows.
     void ShopLog(const QString& line);
+    // A line of the tournaments' log: "sign up for run N" for each sign-up request and
+    // "ranking of run N" for each ranking sent, so a run can tell the player's requests arrived.
+    void MatchLog(const QString& line);
 
 private:
     void Handle(const GamePacket& packet);

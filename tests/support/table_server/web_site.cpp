@@ -62,6 +62,7 @@ void WebSite::AddFailingFile(const QString& relativePath, const QByteArray& byte
 
 bool WebSite::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
     ++requests_;
+    emit Requested(request.url().path(QUrl::FullyEncoded));
     QHttpServerResponder responder = makeResponder(request, socket);
     if (request.method() != QHttpServerRequest::Method::Get) {
         responder.write(Status::MethodNotAllowed);

@@ -33,6 +33,10 @@ public:
     // Requests answered so far, whatever the answer.
     int Requests() const { return requests_; }
 
+signals:
+    // A request arrived for this path (as the client wrote it, before any check).
+    void Requested(const QString& path);
+
 protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
     void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
