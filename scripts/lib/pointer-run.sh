@@ -1,6 +1,7 @@
-# Sourced by the checks that drive the real program with a pointer (scripts/window-check,
-# scripts/chat-check): builds the sanitizer build's programs unless CORVANA_RUN_BIN names them,
-# starts an Xvfb screen of 1280x1024 with openbox (a window manager is needed for minimising),
+# Sourced by the scripts that drive the real program with a pointer (scripts/window-check,
+# scripts/chat-check, scripts/prize-check, scripts/tour-shots): builds the sanitizer build's
+# programs unless CORVANA_RUN_BIN names them, starts an Xvfb screen of 1280x1024 (the first free
+# display, or :N with CORVANA_DISPLAY=N) with openbox (a window manager is needed for minimising),
 # and gives the steps of a run through scripts/run: start it, find the client window, click at
 # places relative to it, open and answer the leave confirmation, and finish with the leave seen
 # by the table server, the lobby restored, the client ended and no sanitizer report. The caller
@@ -38,7 +39,8 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}print_stacktrace=1:log_pat
 export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$PWD/tests/lsan.supp
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb ${CORVANA_DISPLAY:+:$CORVANA_DISPLAY} -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+    3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
 for _ in $(seq 100); do
     [[ -s $work/display ]] && break
@@ -68,6 +70,15 @@ corner() { xwininfo -id "$1" | sed -n 's/^ *Absolute upper-left [XY]: *//p' | pa
 run_said() { grep -q -- "$1" "$work/run.log"; }
 sanitizer_reports() { compgen -G "$work/sanitizer*" >/dev/null; }
 
+# The viewable window of the client's named $1; prints its id.
+shown_window() {
+    local id
+    for id in $(xdotool search --name "^$1\$" 2>/dev/null); do
+        viewable "$id" && echo "$id" && return 0
+    done
+    return 1
+}
+
 # Brings the window back to the screen: the client puts itself away when its own turn clock
 # runs out, and a check must not mistake that for its own doing.
 restore() {
@@ -84,13 +95,7 @@ click_at() { # window, x, y (relative to the window)
 }
 
 # The leave confirmation is the window named "退出"; prints its id once it shows.
-confirmation() {
-    local id
-    for id in $(xdotool search --name '^退出$' 2>/dev/null); do
-        viewable "$id" && echo "$id" && return 0
-    done
-    return 1
-}
+confirmation() { shown_window '退出'; }
 
 # Opens the leave confirmation with a click at ($1, $2) on the client window and clicks at
 # ($3, $4) in it. A deal unloads an open confirmation, so one that is gone before the click is
