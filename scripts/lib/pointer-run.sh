@@ -1,8 +1,8 @@
-# Sourced by the checks that drive the real program with a pointer (scripts/window-check,
-# scripts/chat-check, scripts/prize-check, scripts/session-check): builds the sanitizer build's
-# programs unless CORVANA_RUN_BIN names them, runs them from a copy whose stand-in site takes a
-# free port, starts an Xvfb screen of 1280x1024 with openbox (a window manager is needed for
-# minimising), and gives the steps of a run through scripts/run: start it, find the client
+# Sourced by the scripts that drive the real program with a pointer (scripts/window-check,
+# scripts/chat-check, scripts/prize-check, scripts/session-check, scripts/tour-shots): builds the
+# sanitizer build's programs unless CORVANA_RUN_BIN names them, runs them from a copy whose
+# stand-in site takes a free port, starts an Xvfb screen of 1280x1024 (the first free display,
+# or :N with CORVANA_DISPLAY=N) with openbox (a window manager is needed for minimising), and gives the steps of a run through scripts/run: start it, find the client
 # window, click at places relative to it, chat, press 继续, open and answer the leave
 # confirmation, and finish with the leave seen by the table server, the lobby restored, the
 # client ended and no sanitizer report. The caller sets check (its name) and runs from the
@@ -54,7 +54,8 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}print_stacktrace=1:log_pat
 export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$PWD/tests/lsan.supp
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb ${CORVANA_DISPLAY:+:$CORVANA_DISPLAY} -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+    3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
 for _ in $(seq 100); do
     [[ -s $work/display ]] && break
@@ -235,13 +236,13 @@ send_emoticon() {
     taken 3 "$before"
 }
 
-# Runs step $1 up to three times until it succeeds; fails with "$2 did not reach the table server".
+# Runs step $1 up to three times until it succeeds; fails naming it by $2.
 attempts() {
     local _
     for _ in 1 2 3; do
         "$1" && return 0
     done
-    fail "$2 did not reach the table server"
+    fail "$2 failed three times"
 }
 
 # Fails when the table server refused any packet of the client.
