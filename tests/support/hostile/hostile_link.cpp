@@ -29,8 +29,10 @@ qint64 HostileLink::Unread() const {
 void HostileLink::Write(const HostileWrite& write) {
     if (!LoggedIn())
         return;
+    // A client that goes while the pieces leave takes no more of them.
     for (const QByteArray& piece : write.pieces)
-        link_.Write(piece);
+        if (link_.IsConnected())
+            link_.Write(piece);
     written_.push_back(write.pieces);
 }
 
