@@ -1,35 +1,11 @@
 #include "client_run.h"
 
+#include "support/lobby/client_folder.h"
+
 #include <QDir>
-#include <QFile>
 #include <QProcessEnvironment>
 
 namespace corvana::test {
-namespace {
-
-bool CopyFolder(const QString& from, const QString& to) {
-    QDir().mkpath(to);
-    for (const QFileInfo& entry :
-         QDir(from).entryInfoList(QDir::NoDotAndDotDot | QDir::AllEntries)) {
-        const QString target = QDir(to).filePath(entry.fileName());
-        if (entry.isDir() ? !CopyFolder(entry.filePath(), target)
-                          : !QFile::copy(entry.filePath(), target))
-            return false;
-    }
-    return true;
-}
-
-// Name, token, server, port, location, connection kind (0 direct, 5 SOCKS5), proxy address,
-// proxy port, proxy user and password, ordinary lobby (so the client looks for the lobby under
-// its usual title), site and game folder.
-QString CommandLine(quint16 serverPort, quint16 proxyPort, const QString& game) {
-    const QString proxy = proxyPort == 0 ? QStringLiteral("0$$0$$")
-                                         : QStringLiteral("5$127.0.0.1$%1$$").arg(proxyPort);
-    return QStringLiteral("player1$demo-token$127.0.0.1$%1$本地测试桌$").arg(serverPort) + proxy +
-           QStringLiteral("$0$$$1$") + game + QStringLiteral("$");
-}
-
-} // namespace
 
 ClientRun::ClientRun() {
     server_.setProcessChannelMode(QProcess::MergedChannels);
@@ -43,15 +19,13 @@ ClientRun::~ClientRun() {
 }
 
 QString ClientRun::Start(const QStringList& serverOptions, quint16 proxyPort) {
-    const QString bin = dir_.filePath(QStringLiteral("bin"));
-    const QString program = QDir(bin).filePath(QStringLiteral("corvana"));
+    const QString program =
+        LayOutClientFolder(dir_.path(), QStringLiteral(CORVANA_PROGRAM),
+                           QStringLiteral(CORVANA_COMMON_DIR), QStringLiteral(GAME_FOLDER));
+    if (program.isEmpty())
+        return QStringLiteral("cannot set up the run's folder");
     const QString game = dir_.filePath(QStringLiteral("game"));
     const QString runtime = dir_.filePath(QStringLiteral("run"));
-    if (!QDir().mkpath(bin) || !QFile::copy(QStringLiteral(CORVANA_PROGRAM), program) ||
-        !QFile::link(QStringLiteral(CORVANA_COMMON_DIR), dir_.filePath(QStringLiteral("common"))) ||
-        !CopyFolder(QStringLiteral(GAME_FOLDER), game) || !QDir().mkpath(runtime) ||
-        !QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
-        return QStringLiteral("cannot set up the run's folder");
 
     server_.start(QStringLiteral(TABLE_SERVER_PROGRAM),
                   QStringList{QStringLiteral("--play")} << serverOptions);
@@ -68,7 +42,7 @@ QString ClientRun::Start(const QStringList& serverOptions, quint16 proxyPort) {
     lobby_.setProcessEnvironment(environment);
     lobby_.start(QStringLiteral(TEST_LOBBY_PROGRAM),
                  {QStringLiteral("--title"), QStringLiteral("Velmora山庄"), program,
-                  CommandLine(port, proxyPort, game)});
+                  LobbyCommandLine(port, proxyPort, game)});
     return lobby_.waitForStarted() ? QString() : QStringLiteral("the lobby did not start");
 }
 

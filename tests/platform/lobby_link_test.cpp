@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace corvana {
@@ -100,6 +101,20 @@ TEST_F(LobbyLinkTest, TheLobbyStartsTheClientWithItsCommandLine) {
     ASSERT_TRUE(lobby.Start(kTitle, {QStringLiteral("/bin/echo"), QStringLiteral("a$b$ c$")}));
     EXPECT_TRUE(lobby.WaitForLine(QStringLiteral("a$b$ c$")));
     EXPECT_TRUE(lobby.WaitForLine(QStringLiteral("client exited 0")));
+}
+
+// A crash is told apart from an exit with that number, and the client's process id comes first.
+TEST_F(LobbyLinkTest, TheLobbyTellsTheClientsProcessAndAnEndByASignal) {
+    ASSERT_TRUE(lobby.Start(kTitle, {QStringLiteral("/bin/sh"), QStringLiteral("-c"),
+                                     QStringLiteral("echo pid $$; kill -SEGV $$")}));
+    EXPECT_TRUE(lobby.WaitForLine(QStringLiteral("client killed by signal 11")));
+    EXPECT_EQ(lobby.Count(QStringLiteral("client exited 11")), 0);
+    const QStringList lines = lobby.Lines();
+    const auto started = std::find_if(lines.begin(), lines.end(), [](const QString& line) {
+        return line.startsWith(QStringLiteral("client started "));
+    });
+    ASSERT_NE(started, lines.end());
+    EXPECT_TRUE(lines.contains(QStringLiteral("pid ") + started->mid(15)));
 }
 
 TEST(LobbyLinkWithoutLobby, RestoreEndsTheProgram) {

@@ -26,8 +26,11 @@ TestLobby::TestLobby(QString endpointDir, QObject* parent)
     : QObject(parent), endpointDir_(std::move(endpointDir)) {
     server_.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&server_, &QLocalServer::newConnection, this, &TestLobby::Accept);
-    connect(&client_, &QProcess::finished, this,
-            [this](int code) { Record(QStringLiteral("client exited %1").arg(code)); });
+    connect(&client_, &QProcess::finished, this, [this](int code, QProcess::ExitStatus status) {
+        Record(status == QProcess::CrashExit
+                   ? QStringLiteral("client killed by signal %1").arg(code)
+                   : QStringLiteral("client exited %1").arg(code));
+    });
 }
 
 TestLobby::~TestLobby() {
@@ -65,7 +68,10 @@ void TestLobby::SendToClients(quint32 msg) {
 bool TestLobby::StartClient(const QString& program, const QStringList& arguments) {
     client_.setProcessChannelMode(QProcess::ForwardedChannels);
     client_.start(program, arguments);
-    return client_.waitForStarted();
+    if (!client_.waitForStarted())
+        return false;
+    Record(QStringLiteral("client started %1").arg(client_.processId()));
+    return true;
 }
 
 void TestLobby::Accept() {

@@ -35,7 +35,8 @@ public:
     void SendToClients(quint32 msg);
     int ListeningClients() const { return static_cast<int>(listeners_.size()); }
 
-    // Starts the client with a full command line; its end is logged as "client exited N".
+    // Starts the client with a full command line, logged as "client started PID"; its end is
+    // logged as "client exited N", or "client killed by signal N" when a signal ended it.
     bool StartClient(const QString& program, const QStringList& arguments);
 
     const QStringList& Log() const { return log_; }

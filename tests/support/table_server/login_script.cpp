@@ -10,15 +10,23 @@ constexpr int kAccepted = 1;
 
 } // namespace
 
+GamePacket LoginReplyPacket() {
+    return ServerPacket(MSG_LOGIN_REPLY)
+        .Set("result", kAccepted)
+        .Set("turnSeconds", 15)
+        .Set("seat", 1)
+        .Set("seq0", 0x01)
+        .Set("seq1", 0x01);
+}
+
+GamePacket ReconnectReplyPacket() {
+    return ServerPacket(MSG_RECONNECT_REPLY).Set("result", kAccepted);
+}
+
 TableScript LoginScript() {
     return {
         ExpectStep{{{kTypeByte, MSG_LOGIN}}},
-        SendStep{ServerPacket(MSG_LOGIN_REPLY)
-                     .Set("result", kAccepted)
-                     .Set("turnSeconds", 15)
-                     .Set("seat", 1)
-                     .Set("seq0", 0x01)
-                     .Set("seq1", 0x01)},
+        SendStep{LoginReplyPacket()},
     };
 }
 
@@ -33,7 +41,7 @@ TableScript DropAndReconnectScript(std::array<quint8, 2> seq, qint32 handId) {
                     {kHandIdByte + 1, static_cast<quint8>(id >> 8)},
                     {kHandIdByte + 2, static_cast<quint8>(id >> 16)},
                     {kHandIdByte + 3, static_cast<quint8>(id >> 24)}}},
-        SendStep{ServerPacket(MSG_RECONNECT_REPLY).Set("result", kAccepted)},
+        SendStep{ReconnectReplyPacket()},
     };
 }
 

@@ -6,6 +6,11 @@
 
 namespace corvana::test {
 
+// The reply that accepts a login (turn seconds and sequence bytes of the server's choosing),
+// and the one that accepts a reconnection.
+GamePacket LoginReplyPacket();
+GamePacket ReconnectReplyPacket();
+
 // What a table server does for a client that comes to sit down: wait for its login and accept
 // it with a login reply (turn seconds and sequence bytes of the server's choosing).
 TableScript LoginScript();

@@ -23,6 +23,10 @@ bool PacketLink::IsConnected() const {
     return client_ && client_->state() == QAbstractSocket::ConnectedState;
 }
 
+const QTcpSocket* PacketLink::Client() const {
+    return client_;
+}
+
 void PacketLink::Write(QByteArrayView bytes) {
     if (!client_)
         return;
@@ -42,6 +46,7 @@ void PacketLink::Accept() {
         client_ = socket;
         ++connections_;
         inbox_.clear();
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         connect(socket, &QTcpSocket::readyRead, this, &PacketLink::Read);
         // Only the close of the client of the moment counts, and the socket may be half
         // destroyed when it says so: it is told apart by its number.

@@ -24,6 +24,9 @@ public:
     quint16 Port() const { return server_.serverPort(); }
     bool IsConnected() const;
     int Connections() const { return connections_; }
+    // The client of the moment's socket, or nullptr.
+    const QTcpSocket* Client() const;
+    // Writes at once; each write leaves as a segment of its own.
     void Write(QByteArrayView bytes);
     void Close();
 

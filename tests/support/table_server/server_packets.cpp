@@ -262,6 +262,14 @@ constexpr std::array kMatchChampion{
     FieldSpec{"prize", 56, GbkText, 200},
 };
 
+// The table number, a field the client ignores and the seat count, then four seat records of
+// 28 bytes: the name, the score at 20 and the place at 24.
+constexpr std::array kMatchTable{
+    FieldSpec{"table", 16, I32Le, 4},        FieldSpec{"unused", 20, I32Le, 4},
+    FieldSpec{"count", 24, I32Le, 4},        FieldSpec{"name", 28, SingleByteText, 16, 4, 28},
+    FieldSpec{"score", 48, I32Le, 4, 4, 28}, FieldSpec{"place", 52, I32Le, 4, 4, 28},
+};
+
 constexpr std::array kMatchRemind{
     FieldSpec{"seconds", 16, I32Le, 4},
 };
@@ -352,6 +360,8 @@ std::span<const FieldSpec> ServerMessageFields(quint8 type) {
         return kMatchChampion;
     case MSG_MATCH_REMIND:
         return kMatchRemind;
+    case MSG_MATCH_TABLE:
+        return kMatchTable;
     case MSG_MY_COINS:
         return kMyCoins;
     case MSG_PLAYER_COINS:

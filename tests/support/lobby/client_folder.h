@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+namespace corvana::test {
+
+// The lobby's command line for a client that plays at the server on 127.0.0.1:serverPort
+// (through the SOCKS5 proxy on proxyPort unless that is 0), with its game folder.
+QString LobbyCommandLine(quint16 serverPort, quint16 proxyPort, const QString& gameFolder);
+
+// Lays out a folder the way the lobby installs the client: bin/corvana (a copy of program, so
+// the files the client keeps beside itself land in the folder), common/ (the shared sounds,
+// linked) and game/ (a copy of gameFolder), plus run/, a private runtime folder for the lobby
+// link. Returns the client's path, or an empty string when the folder cannot be laid out.
+QString LayOutClientFolder(const QString& root, const QString& program, const QString& commonDir,
+                           const QString& gameFolder);
+
+} // namespace corvana::test
