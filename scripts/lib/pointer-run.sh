@@ -39,8 +39,13 @@ mkdir -p "$work/run/bin"
 ln -s "$built/../common" "$work/run/common"
 cp "$built"/{corvana,table-server,test-lobby} "$work/run/bin/"
 for file in "$built"/*; do
-    # The settings and data beside the programs, not the other programs or a kept hand history.
-    [[ -x $file && ! -d $file || ${file##*/} == info.qx ]] || cp -r "$file" "$work/run/bin/"
+    # The settings and data beside the programs, not the other programs nor what a client of an
+    # earlier run wrote there (hand history, stakes, tournament configuration): each run starts
+    # as a new installation.
+    case ${file##*/} in
+    info.qx | userinfo.ini | match_cfg.xml) continue ;;
+    esac
+    [[ -x $file && ! -d $file ]] || cp -r "$file" "$work/run/bin/"
 done
 bin=$work/run/bin
 site_port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')

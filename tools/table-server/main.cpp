@@ -108,13 +108,20 @@ int PlayHand(QCoreApplication& app, const QCommandLineParser& parser, quint16 po
         app.exit(refused == 0 ? 0 : 1);
     };
     QObject::connect(&lastReady, &QTimer::timeout, finish);
+    // The ready message may come before the last of what follows the settlement has gone out.
+    int readyAfter = 0;
     QObject::connect(&server, &corvana::test::HandServer::HandOver, [&](int hand) {
         Say(QStringLiteral("hand %1 over").arg(hand));
-        if (hand == hands)
+        if (hand != hands)
+            return;
+        if (readyAfter == hands)
+            finish();
+        else
             lastReady.start(kLastReadyWaitMs);
     });
-    QObject::connect(&server, &corvana::test::HandServer::ClientReady, [&] {
+    QObject::connect(&server, &corvana::test::HandServer::ClientReady, [&](int hand) {
         Say(QStringLiteral("client ready"));
+        readyAfter = hand;
         if (lastReady.isActive()) {
             lastReady.stop();
             finish();

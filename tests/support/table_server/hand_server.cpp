@@ -119,7 +119,7 @@ void HandServer::Handle(const GamePacket& packet) {
         for (qsizetype i = refusedBefore; i < game_->Violations().size(); ++i)
             emit Refused(game_->Violations()[i]);
         if (game_->ClientReady()) {
-            emit ClientReady();
+            emit ClientReady(game_->HandsDealt());
             if (options_.hands == 0 || game_->HandsDealt() < options_.hands) {
                 if (options_.goods)
                     Queue({goods_.SpendChip()});

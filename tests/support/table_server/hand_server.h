@@ -93,7 +93,9 @@ signals:
     // The client came back after a drop and the hand goes on.
     void Reconnected();
     // The client said it is ready for the next hand: it has read the whole settlement.
-    void ClientReady();
+    // hand: the hands dealt so far; the ready message may arrive before the server has sent the
+    // last of what follows that hand's settlement.
+    void ClientReady(int hand);
     // The client sent its leave message.
     void ClientLeft();
     // A chat message of the client of kind (byte 9) was taken.
