@@ -1,23 +1,13 @@
 #include "client_run.h"
 
+#include "support/copy_folder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
 
 namespace corvana::test {
 namespace {
-
-bool CopyFolder(const QString& from, const QString& to) {
-    QDir().mkpath(to);
-    for (const QFileInfo& entry :
-         QDir(from).entryInfoList(QDir::NoDotAndDotDot | QDir::AllEntries)) {
-        const QString target = QDir(to).filePath(entry.fileName());
-        if (entry.isDir() ? !CopyFolder(entry.filePath(), target)
-                          : !QFile::copy(entry.filePath(), target))
-            return false;
-    }
-    return true;
-}
 
 // Name, token, server, port, location, connection kind (0 direct, 5 SOCKS5), proxy address,
 // proxy port, proxy user and password, ordinary lobby (so the client looks for the lobby under

@@ -10,7 +10,7 @@ constexpr int kAccepted = 1;
 
 } // namespace
 
-TableScript LoginScript() {
+TableScript LoginScript(const QString& advertUrl) {
     return {
         ExpectStep{{{kTypeByte, MSG_LOGIN}}},
         SendStep{ServerPacket(MSG_LOGIN_REPLY)
@@ -18,7 +18,8 @@ TableScript LoginScript() {
                      .Set("turnSeconds", 15)
                      .Set("seat", 1)
                      .Set("seq0", 0x01)
-                     .Set("seq1", 0x01)},
+                     .Set("seq1", 0x01)
+                     .Set("advert", advertUrl)},
     };
 }
 
