@@ -29,10 +29,9 @@ QString LobbyCommandLine(quint16 serverPort, const QString& gameDir) {
 
 } // namespace
 
-bool RunFolder::Prepare() {
+bool RunFolder::Prepare(const QString& client) {
     const QString bin = QFileInfo(Program()).path();
-    return dir_.isValid() && QDir().mkpath(bin) &&
-           QFile::copy(QStringLiteral(CORVANA_PROGRAM), Program()) &&
+    return dir_.isValid() && QDir().mkpath(bin) && QFile::copy(client, Program()) &&
            QFile::link(QStringLiteral(CORVANA_COMMON_DIR),
                        dir_.filePath(QStringLiteral("common"))) &&
            test::CopyFolder(QStringLiteral(GAME_FOLDER), GameDir()) &&

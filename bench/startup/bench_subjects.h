@@ -21,7 +21,8 @@ inline const QString kLobbyTitle = QStringLiteral("Velmora山庄");
 // holding the lobby's endpoint and the client's lock.
 class RunFolder {
 public:
-    bool Prepare();
+    // client: the program to copy in.
+    bool Prepare(const QString& client);
     QString Program() const;
     QString GameDir() const;
     QString RuntimeDir() const;

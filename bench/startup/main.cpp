@@ -3,7 +3,7 @@
 // game server on loopback, several times in turn. Prints the figures and the ratios
 // client/bare and exits 1 when a ratio is over its bound, so it can serve as a check.
 //
-//   bench_startup [--runs N] [--settle-ms MS] [--idle-ms MS]
+//   bench_startup [--runs N] [--settle-ms MS] [--idle-ms MS] [--client PROGRAM]
 #include "bench_subjects.h"
 #include "process_probe.h"
 #include "program_run.h"
@@ -29,6 +29,7 @@ struct Options {
     int runs = 7;
     int settleMs = 5000;
     int idleMs = 10000;
+    QString client;
 };
 
 struct Settled {
@@ -39,6 +40,7 @@ struct Settled {
 };
 
 struct SubjectFigures {
+    std::vector<double> connectMs;
     std::vector<double> loginMs;
     Settled settled;
 };
@@ -73,6 +75,7 @@ bool RunOnce(const Subject& subject, bool last, const Options& options, SubjectF
         std::fprintf(stderr, "%s sent no packet\n", qPrintable(subject.name));
         return false;
     }
+    into.connectMs.push_back(run.ConnectedMs());
     into.loginMs.push_back(ms);
     if (last)
         into.settled = MeasureSettled(run, options.settleMs, options.idleMs);
@@ -94,7 +97,7 @@ bool Report(const char* what, double bare, double client, const char* unit, doub
 
 int Run(const Options& options) {
     RunFolder folder;
-    if (!folder.Prepare()) {
+    if (!folder.Prepare(options.client)) {
         std::fprintf(stderr, "cannot set up the run's folder\n");
         return 2;
     }
@@ -122,6 +125,10 @@ int Run(const Options& options) {
                 options.runs, options.settleMs, options.idleMs);
     bool within = Report("start to the whole login packet", Median(bareFigures.loginMs),
                          Median(clientFigures.loginMs), "ms", kLoginBound);
+    // Where the start goes: the program's own work up to its connection, then whatever it does
+    // before it sends (the client's pump sends the login on its fourth 50 ms tick).
+    Report("  of which start to the connection", Median(bareFigures.connectMs),
+           Median(clientFigures.connectMs), "ms", 0);
     within &=
         Report("resident memory, the process alone", static_cast<double>(b.alone.residentKb) / 1024,
                static_cast<double>(c.alone.residentKb) / 1024, "MiB", kMemoryBound);
@@ -151,11 +158,14 @@ int main(int argc, char** argv) {
         {u"settle-ms"_qs, u"Wait at the table before memory is read."_qs, u"ms"_qs, u"5000"_qs});
     parser.addOption({u"idle-ms"_qs, u"Stretch over which idle processor time is read."_qs,
                       u"ms"_qs, u"10000"_qs});
+    parser.addOption({u"client"_qs, u"The client program (default: this build's)."_qs,
+                      u"program"_qs, QStringLiteral(CORVANA_PROGRAM)});
     parser.process(app);
     const corvana::bench::Options options{
         .runs = std::max(1, parser.value(u"runs"_qs).toInt()),
         .settleMs = std::max(0, parser.value(u"settle-ms"_qs).toInt()),
         .idleMs = std::max(1, parser.value(u"idle-ms"_qs).toInt()),
+        .client = parser.value(u"client"_qs),
     };
     return corvana::bench::Run(options);
 }

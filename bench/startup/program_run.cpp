@@ -12,6 +12,10 @@ ProgramRun::ProgramRun(test::TableScript script) : server_(std::move(script)) {
     // What the programs print (the browser's start-up report among it) would bury the figures.
     process_.setStandardOutputFile(QProcess::nullDevice());
     process_.setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(&server_, &test::TableServer::ClientConnected, [this] {
+        if (connectedNs_ < 0)
+            connectedNs_ = sinceStart_.nsecsElapsed();
+    });
     QObject::connect(&server_, &test::TableServer::PacketArrived, [this] {
         if (firstPacketNs_ < 0)
             firstPacketNs_ = sinceStart_.nsecsElapsed();
@@ -37,7 +41,7 @@ bool ProgramRun::Listen() {
 bool ProgramRun::Start(const QString& program, const QStringList& arguments,
                        const QProcessEnvironment& environment) {
     process_.setProcessEnvironment(environment);
-    firstPacketNs_ = -1;
+    connectedNs_ = firstPacketNs_ = -1;
     sinceStart_.start();
     process_.start(program, arguments);
     return process_.waitForStarted();
@@ -51,7 +55,7 @@ double ProgramRun::WaitForFirstPacket(int timeoutMs) {
         QObject::connect(&process_, &QProcess::finished, &loop, &QEventLoop::quit);
         loop.exec();
     }
-    return firstPacketNs_ < 0 ? -1 : static_cast<double>(firstPacketNs_) / 1e6;
+    return ToMs(firstPacketNs_);
 }
 
 void ProgramRun::Pass(int ms) {

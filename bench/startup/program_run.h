@@ -29,15 +29,20 @@ public:
     // Milliseconds from the start to the last byte of the first packet at the server; negative
     // when none arrived within timeoutMs.
     double WaitForFirstPacket(int timeoutMs);
+    // Milliseconds from the start to the connection at the server; negative before it.
+    double ConnectedMs() const { return ToMs(connectedNs_); }
     // Runs the event loop (the server answering) for ms milliseconds.
     static void Pass(int ms);
     bool IsRunning() const { return process_.state() == QProcess::Running; }
     qint64 Pid() const { return process_.processId(); }
 
 private:
+    static double ToMs(qint64 ns) { return ns < 0 ? -1 : static_cast<double>(ns) / 1e6; }
+
     test::TableServer server_;
     QProcess process_;
     QElapsedTimer sinceStart_;
+    qint64 connectedNs_ = -1;
     qint64 firstPacketNs_ = -1;
 };
 
