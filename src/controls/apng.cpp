@@ -1,5 +1,7 @@
 #include "controls/apng.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QPainter>
 #include <limits>
 
@@ -18,21 +20,32 @@ APNG* APNG::NewSibling() const {
 void APNG::LoadAnimation(int id, int left, int top, int columns, int rows) {
     if (columns < 1 || rows < 1 || !resources_)
         return;
-    QImage sheet;
-    if (!sheet.loadFromData(resources_(QStringLiteral("APNG"), id)))
+    QByteArray bytes = resources_(QStringLiteral("APNG"), id);
+    QBuffer buffer(&bytes);
+    QImageReader header(&buffer);
+    const QSize size = header.size(); // read from the header: no pixel is decoded yet
+    if (!header.canRead() || size.isEmpty())
         return;
-    sheet_ = sheet.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    sheetBytes_ = std::move(bytes);
+    sheet_ = QImage();
     columns_ = columns;
     rows_ = rows;
     left_ = left;
     top_ = top;
-    cellWidth_ = sheet_.width() / columns;
-    cellHeight_ = sheet_.height() / rows;
+    cellWidth_ = size.width() / columns;
+    cellHeight_ = size.height() / rows;
+}
+
+const QImage& APNG::Sheet() {
+    if (sheet_.isNull() && !sheetBytes_.isEmpty())
+        sheet_ = QImage::fromData(sheetBytes_).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return sheet_;
 }
 
 void APNG::CopyStateFrom(const APNG& source) {
     CopyKitStateFrom(source);
     resources_ = source.resources_;
+    sheetBytes_ = source.sheetBytes_;
     sheet_ = source.sheet_;
     columns_ = source.columns_;
     rows_ = source.rows_;
@@ -70,7 +83,7 @@ void APNG::Step() {
 }
 
 QRect APNG::ShownCell() {
-    if (sheet_.isNull())
+    if (sheetBytes_.isEmpty())
         return {};
     const qint64 cells = qint64(columns_) * rows_;
     frame_ = static_cast<qint32>(frame_ % cells);
@@ -80,7 +93,7 @@ QRect APNG::ShownCell() {
 
 void APNG::paintEvent(QPaintEvent*) {
     const QRect cell = ShownCell();
-    if (cell.isEmpty())
+    if (cell.isEmpty() || Sheet().isNull())
         return;
     QPainter painter(this);
     painter.drawImage(QRect(left_, top_, cellWidth_, cellHeight_), sheet_, cell);

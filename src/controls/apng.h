@@ -9,14 +9,16 @@
 namespace corvana {
 
 // Shows one cell of a sprite sheet (a PNG with alpha, cut into a grid of equal cells numbered
-// row by row) and steps through the cells on a timer.
+// row by row) and steps through the cells on a timer. A sheet's pixels are decoded when it is
+// first painted: most sheets belong to awards and banners that stay hidden for a long while
+// after the start, so neither the start nor the memory pays for them early.
 class APNG : public KitControl<QWidget> {
     Q_OBJECT
 public:
     APNG(ResourceBytes resources, QWidget* parent, TimerDriver* timers = nullptr);
 
     // Loads "APNG" resource `id`, to be drawn at (left, top) inside the control. A grid below
-    // 1 x 1, an absent resource or bytes that do not decode leave everything as it was. The
+    // 1 x 1, an absent resource or bytes that are no picture leave everything as it was. The
     // cell counter is kept.
     void LoadAnimation(int id, int left, int top, int columns, int rows);
     // Stops the timer; a frame of 0 or more is shown.
@@ -44,9 +46,13 @@ private:
     void Show(int frame);
     void Step();
 
+    // The sheet decoded and premultiplied at its first painting, so a frame is one rectangle copy.
+    const QImage& Sheet();
+
     ResourceBytes resources_;
     TimerDriver* timers_;
-    QImage sheet_; // premultiplied once per load, so a frame is one rectangle copy
+    QByteArray sheetBytes_; // the loaded sheet as stored; empty: none loaded
+    QImage sheet_;
     int columns_ = 0;
     int rows_ = 0;
     int left_ = 0;

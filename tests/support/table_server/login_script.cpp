@@ -10,23 +10,24 @@ constexpr int kAccepted = 1;
 
 } // namespace
 
-GamePacket LoginReplyPacket() {
+GamePacket LoginReplyPacket(const QString& advertUrl) {
     return ServerPacket(MSG_LOGIN_REPLY)
         .Set("result", kAccepted)
         .Set("turnSeconds", 15)
         .Set("seat", 1)
         .Set("seq0", 0x01)
-        .Set("seq1", 0x01);
+        .Set("seq1", 0x01)
+        .Set("advert", advertUrl);
 }
 
 GamePacket ReconnectReplyPacket() {
     return ServerPacket(MSG_RECONNECT_REPLY).Set("result", kAccepted);
 }
 
-TableScript LoginScript() {
+TableScript LoginScript(const QString& advertUrl) {
     return {
         ExpectStep{{{kTypeByte, MSG_LOGIN}}},
-        SendStep{LoginReplyPacket()},
+        SendStep{LoginReplyPacket(advertUrl)},
     };
 }
 

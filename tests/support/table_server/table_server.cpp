@@ -5,7 +5,10 @@ namespace corvana::test {
 TableServer::TableServer(TableScript script, QObject* parent)
     : QObject(parent), script_(std::move(script)) {
     waitTimer_.setSingleShot(true);
-    connect(&link_, &PacketLink::Connected, this, &TableServer::Run);
+    connect(&link_, &PacketLink::Connected, this, [this] {
+        emit ClientConnected();
+        Run();
+    });
     connect(&link_, &PacketLink::PacketReceived, this, [this](const GamePacket& packet) {
         received_.push_back(packet);
         unchecked_.push_back(packet);

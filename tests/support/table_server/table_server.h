@@ -37,7 +37,9 @@ public:
 
 signals:
     void Finished(bool succeeded);
-    // What the client does, as it reaches the server: a packet, the close of its connection.
+    // What the client does, as it reaches the server: its connection, a packet, the close of
+    // its connection.
+    void ClientConnected();
     void PacketArrived(const GamePacket& packet);
     void ClientClosed();
 

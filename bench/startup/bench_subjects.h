@@ -1,0 +1,50 @@
+#pragma once
+
+#include "support/table_server/table_script.h"
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+
+namespace corvana::test {
+class WebSite;
+}
+
+namespace corvana::bench {
+
+inline const QString kLobbyTitle = QStringLiteral("Velmora山庄");
+
+// The folder both programs run in: a copy of the client beside the shared sound folder (the
+// hand history it keeps beside itself lands here), a game folder and a private runtime folder
+// holding the lobby's endpoint and the client's lock.
+class RunFolder {
+public:
+    // client: the program to copy in.
+    bool Prepare(const QString& client);
+    QString Program() const;
+    QString GameDir() const;
+    QString RuntimeDir() const;
+    QString LobbyDir() const;
+
+private:
+    QTemporaryDir dir_;
+};
+
+// A program the benchmark starts, with the server script that answers it.
+struct Subject {
+    QString name;
+    QString program;
+    std::function<QStringList(quint16 serverPort)> arguments;
+    QProcessEnvironment environment;
+    test::TableScript script;
+};
+
+// The yardstick: connects and sends its packet; the server only takes it.
+Subject BareSubject(const RunFolder& folder);
+// The client as the lobby starts it, logged in by the server, whose login reply names the
+// site's advert page.
+Subject ClientSubject(const RunFolder& folder, const test::WebSite& site);
+
+} // namespace corvana::bench

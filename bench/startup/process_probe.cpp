@@ -1,0 +1,85 @@
+#include "process_probe.h"
+
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <unistd.h>
+#include <unordered_map>
+
+namespace corvana::bench {
+namespace {
+
+QByteArray ReadProcFile(qint64 pid, const char* name) {
+    QFile file(QStringLiteral("/proc/%1/%2").arg(pid).arg(QLatin1String(name)));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The fields of /proc/PID/stat after the command name, which may hold blanks and parentheses:
+// the first of them is field 3 (the state).
+QList<QByteArray> StatFieldsFrom3(qint64 pid) {
+    const QByteArray stat = ReadProcFile(pid, "stat");
+    const qsizetype nameEnd = stat.lastIndexOf(')');
+    if (nameEnd < 0)
+        return {};
+    return stat.mid(nameEnd + 2).split(' ');
+}
+
+qint64 ResidentKb(qint64 pid) {
+    for (const QByteArray& line : ReadProcFile(pid, "status").split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').front().toLongLong();
+    return 0;
+}
+
+double CpuMs(qint64 pid) {
+    const QList<QByteArray> fields = StatFieldsFrom3(pid);
+    constexpr int kUtime = 14 - 3;
+    constexpr int kStime = 15 - 3;
+    if (fields.size() <= kStime)
+        return 0;
+    const qint64 ticks = fields[kUtime].toLongLong() + fields[kStime].toLongLong();
+    return 1000.0 * static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+} // namespace
+
+ProcessFigures FiguresOf(qint64 pid) {
+    const qint64 resident = ResidentKb(pid);
+    return {resident, CpuMs(pid), resident > 0 ? 1 : 0};
+}
+
+ProcessFigures FiguresOfTree(qint64 pid) {
+    ProcessFigures total = FiguresOf(pid);
+    for (qint64 child : DescendantsOf(pid)) {
+        const ProcessFigures figures = FiguresOf(child);
+        total.residentKb += figures.residentKb;
+        total.cpuMs += figures.cpuMs;
+        total.processes += figures.processes;
+    }
+    return total;
+}
+
+std::vector<qint64> DescendantsOf(qint64 pid) {
+    std::unordered_multimap<qint64, qint64> childrenOf;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool isPid = false;
+        const qint64 process = entry.toLongLong(&isPid);
+        const QList<QByteArray> fields = isPid ? StatFieldsFrom3(process) : QList<QByteArray>();
+        if (fields.size() > 1)
+            childrenOf.emplace(fields[1].toLongLong(), process); // field 4: the parent
+    }
+    std::vector<qint64> found;
+    std::vector<qint64> open{pid};
+    while (!open.empty()) {
+        const qint64 parent = open.back();
+        open.pop_back();
+        const auto [first, last] = childrenOf.equal_range(parent);
+        for (auto it = first; it != last; ++it) {
+            found.push_back(it->second);
+            open.push_back(it->second);
+        }
+    }
+    return found;
+}
+
+} // namespace corvana::bench

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QtGlobal>
+#include <vector>
+
+namespace corvana::bench {
+
+// What /proc tells about a running process: resident memory and processor time, of the process
+// alone or of it and every process it started, directly or not. A process that has gone counts
+// nothing.
+struct ProcessFigures {
+    qint64 residentKb = 0;
+    double cpuMs = 0; // utime + stime
+    int processes = 0;
+};
+
+ProcessFigures FiguresOf(qint64 pid);
+// The process and its descendants, added up.
+ProcessFigures FiguresOfTree(qint64 pid);
+// The processes pid started, their children and so on, in no order.
+std::vector<qint64> DescendantsOf(qint64 pid);
+
+} // namespace corvana::bench
