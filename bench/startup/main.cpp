@@ -30,6 +30,7 @@ struct Options {
     int settleMs = 5000;
     int idleMs = 10000;
     QString client;
+    bool reportOnly = false; // a ratio over its bound is marked, not a failure
 };
 
 struct Settled {
@@ -140,7 +141,7 @@ int Run(const Options& options) {
            static_cast<double>(c.withChildren.residentKb) / 1024, "MiB", 0);
     Report("  idle processor time", b.idleCpuWithChildrenMs, c.idleCpuWithChildrenMs, "ms", 0);
     std::printf("%s\n", within ? "within bounds" : "OVER a bound");
-    return within ? 0 : 1;
+    return within || options.reportOnly ? 0 : 1;
 }
 
 } // namespace
@@ -158,6 +159,8 @@ int main(int argc, char** argv) {
         {u"settle-ms"_qs, u"Wait at the table before memory is read."_qs, u"ms"_qs, u"5000"_qs});
     parser.addOption({u"idle-ms"_qs, u"Stretch over which idle processor time is read."_qs,
                       u"ms"_qs, u"10000"_qs});
+    parser.addOption(
+        {u"report-only"_qs, u"Print the ratios; one over its bound does not fail the run."_qs});
     parser.addOption({u"client"_qs, u"The client program (default: this build's)."_qs,
                       u"program"_qs, QStringLiteral(CORVANA_PROGRAM)});
     parser.process(app);
@@ -166,6 +169,7 @@ int main(int argc, char** argv) {
         .settleMs = std::max(0, parser.value(u"settle-ms"_qs).toInt()),
         .idleMs = std::max(1, parser.value(u"idle-ms"_qs).toInt()),
         .client = parser.value(u"client"_qs),
+        .reportOnly = parser.isSet(u"report-only"_qs),
     };
     return corvana::bench::Run(options);
 }
