@@ -2,6 +2,7 @@
 
 #include "controls/gif/gif_frame_encoder.h"
 #include "controls/gif/gif_mirror.h"
+#include "controls/kit/mouse_pointer.h"
 
 #include <QFile>
 #include <QPainter>
@@ -169,6 +170,20 @@ void ucAniGIF::setMirrored(int style) {
 void ucAniGIF::setDelayAnimation(int mode) {
     if (mode >= 0 && mode <= 3)
         delayAnimation_ = mode;
+}
+
+void ucAniGIF::setMouseIcon(const QPixmap& MousePic) {
+    mouseIcon_ = MousePic;
+    if (MousePic.isNull())
+        mousePointer_ = 0;
+    ApplyMousePointer(*this, mousePointer_, mouseIcon_);
+}
+
+void ucAniGIF::setMousePointer(int Pointer) {
+    if (!IsMousePointer(Pointer))
+        return;
+    mousePointer_ = Pointer;
+    ApplyMousePointer(*this, mousePointer_, mouseIcon_);
 }
 
 // Playback

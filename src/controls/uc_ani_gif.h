@@ -10,6 +10,7 @@
 
 #include <QByteArrayView>
 #include <QImage>
+#include <QPixmap>
 #include <memory>
 
 namespace corvana {
@@ -54,6 +55,14 @@ public:
     // themselves (Action 1 or 4, or showing the control, starts them). Applies from the next load.
     int DelayAnimation() const { return delayAnimation_; }
     void setDelayAnimation(int mode);
+
+    // The picture of pointer 99.
+    const QPixmap& MouseIcon() const { return mouseIcon_; }
+    // No picture also puts the pointer back to 0.
+    void setMouseIcon(const QPixmap& MousePic);
+    // 0 the container's pointer, 1..15 stock shapes, 99 MouseIcon; other values are ignored.
+    int MousePointer() const { return mousePointer_; }
+    void setMousePointer(int Pointer);
 
     // The units of the container, for the mouse events and the actual size.
     void setContainerScale(ScaleMode mode) { containerScale_ = mode; }
@@ -113,6 +122,8 @@ private:
     bool delayedStartArmed_ = false;
     bool fitting_ = false;
     ScaleMode containerScale_ = ScaleMode::Pixels;
+    QPixmap mouseIcon_;
+    int mousePointer_ = 0;
     VbTimer timer_;
     MouseEvents mouse_{*this};
 };
