@@ -1,5 +1,5 @@
-#include "controls/gif/gif_test_images.h"
 #include "controls/kit/manual_timer_driver.h"
+#include "controls/solid_gif.h"
 #include "controls/uc_ani_gif.h"
 
 #include <QCursor>
@@ -15,34 +15,11 @@
 namespace corvana {
 namespace {
 
+using testing_gif::Centre;
 using testing_gif::Frame;
 using testing_gif::IndexedImage;
-
-const QList<QRgb> kColours = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 255, 0)};
-
-// Frames of 20 x 10, frame i filled with colour i, each shown for `delayCs`.
-QByteArray SolidGif(int frames, int delayCs = 10, int loopCount = 0) {
-    GifWriterOptions options;
-    options.width = 20;
-    options.height = 10;
-    options.globalColourTable = kColours;
-    options.loopCount = loopCount;
-    QList<GifWriterFrame> list;
-    for (int i = 0; i < frames; ++i) {
-        QImage image = IndexedImage(20, 10, kColours);
-        image.fill(uint(i % kColours.size()));
-        GifWriterFrame frame = Frame(image);
-        frame.delayCs = delayCs;
-        frame.disposal = 1;
-        list.append(frame);
-    }
-    return WriteGif(options, list);
-}
-
-QRgb Centre(const ucAniGIF& player) {
-    const QImage& shown = player.ShownImage();
-    return shown.isNull() ? 0 : shown.pixel(shown.width() / 2, shown.height() / 2);
-}
+using testing_gif::kColours;
+using testing_gif::SolidGif;
 
 class AnimatedGifTest : public testing::Test {
 protected:
