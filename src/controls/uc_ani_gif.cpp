@@ -2,9 +2,12 @@
 
 #include "controls/gif/gif_frame_encoder.h"
 #include "controls/gif/gif_mirror.h"
+#include "controls/kit/mouse_pointer.h"
+#include "controls/remote_read.h"
 
 #include <QFile>
 #include <QPainter>
+#include <QtEndian>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -14,6 +17,8 @@ namespace corvana {
 namespace {
 
 constexpr int kDelayedStartMs = 20;
+// The signature and the logical screen size come first; a read no longer than this is no GIF.
+constexpr qsizetype kShortestRemoteGif = 15;
 
 int RoundHalfEven(double value) {
     return static_cast<int>(std::nearbyint(value));
@@ -22,7 +27,7 @@ int RoundHalfEven(double value) {
 } // namespace
 
 ucAniGIF::ucAniGIF(QWidget* parent, TimerDriver* timers)
-    : KitControl<QWidget>(parent), timer_(this, timers) {
+    : KitControl<QWidget>(parent), timers_(timers), timer_(this, timers) {
     connect(&timer_, &VbTimer::Timer, this, &ucAniGIF::OnTimer);
     connect(&mouse_, &MouseEvents::Click, this, &ucAniGIF::Click);
     const auto forward = [this](void (ucAniGIF::*signal)(qint16, qint16, float, float)) {
@@ -34,6 +39,8 @@ ucAniGIF::ucAniGIF(QWidget* parent, TimerDriver* timers)
     connect(&mouse_, &MouseEvents::MouseUp, this, forward(&ucAniGIF::MouseUp));
     connect(&mouse_, &MouseEvents::MouseMove, this, forward(&ucAniGIF::MouseMove));
 }
+
+ucAniGIF::~ucAniGIF() = default;
 
 float ucAniGIF::ToContainer(double pixels) const {
     return static_cast<float>(std::floor(PixelsToUnits(pixels, containerScale_)));
@@ -90,6 +97,32 @@ bool ucAniGIF::LoadAnimatedGIF_File(const QString& fileName) {
 
 bool ucAniGIF::LoadAnimatedGIF_Array(QByteArrayView bytes) {
     return LoadAndFit(bytes);
+}
+
+void ucAniGIF::LoadAnimatedGIF_Remote(const QString& RemotePath) {
+    if (RemotePath.isEmpty())
+        return;
+    if (!remote_) {
+        remote_ = std::make_unique<RemoteRead>(timers_);
+        connect(remote_.get(), &RemoteRead::Complete, this, &ucAniGIF::OnRemoteRead);
+        connect(remote_.get(), &RemoteRead::Failed, this, &ucAniGIF::RemoteLoadFailure);
+    }
+    if (!remote_->Start(RemotePath))
+        emit RemoteLoadFailure();
+}
+
+void ucAniGIF::OnRemoteRead(const QByteArray& bytes) {
+    const QByteArray signature = bytes.first(std::min<qsizetype>(6, bytes.size())).toLower();
+    if (bytes.size() < kShortestRemoteGif || (signature != "gif89a" && signature != "gif87a")) {
+        emit RemoteLoadFailure();
+        return;
+    }
+    const quint16 width = qFromLittleEndian<quint16>(bytes.constData() + 6);
+    const quint16 height = qFromLittleEndian<quint16>(bytes.constData() + 8);
+    bool Cancel = false;
+    emit RemoteLoadComplete(ToContainer(width), ToContainer(height), Cancel);
+    if (!Cancel)
+        LoadAndFit(bytes);
 }
 
 void ucAniGIF::setAnimatedGIF(QByteArrayView gifFile) {
@@ -169,6 +202,20 @@ void ucAniGIF::setMirrored(int style) {
 void ucAniGIF::setDelayAnimation(int mode) {
     if (mode >= 0 && mode <= 3)
         delayAnimation_ = mode;
+}
+
+void ucAniGIF::setMouseIcon(const QPixmap& MousePic) {
+    mouseIcon_ = MousePic;
+    if (MousePic.isNull())
+        mousePointer_ = 0;
+    ApplyMousePointer(*this, mousePointer_, mouseIcon_);
+}
+
+void ucAniGIF::setMousePointer(int Pointer) {
+    if (!IsMousePointer(Pointer))
+        return;
+    mousePointer_ = Pointer;
+    ApplyMousePointer(*this, mousePointer_, mouseIcon_);
 }
 
 // Playback

@@ -10,9 +10,13 @@
 
 #include <QByteArrayView>
 #include <QImage>
+#include <QPixmap>
+#include <QString>
 #include <memory>
 
 namespace corvana {
+
+class RemoteRead;
 
 // Plays an animated GIF inside its rectangle. Every frame is decoded when the file is loaded;
 // a timer steps through the frames with each frame's own delay, counts loops and blanks the
@@ -21,6 +25,7 @@ class ucAniGIF : public KitControl<QWidget> {
     Q_OBJECT
 public:
     explicit ucAniGIF(QWidget* parent, TimerDriver* timers = nullptr);
+    ~ucAniGIF() override;
 
     // The shown frame as a one-frame GIF file; empty while nothing is shown.
     QByteArray AnimatedGIF() const;
@@ -55,11 +60,23 @@ public:
     int DelayAnimation() const { return delayAnimation_; }
     void setDelayAnimation(int mode);
 
+    // The picture of pointer 99.
+    const QPixmap& MouseIcon() const { return mouseIcon_; }
+    // No picture also puts the pointer back to 0.
+    void setMouseIcon(const QPixmap& MousePic);
+    // 0 the container's pointer, 1..15 stock shapes, 99 MouseIcon; other values are ignored.
+    int MousePointer() const { return mousePointer_; }
+    void setMousePointer(int Pointer);
+
     // The units of the container, for the mouse events and the actual size.
     void setContainerScale(ScaleMode mode) { containerScale_ = mode; }
 
     bool LoadAnimatedGIF_File(const QString& fileName);
     bool LoadAnimatedGIF_Array(QByteArrayView bytes);
+    // Reads a GIF from an http or https address or a file in the background; the outcome comes
+    // as RemoteLoadComplete (then a load) or RemoteLoadFailure. A read still running is dropped;
+    // an empty path does nothing.
+    void LoadAnimatedGIF_Remote(const QString& RemotePath);
     void Refresh() { update(); }
 
     // 1..frame count; 0 while nothing is shown.
@@ -75,6 +92,11 @@ signals:
     void MouseUp(qint16 button, qint16 shift, float x, float y);
     void MouseMove(qint16 button, qint16 shift, float x, float y);
     void LoopsEnded();
+    // A remote read brought a GIF file; its screen size in the container's units. Setting
+    // Cancel keeps the control as it was, otherwise the file is loaded.
+    void RemoteLoadComplete(float gifWidth, float gifHeight, bool& Cancel);
+    // A remote read failed, or what it brought is no GIF file; the control stays as it was.
+    void RemoteLoadFailure();
     // The last frame of the file has been shown.
     void reportOver(int curFrame);
 
@@ -92,6 +114,7 @@ private:
     void ClearGIF();
     bool StartStopTimer(TimerKind kind);
     void OnTimer();
+    void OnRemoteRead(const QByteArray& bytes);
     void StepFrame();
     void ShowFrame(int frame);
     void FitToStretch();
@@ -113,7 +136,11 @@ private:
     bool delayedStartArmed_ = false;
     bool fitting_ = false;
     ScaleMode containerScale_ = ScaleMode::Pixels;
+    QPixmap mouseIcon_;
+    int mousePointer_ = 0;
+    TimerDriver* timers_;
     VbTimer timer_;
+    std::unique_ptr<RemoteRead> remote_;
     MouseEvents mouse_{*this};
 };
 

@@ -1,45 +1,25 @@
-#include "controls/gif/gif_test_images.h"
 #include "controls/kit/manual_timer_driver.h"
+#include "controls/solid_gif.h"
 #include "controls/uc_ani_gif.h"
 
+#include <QCursor>
+#include <QPixmap>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
+#include <utility>
 #include <vector>
 
 namespace corvana {
 namespace {
 
+using testing_gif::Centre;
 using testing_gif::Frame;
 using testing_gif::IndexedImage;
-
-const QList<QRgb> kColours = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 255, 0)};
-
-// Frames of 20 x 10, frame i filled with colour i, each shown for `delayCs`.
-QByteArray SolidGif(int frames, int delayCs = 10, int loopCount = 0) {
-    GifWriterOptions options;
-    options.width = 20;
-    options.height = 10;
-    options.globalColourTable = kColours;
-    options.loopCount = loopCount;
-    QList<GifWriterFrame> list;
-    for (int i = 0; i < frames; ++i) {
-        QImage image = IndexedImage(20, 10, kColours);
-        image.fill(uint(i % kColours.size()));
-        GifWriterFrame frame = Frame(image);
-        frame.delayCs = delayCs;
-        frame.disposal = 1;
-        list.append(frame);
-    }
-    return WriteGif(options, list);
-}
-
-QRgb Centre(const ucAniGIF& player) {
-    const QImage& shown = player.ShownImage();
-    return shown.isNull() ? 0 : shown.pixel(shown.width() / 2, shown.height() / 2);
-}
+using testing_gif::kColours;
+using testing_gif::SolidGif;
 
 class AnimatedGifTest : public testing::Test {
 protected:
@@ -362,6 +342,46 @@ TEST(AnimatedGifMouse, PositionsAreInTheContainersUnits) {
     ASSERT_EQ(downs.count(), 1);
     EXPECT_EQ(downs.at(0).at(2).toFloat(), 150.0f);
     EXPECT_EQ(downs.at(0).at(3).toFloat(), 75.0f);
+}
+
+TEST(AnimatedGifPointer, StockPointersShowTheirShapesAndOtherValuesAreIgnored) {
+    QWidget form;
+    ucAniGIF player(&form);
+    const std::pair<int, Qt::CursorShape> shapes[] = {
+        {1, Qt::ArrowCursor},      {2, Qt::CrossCursor},      {3, Qt::IBeamCursor},
+        {5, Qt::SizeAllCursor},    {6, Qt::SizeBDiagCursor},  {7, Qt::SizeVerCursor},
+        {8, Qt::SizeFDiagCursor},  {9, Qt::SizeHorCursor},    {10, Qt::UpArrowCursor},
+        {11, Qt::WaitCursor},      {12, Qt::ForbiddenCursor}, {13, Qt::BusyCursor},
+        {14, Qt::WhatsThisCursor}, {15, Qt::SizeAllCursor},
+    };
+    for (const auto& [pointer, shape] : shapes) {
+        player.setMousePointer(pointer);
+        EXPECT_EQ(player.MousePointer(), pointer);
+        EXPECT_EQ(player.cursor().shape(), shape) << pointer;
+    }
+    for (const int invalid : {-1, 16, 98, 100, 70000}) {
+        player.setMousePointer(invalid);
+        EXPECT_EQ(player.MousePointer(), 15) << invalid;
+        EXPECT_EQ(player.cursor().shape(), Qt::SizeAllCursor) << invalid;
+    }
+    player.setMousePointer(0);
+    EXPECT_FALSE(player.testAttribute(Qt::WA_SetCursor)); // the container's pointer shows
+}
+
+TEST(AnimatedGifPointer, PointerNinetyNineShowsTheIconUntilTheIconIsRemoved) {
+    QWidget form;
+    ucAniGIF player(&form);
+    player.setMousePointer(99);
+    EXPECT_FALSE(player.testAttribute(Qt::WA_SetCursor)); // no icon yet
+    QPixmap icon(16, 16);
+    icon.fill(Qt::blue);
+    player.setMouseIcon(icon);
+    EXPECT_EQ(player.cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(player.cursor().pixmap().toImage().pixel(3, 3), QColor(Qt::blue).rgb());
+    EXPECT_EQ(player.MouseIcon().size(), QSize(16, 16));
+    player.setMouseIcon({});
+    EXPECT_EQ(player.MousePointer(), 0);
+    EXPECT_FALSE(player.testAttribute(Qt::WA_SetCursor));
 }
 
 } // namespace
