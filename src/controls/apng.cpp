@@ -37,8 +37,12 @@ void APNG::LoadAnimation(int id, int left, int top, int columns, int rows) {
 }
 
 const QImage& APNG::Sheet() {
-    if (sheet_.isNull() && !sheetBytes_.isEmpty())
+    if (sheet_.isNull() && !sheetBytes_.isEmpty()) {
         sheet_ = QImage::fromData(sheetBytes_).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        // Pixels that do not decode are dropped once, not decoded again at every paint.
+        if (sheet_.isNull())
+            sheetBytes_.clear();
+    }
     return sheet_;
 }
 
