@@ -141,20 +141,20 @@ click_at() { # window, x, y (relative to the window)
 confirmation() { shown_window '退出'; }
 
 # Opens the leave confirmation with a click at ($1, $2) on the client window and clicks at
-# ($3, $4) in it. A deal unloads an open confirmation, so one that is gone before the click is
-# opened again.
+# ($3, $4) in it. A deal unloads an open confirmation, on a loaded machine sometimes before a
+# look could see it, so one that does not show or is gone before the click is opened again.
 click_in_confirmation() {
     local dialog _
     for _ in 1 2 3; do
         restore
         click_at "$window" "$1" "$2"
-        wait_for 10 confirmation >/dev/null || fail "the leave confirmation did not show"
+        wait_for 10 confirmation >/dev/null || continue
         if dialog=$(confirmation); then
             click_at "$dialog" "$3" "$4"
             return 0
         fi
     done
-    fail "the leave confirmation went away three times before it was clicked"
+    fail "the leave confirmation did not show, or went away before it was clicked, three times"
 }
 
 # Its confirm button (确定) stands at (56, 112), 67 by 27; the cancel button mirrors it about
