@@ -31,7 +31,9 @@ qint64 ResidentKb(qint64 pid) {
     return 0;
 }
 
-double CpuMs(qint64 pid) {
+// Processor time in clock ticks (10 ms on most systems), which is too coarse for a quiet
+// stretch where a process uses a few ticks.
+double TickCpuMs(qint64 pid) {
     const QList<QByteArray> fields = StatFieldsFrom3(pid);
     constexpr int kUtime = 14 - 3;
     constexpr int kStime = 15 - 3;
@@ -39,6 +41,27 @@ double CpuMs(qint64 pid) {
         return 0;
     const qint64 ticks = fields[kUtime].toLongLong() + fields[kStime].toLongLong();
     return 1000.0 * static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// Processor time of the process's threads in nanoseconds, from the scheduler's statistics
+// (the first field of each thread's schedstat), or the clock ticks where the kernel keeps none.
+// A thread that ends takes its time with it, so a stretch is read while its threads live.
+double CpuMs(qint64 pid) {
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    qint64 nanoseconds = 0;
+    bool read = false;
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile file(tasks.filePath(task + QStringLiteral("/schedstat")));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        bool isNumber = false;
+        const qint64 onCpu = file.readAll().split(' ').front().toLongLong(&isNumber);
+        if (isNumber) {
+            nanoseconds += onCpu;
+            read = true;
+        }
+    }
+    return read ? static_cast<double>(nanoseconds) / 1e6 : TickCpuMs(pid);
 }
 
 } // namespace

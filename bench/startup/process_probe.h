@@ -10,7 +10,7 @@ namespace corvana::bench {
 // nothing.
 struct ProcessFigures {
     qint64 residentKb = 0;
-    double cpuMs = 0; // utime + stime
+    double cpuMs = 0; // processor time of its threads
     int processes = 0;
 };
 
