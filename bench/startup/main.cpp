@@ -15,6 +15,7 @@
 #include <QDir>
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace corvana::bench {
@@ -52,35 +53,32 @@ double Median(std::vector<double> values) {
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-// The program at the table after its login: memory once it has settled, then the processor
-// time it takes over a stretch with nothing arriving.
-Settled MeasureSettled(const ProgramRun& run, int settleMs, int idleMs) {
-    ProgramRun::Pass(settleMs);
-    Settled settled{FiguresOf(run.Pid()), FiguresOfTree(run.Pid())};
-    ProgramRun::Pass(idleMs);
-    settled.idleCpuMs = FiguresOf(run.Pid()).cpuMs - settled.alone.cpuMs;
-    settled.idleCpuWithChildrenMs = FiguresOfTree(run.Pid()).cpuMs - settled.withChildren.cpuMs;
-    return settled;
+// Memory and processor time of a program at the table, read at the start of the idle stretch.
+Settled SettledStart(const ProgramRun& run) {
+    return {FiguresOf(run.Pid()), FiguresOfTree(run.Pid())};
 }
 
-// One run of subject; the last run also measures it settled. Empty figures when it failed.
-bool RunOnce(const Subject& subject, bool last, const Options& options, SubjectFigures& into) {
-    ProgramRun run(subject.script);
-    if (!run.Listen() ||
-        !run.Start(subject.program, subject.arguments(run.Port()), subject.environment)) {
+void SettledEnd(const ProgramRun& run, Settled& settled) {
+    settled.idleCpuMs = FiguresOf(run.Pid()).cpuMs - settled.alone.cpuMs;
+    settled.idleCpuWithChildrenMs = FiguresOfTree(run.Pid()).cpuMs - settled.withChildren.cpuMs;
+}
+
+// One run of subject, still running at the table on return; null when it failed.
+std::unique_ptr<ProgramRun> RunOnce(const Subject& subject, SubjectFigures& into) {
+    auto run = std::make_unique<ProgramRun>(subject.script);
+    if (!run->Listen() ||
+        !run->Start(subject.program, subject.arguments(run->Port()), subject.environment)) {
         std::fprintf(stderr, "%s did not start\n", qPrintable(subject.name));
-        return false;
+        return nullptr;
     }
-    const double ms = run.WaitForFirstPacket(kLoginTimeoutMs);
+    const double ms = run->WaitForFirstPacket(kLoginTimeoutMs);
     if (ms < 0) {
         std::fprintf(stderr, "%s sent no packet\n", qPrintable(subject.name));
-        return false;
+        return nullptr;
     }
-    into.connectMs.push_back(run.ConnectedMs());
+    into.connectMs.push_back(run->ConnectedMs());
     into.loginMs.push_back(ms);
-    if (last)
-        into.settled = MeasureSettled(run, options.settleMs, options.idleMs);
-    return true;
+    return run;
 }
 
 // Prints one figure of both programs and its ratio; returns false when the ratio is over bound
@@ -112,17 +110,32 @@ int Run(const Options& options) {
     const Subject client = ClientSubject(folder, site);
     SubjectFigures bareFigures;
     SubjectFigures clientFigures;
+    std::unique_ptr<ProgramRun> bareRun;
+    std::unique_ptr<ProgramRun> clientRun;
     for (int n = 0; n < options.runs; ++n) {
-        const bool last = n + 1 == options.runs;
-        if (!RunOnce(bare, last, options, bareFigures) ||
-            !RunOnce(client, last, options, clientFigures))
+        bareRun = RunOnce(bare, bareFigures);
+        clientRun = bareRun ? RunOnce(client, clientFigures) : nullptr;
+        if (!clientRun)
             return 2;
+        if (n + 1 < options.runs) {
+            bareRun.reset();
+            clientRun.reset();
+        }
     }
+    // The last runs of both stay at the table together, so that whatever else the machine does
+    // meanwhile weighs on both readings alike: memory once they have settled, then the processor
+    // time each takes over the same stretch with nothing arriving.
+    ProgramRun::Pass(options.settleMs);
+    bareFigures.settled = SettledStart(*bareRun);
+    clientFigures.settled = SettledStart(*clientRun);
+    ProgramRun::Pass(options.idleMs);
+    SettledEnd(*bareRun, bareFigures.settled);
+    SettledEnd(*clientRun, clientFigures.settled);
 
     const Settled& b = bareFigures.settled;
     const Settled& c = clientFigures.settled;
-    std::printf("start to login: median of %d runs each; memory after %d ms at the table; idle "
-                "processor time over %d ms after that\n",
+    std::printf("start to login: median of %d runs each; memory after %d ms at the table, both "
+                "programs at once; idle processor time over the same %d ms after that\n",
                 options.runs, options.settleMs, options.idleMs);
     bool within = Report("start to the whole login packet", Median(bareFigures.loginMs),
                          Median(clientFigures.loginMs), "ms", kLoginBound);

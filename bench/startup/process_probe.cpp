@@ -9,15 +9,16 @@
 namespace corvana::bench {
 namespace {
 
-QByteArray ReadProcFile(qint64 pid, const char* name) {
-    QFile file(QStringLiteral("/proc/%1/%2").arg(pid).arg(QLatin1String(name)));
+// A file under /proc/PID; empty when it cannot be read.
+QByteArray ReadProcFile(qint64 pid, const QString& path) {
+    QFile file(QStringLiteral("/proc/%1/%2").arg(pid).arg(path));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The fields of /proc/PID/stat after the command name, which may hold blanks and parentheses:
 // the first of them is field 3 (the state).
 QList<QByteArray> StatFieldsFrom3(qint64 pid) {
-    const QByteArray stat = ReadProcFile(pid, "stat");
+    const QByteArray stat = ReadProcFile(pid, QStringLiteral("stat"));
     const qsizetype nameEnd = stat.lastIndexOf(')');
     if (nameEnd < 0)
         return {};
@@ -25,7 +26,7 @@ QList<QByteArray> StatFieldsFrom3(qint64 pid) {
 }
 
 qint64 ResidentKb(qint64 pid) {
-    for (const QByteArray& line : ReadProcFile(pid, "status").split('\n'))
+    for (const QByteArray& line : ReadProcFile(pid, QStringLiteral("status")).split('\n'))
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').front().toLongLong();
     return 0;
@@ -51,11 +52,11 @@ double CpuMs(qint64 pid) {
     qint64 nanoseconds = 0;
     bool read = false;
     for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile file(tasks.filePath(task + QStringLiteral("/schedstat")));
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
         bool isNumber = false;
-        const qint64 onCpu = file.readAll().split(' ').front().toLongLong(&isNumber);
+        const qint64 onCpu = ReadProcFile(pid, QStringLiteral("task/%1/schedstat").arg(task))
+                                 .split(' ')
+                                 .front()
+                                 .toLongLong(&isNumber);
         if (isNumber) {
             nanoseconds += onCpu;
             read = true;

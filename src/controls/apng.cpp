@@ -11,6 +11,7 @@ APNG::APNG(ResourceBytes resources, QWidget* parent, TimerDriver* timers)
     : KitControl<QWidget>(parent), resources_(std::move(resources)), timers_(timers),
       timer_(this, timers) {
     connect(&timer_, &VbTimer::Timer, this, &APNG::Step);
+    timer_.Hold(); // not on show until shown
 }
 
 APNG* APNG::NewSibling() const {
@@ -80,8 +81,12 @@ void APNG::Show(int frame) {
     update();
 }
 
-void APNG::Step() {
-    frame_ = frame_ == std::numeric_limits<qint32>::max() ? 0 : frame_ + 1;
+// The counter runs up to the largest qint32 and wraps to 0; with a sheet, painting reduces it to
+// the sheet's cell count, so stepping is counted in that count.
+void APNG::StepBy(qint64 cells) {
+    const qint64 wrap = sheetBytes_.isEmpty() ? qint64(std::numeric_limits<qint32>::max()) + 1
+                                              : qint64(columns_) * rows_;
+    frame_ = static_cast<qint32>((frame_ % wrap + cells % wrap) % wrap);
     ShownCell();
     update();
 }
@@ -93,6 +98,15 @@ QRect APNG::ShownCell() {
     frame_ = static_cast<qint32>(frame_ % cells);
     return QRect((frame_ % columns_) * cellWidth_, (frame_ / columns_) * cellHeight_, cellWidth_,
                  cellHeight_);
+}
+
+void APNG::showEvent(QShowEvent*) {
+    if (const qint64 missed = timer_.Release())
+        StepBy(missed);
+}
+
+void APNG::hideEvent(QHideEvent*) {
+    timer_.Hold();
 }
 
 void APNG::paintEvent(QPaintEvent*) {

@@ -11,7 +11,9 @@ namespace corvana {
 // Shows one cell of a sprite sheet (a PNG with alpha, cut into a grid of equal cells numbered
 // row by row) and steps through the cells on a timer. A sheet's pixels are decoded when it is
 // first painted: most sheets belong to awards and banners that stay hidden for a long while
-// after the start, so neither the start nor the memory pays for them early.
+// after the start, so neither the start nor the memory pays for them early. For the same reason
+// the timer is held while the control is not on show (some sheets run hidden for a whole
+// session); the control catches up the cells it missed when it comes on show.
 class APNG : public KitControl<QWidget> {
     Q_OBJECT
 public:
@@ -41,10 +43,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void Show(int frame);
-    void Step();
+    void Step() { StepBy(1); }
+    void StepBy(qint64 cells);
 
     // The sheet decoded and premultiplied at its first painting, so a frame is one rectangle copy.
     const QImage& Sheet();

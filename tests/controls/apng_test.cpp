@@ -26,7 +26,10 @@ QByteArray DigitSheet(int cells) {
 
 class SpriteSheetTest : public testing::Test {
 protected:
-    SpriteSheetTest() { player_.Move(0, 0, 22, 29); }
+    SpriteSheetTest() {
+        player_.Move(0, 0, 22, 29);
+        window_.show();
+    }
 
     int ShownGrey() { return qRed(player_.grab().toImage().pixel(10, 10)); }
 
@@ -81,6 +84,31 @@ TEST_F(SpriteSheetTest, IntervalZeroKeepsThePreviousOne) {
     EXPECT_TRUE(driver_.IsArmed(player_.FrameTimer()));
 }
 
+// A sheet off show does not wake the program for its cells (some run hidden for a whole
+// session): it comes on show on the cell it would have reached.
+TEST_F(SpriteSheetTest, OffShowTheTimerIsHeldAndTheCellsCatchUpOnShow) {
+    player_.LoadAnimation(804, 0, 0, 1, 10);
+    player_.hide();
+    player_.Start(2, 100);
+    EXPECT_TRUE(player_.FrameTimer().Enabled());
+    EXPECT_FALSE(driver_.IsArmed(player_.FrameTimer()));
+    driver_.Advance(1250);
+    EXPECT_EQ(player_.Frame(), 2);
+    player_.show();
+    EXPECT_EQ(player_.Frame(), 4); // 12 cells on, on a sheet of 10
+    EXPECT_EQ(ShownGrey(), 80);
+    driver_.Advance(100);
+    EXPECT_EQ(player_.Frame(), 5);
+
+    // The window going off show holds the timer as well.
+    window_.hide();
+    EXPECT_FALSE(driver_.IsArmed(player_.FrameTimer()));
+    driver_.Advance(700);
+    window_.show();
+    EXPECT_EQ(player_.Frame(), 2);
+    EXPECT_TRUE(driver_.IsArmed(player_.FrameTimer()));
+}
+
 TEST_F(SpriteSheetTest, BadGridsAndAbsentSheetsChangeNothing) {
     player_.LoadAnimation(804, 0, 0, 1, 0);
     player_.LoadAnimation(805, 0, 0, 1, 10);
@@ -121,6 +149,7 @@ TEST_F(SpriteSheetTest, ArrayElementsShareSheetsAndClockAndCanBeDestroyed) {
     EXPECT_EQ(second.Tag(), "cell");
     EXPECT_TRUE(second.isHidden());
     second.LoadAnimation(804, 0, 0, 1, 10);
+    second.show();
     second.Start(3, 100);
     driver_.Advance(200);
     EXPECT_EQ(second.Frame(), 5);

@@ -44,7 +44,7 @@ protected:
     PrizeState& prize = fixture.state.prize;
 };
 
-TEST_P(JadeAwardTest, LaidOutHiddenWithItsTimersRunning) {
+TEST_P(JadeAwardTest, LaidOutHiddenWithItsTimersSetButHeldWhileHidden) {
     const Scale& scale = GetParam();
     ASSERT_DOUBLE_EQ(fixture.ScaleX(), scale.s);
     ExpectPlace(form.APNG_Jadefinish, scale.award, "award");
@@ -52,8 +52,11 @@ TEST_P(JadeAwardTest, LaidOutHiddenWithItsTimersRunning) {
     ExpectPlace(form.APNG_JadeNum[0], scale.firstCell, "cell 0");
     for (const APNG* part : {&form.APNG_Jadefinish, &form.APNG_JadeKuang, &form.APNG_JadeNum[0]})
         EXPECT_FALSE(part->isVisible());
-    EXPECT_TRUE(fixture.driver.IsArmed(form.APNG_Jadefinish.FrameTimer()));
-    EXPECT_EQ(form.APNG_Jadefinish.FrameTimer().Interval(), 100);
+    for (const APNG* sheet : {&form.APNG_Jadefinish, &form.APNG_JadeKuang}) {
+        EXPECT_TRUE(sheet->FrameTimer().Enabled());
+        EXPECT_EQ(sheet->FrameTimer().Interval(), 100);
+        EXPECT_FALSE(fixture.driver.IsArmed(sheet->FrameTimer())) << "no tick while hidden";
+    }
     EXPECT_FALSE(form.APNG_Jadefinish.ShownCell().isEmpty()) << "the award's sheet is loaded";
     EXPECT_EQ(form.APNG_JadeNum[0].ShownCell().size(), QSize(22, 29));
 }

@@ -16,6 +16,7 @@ public:
 
     void Arm(VbTimer& timer, int intervalMs) override;
     void Disarm(VbTimer& timer) override;
+    qint64 NowMs() const override { return clock_.NowMs(); }
 
     void Advance(qint64 ms);
     bool IsArmed(const VbTimer& timer) const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 namespace corvana {
 
 class VbTimer;
@@ -12,6 +14,8 @@ public:
     // (Re)starts the timer: the first tick falls intervalMs from now, then one every intervalMs.
     virtual void Arm(VbTimer& timer, int intervalMs) = 0;
     virtual void Disarm(VbTimer& timer) = 0;
+    // The driver's time, by which a held timer counts the ticks it missed.
+    virtual qint64 NowMs() const = 0;
 };
 
 } // namespace corvana

@@ -1,5 +1,7 @@
 #include "controls/kit/vb_timer.h"
 
+#include <chrono>
+
 namespace corvana {
 
 VbTimer::VbTimer(QObject* parent, TimerDriver* driver) : QObject(parent), driver_(driver) {
@@ -22,8 +24,33 @@ void VbTimer::setInterval(int ms) {
     Restart();
 }
 
+void VbTimer::Hold() {
+    if (held_)
+        return;
+    held_ = true;
+    Restart();
+}
+
+qint64 VbTimer::Release() {
+    if (!held_)
+        return 0;
+    held_ = false;
+    const qint64 missed = enabled_ && interval_ > 0 ? (NowMs() - countFromMs_) / interval_ : 0;
+    Restart();
+    return missed;
+}
+
+qint64 VbTimer::NowMs() const {
+    if (driver_)
+        return driver_->NowMs();
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
 void VbTimer::Restart() {
-    const bool runs = enabled_ && interval_ > 0;
+    if (held_)
+        countFromMs_ = NowMs();
+    const bool runs = enabled_ && interval_ > 0 && !held_;
     if (driver_) {
         driver_->Disarm(*this);
         if (runs)

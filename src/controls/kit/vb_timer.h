@@ -21,6 +21,14 @@ public:
     int Interval() const { return interval_; }
     void setInterval(int ms);
 
+    // A held timer keeps Enabled and Interval but does not tick: a control holds its timer while
+    // nobody can see what the ticks would change, so an idle table does not wake for them.
+    // Release ticks again and returns the ticks that fell due while held (counted from the hold
+    // or from the last write of Enabled or Interval), for the control to catch up at once.
+    void Hold();
+    qint64 Release();
+    bool Held() const { return held_; }
+
     // Delivers one tick; drivers call this.
     void Fire() { emit Timer(); }
 
@@ -29,11 +37,14 @@ signals:
 
 private:
     void Restart();
+    qint64 NowMs() const;
 
     TimerDriver* driver_;
     QTimer qtTimer_;
     bool enabled_ = false;
     int interval_ = 0;
+    bool held_ = false;
+    qint64 countFromMs_ = 0; // while held: where the missed ticks are counted from
 };
 
 } // namespace corvana

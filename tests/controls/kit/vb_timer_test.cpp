@@ -60,6 +60,34 @@ TEST_F(VbTimerTest, HandlerThatStopsItsTimerGetsNoFurtherTick) {
     EXPECT_EQ(ticks_, (std::vector<qint64>{50}));
 }
 
+TEST_F(VbTimerTest, AHeldTimerKeepsItsSettingsAndCountsTheTicksItMissed) {
+    timer_.setInterval(100);
+    timer_.setEnabled(true);
+    driver_.Advance(150);
+    timer_.Hold();
+    driver_.Advance(1000);
+    EXPECT_EQ(ticks_, (std::vector<qint64>{100}));
+    EXPECT_FALSE(driver_.IsArmed(timer_));
+    EXPECT_TRUE(timer_.Enabled());
+    EXPECT_EQ(timer_.Release(), 10);
+    EXPECT_EQ(timer_.Release(), 0); // released once
+    driver_.Advance(100);
+    EXPECT_EQ(ticks_, (std::vector<qint64>{100, 1250}));
+
+    // Writing the interval while held restarts the count; a disabled timer misses nothing.
+    timer_.Hold();
+    driver_.Advance(450);
+    timer_.setInterval(200);
+    driver_.Advance(450);
+    EXPECT_EQ(timer_.Release(), 2);
+    timer_.Hold();
+    timer_.setEnabled(false);
+    driver_.Advance(1000);
+    EXPECT_EQ(timer_.Release(), 0);
+    EXPECT_FALSE(driver_.IsArmed(timer_));
+    EXPECT_EQ(ticks_.size(), 2u);
+}
+
 TEST(VbTimerOnEventLoop, TicksWithoutADriver) {
     VbTimer timer;
     test::SignalWaiter ticks(&timer, &VbTimer::Timer);
