@@ -5,7 +5,10 @@
 namespace corvana {
 
 VbTimer::VbTimer(QObject* parent, TimerDriver* driver) : QObject(parent), driver_(driver) {
-    qtTimer_.setTimerType(Qt::PreciseTimer);
+    // Qt's coarse timers (its default; up to 20 ms they are precise anyway) may fire within 5%
+    // of the interval, aligned with other timers, so that the pump, the caret and the keep-alive
+    // of an idle table wake the program together rather than each on its own.
+    qtTimer_.setTimerType(Qt::CoarseTimer);
     connect(&qtTimer_, &QTimer::timeout, this, &VbTimer::Fire);
 }
 
