@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
+#include <algorithm>
 #include <limits>
 
 namespace corvana {
@@ -84,8 +85,9 @@ void APNG::Show(int frame) {
 // The counter runs up to the largest qint32 and wraps to 0; with a sheet, painting reduces it to
 // the sheet's cell count, so stepping is counted in that count.
 void APNG::StepBy(qint64 cells) {
-    const qint64 wrap = sheetBytes_.isEmpty() ? qint64(std::numeric_limits<qint32>::max()) + 1
-                                              : qint64(columns_) * rows_;
+    constexpr qint64 kCounterWrap = qint64(std::numeric_limits<qint32>::max()) + 1;
+    const qint64 wrap =
+        sheetBytes_.isEmpty() ? kCounterWrap : std::min(qint64(columns_) * rows_, kCounterWrap);
     frame_ = static_cast<qint32>((frame_ % wrap + cells % wrap) % wrap);
     ShownCell();
     update();
