@@ -27,7 +27,6 @@ public:
     // or from the last write of Enabled or Interval), for the control to catch up at once.
     void Hold();
     qint64 Release();
-    bool Held() const { return held_; }
 
     // Delivers one tick; drivers call this.
     void Fire() { emit Timer(); }
