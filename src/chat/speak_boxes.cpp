@@ -76,7 +76,6 @@ void SpeakBoxes::CreateSpeakBox(int seat) {
     trap_.Connect(
         &window->tmrFadeIn, &VbTimer::Timer, window, [this, seat] { FadeTick(seat); },
         "speech bubble fade");
-    window->show();
     window->tmrFadeIn.setEnabled(true);
 }
 
@@ -88,8 +87,11 @@ void SpeakBoxes::MakeSpeakBoxShape(frmSpeakBox& window, int seat) {
     window.setMask(SpeakBoxRegion(picture));
 }
 
-// Out of sight beside the screen's edge nearest the seat, level with where it shows.
+// Out of sight beside the screen's edge nearest the seat, level with where it shows; hidden
+// too, as a window manager keeps a strip of any window on the screen and, without a
+// compositor, draws it opaque.
 void SpeakBoxes::Park(frmSpeakBox& window, int seat) const {
+    window.hide();
     const QPoint table = table_.pos();
     switch (seat) {
     case 0:
@@ -118,6 +120,7 @@ void SpeakBoxes::showMe(int seat, const QString& phrase, qint16 perc, qint16 fad
                 RoundToPixel(table.y() + ScaledY(place.y)));
     bubble.fader.Start(perc, fadeIn, fadeOut, showTime);
     window.labPhrase.setCaption(phrase);
+    window.show();
     window.tmrFadeIn.setEnabled(true);
 }
 
@@ -137,6 +140,7 @@ void SpeakBoxes::FadeTick(int seat) {
         window.tmrFadeIn.setEnabled(false);
         window.labPhrase.setCaption(QString());
         window.move(-2 * window.width(), window.y());
+        window.hide();
     }
 }
 

@@ -17,7 +17,7 @@ struct TableState;
 // The speech bubble windows of the four display seats. A seat's window is made by its first
 // phrase and reused for every later one, parked off the screen between showings, until every
 // bubble is unloaded (the table window minimised or the boss key); the next phrase then makes
-// a new one.
+// a new one. A parked window is hidden as well.
 class SpeakBoxes {
 public:
     // The stock phrase's showing: fade in to 210 by 8 a tick, hold 2000, fade out by 4.
@@ -36,7 +36,7 @@ public:
     // A player's stock phrase in the bubble of the display seat (0 to 3).
     void ShowSpeech(int seat, const QString& phrase);
 
-    // Makes sure the seat's window exists: shaped, parked off the screen, shown, ticking.
+    // Makes sure the seat's window exists: shaped, parked (hidden) off the screen, ticking.
     void CreateSpeakBox(int seat);
     // A showing of the phrase in the seat's window, placed beside the seat.
     void showMe(int seat, const QString& phrase, qint16 perc, qint16 fadeIn, qint16 fadeOut,

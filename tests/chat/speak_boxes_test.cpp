@@ -121,7 +121,9 @@ TEST_F(Bubble, IsAFramelessWindowOnTopWithNoOwnerAndAPlainTextPhrase) {
     EXPECT_EQ(window.labPhrase.size(), QSize(140, 50));
 }
 
-TEST_F(Bubble, WaitsOffTheScreenUntilItsFirstShowing) {
+// A window manager keeps part of a window on the screen wherever it is moved, so a waiting
+// bubble is hidden as well as parked beside the screen.
+TEST_F(Bubble, WaitsHiddenOffTheScreenUntilItsFirstShowing) {
     for (int seat = 0; seat < kSpeakBoxSeats; ++seat)
         boxes.CreateSpeakBox(seat);
     const QPoint table0 = table.form.pos();
@@ -134,10 +136,13 @@ TEST_F(Bubble, WaitsOffTheScreenUntilItsFirstShowing) {
     EXPECT_EQ(top.pos(), QPoint(table0.x() + 410, -top.height()));
     EXPECT_EQ(right.pos(), QPoint(table0.x() + 760, -right.height()));
     EXPECT_EQ(own.labPhrase.text(), QStringLiteral("  "));
-    EXPECT_TRUE(own.isVisible());
+    for (const frmSpeakBox* window : {&own, &left, &top, &right})
+        EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(own.tmrFadeIn.Enabled());
     Ticks(3);
     EXPECT_EQ(own.pos(), QPoint(-own.width(), table0.y() + 570));
     EXPECT_EQ(Alpha(own), 255);
+    EXPECT_FALSE(own.isVisible());
 }
 
 TEST_F(Bubble, AWholeShowingEndsParkedAfter329Ticks) {
@@ -157,12 +162,19 @@ TEST_F(Bubble, AWholeShowingEndsParkedAfter329Ticks) {
     EXPECT_EQ(Alpha(window), 2);
     EXPECT_EQ(window.pos(), shown);
     EXPECT_EQ(window.labPhrase.text(), QStringLiteral("再见"));
+    EXPECT_TRUE(window.isVisible());
 
     Ticks(1);
     EXPECT_EQ(window.pos(), QPoint(-2 * window.width(), shown.y()));
     EXPECT_TRUE(window.labPhrase.text().isEmpty());
     EXPECT_FALSE(window.tmrFadeIn.Enabled());
     EXPECT_EQ(Alpha(window), 2);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(boxes.Find(3), &window); // the seat's window waits for its next phrase
+
+    boxes.ShowSpeech(3, QStringLiteral("又见"));
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.pos(), shown);
 }
 
 TEST_F(Bubble, TwoPhrasesOfASeatKeepOneWindowAndRestartTheFade) {
