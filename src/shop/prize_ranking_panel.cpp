@@ -1,8 +1,10 @@
 #include "shop/prize_ranking_panel.h"
 
 #include "controls/kit/vb_units.h"
+#include "controls/pictures/picture_resources.h"
 #include "protocol/send_msg.h"
 #include "shop/prize_ranking.h"
+#include "shop/prize_sort_columns.h"
 #include "state/client_state.h"
 #include "state/goods_lookup.h"
 #include "table/main_form.h"
@@ -16,13 +18,11 @@
 namespace corvana {
 namespace {
 
-constexpr double kPrizeSortLeft = 60.0;
-constexpr std::array<int, 6> kPrizeSortColW{120, 130, 105, 140, 120, 90};
-constexpr double kPrizeSortTop = 60.0;
-constexpr int kPrizeSortRowH = 20;
-constexpr int kColumns = 6;
+constexpr int kColumns = kPrizeSortColumns;
 constexpr int kColouredRows = 3;
 constexpr int kFontPoints = 10;
+// The panel's own picture (type "FORM" of the embedded set): its title and column heads.
+constexpr quint16 kPanelPicture = 6;
 constexpr int kNormalPicture = 581;
 constexpr int kHoverPicture = 582;
 const QString kNormalTag = QStringLiteral("0");
@@ -69,23 +69,21 @@ QString GetPrizeGoodsText(const GoodsState& goods, const PrizeSort& record) {
 
 void DrawPrizeSort(PictureBox& panel, const PrizeRankingState& ranking, const GoodsState& goods,
                    const std::array<quint32, 4>& rankColours) {
-    QPixmap picture(panel.size());
-    picture.fill(Qt::transparent);
+    QPixmap picture = GetResPicture(kPanelPicture, u"FORM");
+    if (picture.isNull()) {
+        picture = QPixmap(panel.size());
+        picture.fill(Qt::transparent);
+    }
     QPainter painter(&picture);
     QFont font(QStringLiteral("宋体"));
     font.setPointSize(kFontPoints);
     painter.setFont(font);
     const QFontMetrics metrics(font);
-    std::array<double, kColumns> centres{};
-    centres[0] = kPrizeSortLeft;
-    for (int k = 1; k < kColumns; ++k)
-        centres[static_cast<size_t>(k)] =
-            centres[static_cast<size_t>(k - 1)] + kPrizeSortColW[static_cast<size_t>(k - 1)];
+    constexpr std::array<double, kColumns> centres = PrizeSortColumnCentres();
     for (int row = 1; row <= kPrizeSortRows; ++row) {
         if (ranking.prizesorts[static_cast<size_t>(row)].ID < 1)
             break;
-        const double top =
-            kPrizeSortTop + kPrizeSortRowH * (row + 1) + (kPrizeSortRowH - 28) / 2.0 + 3;
+        const double top = PrizeSortRowTop(row);
         painter.setPen(
             FromVbColor(rankColours[static_cast<size_t>(std::min(row, kColouredRows + 1) - 1)]));
         const std::array<QString, kColumns> texts = RowTexts(RowRecord(ranking, row), goods);

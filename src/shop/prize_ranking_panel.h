@@ -21,9 +21,10 @@ QString PrizeSortTimeText(qint32 time);
 // followed by a blank.
 QString GetPrizeGoodsText(const GoodsState& goods, const PrizeSort& record);
 
-// Paints the rows into the panel: the nine newest wins down to the first empty slot, the last
-// BigPrizeCount rows giving way to the big prizes once the list reaches them. The texts are
-// centred on fixed pixel columns that do not follow the layout scale.
+// Paints the rows into the panel over its own picture (title and column heads): the nine newest
+// wins down to the first empty slot, the last BigPrizeCount rows giving way to the big prizes
+// once the list reaches them. The picture and the texts keep their pixels whatever the layout
+// scale, so the heads stay over their columns; a smaller panel cuts off their right part.
 void DrawPrizeSort(PictureBox& panel, const PrizeRankingState& ranking, const GoodsState& goods,
                    const std::array<quint32, 4>& rankColours);
 

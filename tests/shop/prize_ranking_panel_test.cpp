@@ -7,6 +7,7 @@
 #include "support/table_fixture.h"
 #include "support/table_server/server_packets.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
 #include <tuple>
@@ -55,13 +56,14 @@ protected:
 
     bool PanelShown() const { return table.form.Pic_prizesort.isVisible(); }
 
-    // Whether any pixel of the painted picture inside band is painted, in colour when given.
+    // Whether any pixel of the painted picture inside band differs from the empty panel's, and
+    // is of colour when given.
     bool Painted(QRect band, std::optional<QColor> colour = std::nullopt) const {
         const QImage image = table.form.Pic_prizesort.Picture().toImage();
         for (int y = band.top(); y <= band.bottom() && y < image.height(); ++y) {
             for (int x = band.left(); x <= band.right() && x < image.width(); ++x) {
                 const QColor pixel = image.pixelColor(x, y);
-                if (pixel.alpha() && (!colour || pixel.rgb() == colour->rgb()))
+                if (pixel != empty.pixelColor(x, y) && (!colour || pixel.rgb() == colour->rgb()))
                     return true;
             }
         }
@@ -69,7 +71,58 @@ protected:
     }
 
     test::TableFixture table{test::kLargeTableScreen};
+    // The panel's picture before any win.
+    const QImage empty = EmptyPanel(table.form);
+
+private:
+    static QImage EmptyPanel(MainForm& form) {
+        DrawPrizeSort(form.Pic_prizesort, PrizeRankingState{}, GoodsState{}, {});
+        return form.Pic_prizesort.Picture().toImage();
+    }
 };
+
+// The left and right ends of what is drawn in the colour near want within band, or nothing.
+std::optional<std::pair<int, int>> DrawnSpan(const QImage& image, QRect band, QColor want) {
+    std::optional<std::pair<int, int>> span;
+    band &= image.rect();
+    for (int y = band.top(); y <= band.bottom(); ++y) {
+        for (int x = band.left(); x <= band.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            const int distance = std::abs(pixel.red() - want.red()) +
+                                 std::abs(pixel.green() - want.green()) +
+                                 std::abs(pixel.blue() - want.blue());
+            if (distance > 90)
+                continue;
+            span = span ? std::pair{std::min(span->first, x), std::max(span->second, x)}
+                        : std::pair{x, x};
+        }
+    }
+    return span;
+}
+
+// Not a bare box: a framed board with its title, and a head centred on each of the six columns
+// over the rows.
+TEST_F(PrizeRankingPanel, OpensAsAFramedBoardWithItsTitleAndAHeadOverEachColumn) {
+    ClickRanking();
+    ASSERT_TRUE(PanelShown());
+    const QImage image = table.form.Pic_prizesort.Picture().toImage();
+    ASSERT_EQ(image.size(), QSize(717, 293));
+    const QColor gold(226, 186, 102);
+    for (const QPoint rim : {QPoint(1, 146), QPoint(715, 146), QPoint(358, 1), QPoint(358, 291)})
+        EXPECT_TRUE(DrawnSpan(image, QRect(rim, QSize(1, 1)), gold)) << rim.x() << "," << rim.y();
+    EXPECT_TRUE(DrawnSpan(image, QRect(20, 12, 120, 40), QColor(250, 220, 150))) << "the title";
+
+    const QColor headColour(0, 254, 255);
+    const double centres[] = {60, 180, 310, 415, 555, 675};
+    for (const double centre : centres) {
+        const QRect column(qRound(centre) - 50, 79, 100, 18);
+        const auto head = DrawnSpan(image, column, headColour);
+        ASSERT_TRUE(head) << "a head over the column at " << centre;
+        // Strokes of a glyph are not even, so the ink's middle strays a little from the centre.
+        EXPECT_NEAR((head->first + head->second) / 2.0, centre, 8.0) << centre;
+    }
+    EXPECT_FALSE(DrawnSpan(image, QRect(20, 99, 680, 180), headColour)) << "no row yet";
+}
 
 TEST_F(PrizeRankingPanel, ClicksAskOnlyWhenSomethingMayBeNewAndToggleThePanel) {
     ClickRanking();

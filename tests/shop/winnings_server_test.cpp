@@ -42,7 +42,7 @@ TEST_F(WinningsServer, CoinsAndTheMarqueeFollowTheLoginAndTheRankingAnswersTheBu
     const PrizeRankingState& ranking = table.state.prizeRanking;
     ASSERT_TRUE(table.PumpUntil([&] { return ranking.prizesorts[3].ID != 0; }));
     EXPECT_EQ(ranking.prizesorts[1].ID, 12);
-    EXPECT_EQ(ranking.prizesorts[1].Text, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUV..."));
+    EXPECT_EQ(ranking.prizesorts[1].Text, QStringLiteral("三连胜五十K至尊大奖翡..."));
     EXPECT_EQ(ranking.prizesorts[1].Name, QStringLiteral("老张"));
     EXPECT_EQ(ranking.prizesorts[1].GoodsAmounts, (std::vector<qint32>{0, 10, 1}));
     EXPECT_EQ(ranking.prizesorts[2].ID, 11);

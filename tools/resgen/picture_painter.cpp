@@ -7,6 +7,7 @@
 #include "gif_palette.h"
 #include "mark_art.h"
 #include "match_panel_art.h"
+#include "prize_ranking_art.h"
 #include "purchase_panel_art.h"
 #include "sheet_art.h"
 #include "shop_art.h"
@@ -94,6 +95,8 @@ QImage PaintPicture(const PictureSpec& desc) {
         return PaintPurchasePanel(desc);
     case Art::StakeInformation:
         return PaintStakeInformation(desc);
+    case Art::PrizeRanking:
+        return PaintPrizeRanking(desc);
     case Art::Pager:
         return PaintPager(desc);
     case Art::StakeItem:

@@ -191,6 +191,7 @@ const Row kRows[] = {
     {3, 3, 324, 166, Gif, MatchCard, "", "n", Scheme::None, 0, "FORM"},
     {4, 4, 520, 484, Jpeg, StakeInformation, "", "n", Scheme::None, 0, "FORM"},
     {5, 5, 351, 295, Gif, PurchasePanel, "", "n", Scheme::None, 0, "FORM"},
+    {6, 6, 717, 293, Jpeg, PrizeRanking, "", "n", Scheme::None, 0, "FORM"},
 };
 
 } // namespace

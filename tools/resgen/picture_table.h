@@ -31,6 +31,7 @@ enum class Art {
     MatchCard,        // the card a match-list row opens into
     StakeInformation, // the stake and prize-draw explanation board
     PurchasePanel,    // the purchase panel's board
+    PrizeRanking,     // the prize ranking's board with its column heads
     Pager,            // two-zone pager strip
     StakeItem,        // the per-game stake item
     TableIcon,        // match-room table

@@ -64,7 +64,7 @@ StandInWinnings::StandInWinnings() {
         {.id = 12,
          .name = QStringLiteral("老张"),
          .time = 0,
-         .text = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWX"),
+         .text = QStringLiteral("三连胜五十K至尊大奖翡翠礼包"),
          .extra = 3,
          .prize = 88888,
          .goods = {{3, 10}, {7, 1}},

@@ -18,7 +18,7 @@ TEST(PictureTable, EveryNumberAppearsOnceWithinItsType) {
         ++perType[desc.type];
     }
     // The numbered set, and the windows' own pictures beside it.
-    const QMap<QString, int> expected{{"GIF", 549}, {"APNG", 5}, {"FORM", 5}};
+    const QMap<QString, int> expected{{"GIF", 549}, {"APNG", 5}, {"FORM", 6}};
     EXPECT_EQ(perType, expected);
 }
 
