@@ -33,6 +33,9 @@ void ImageControl::paintEvent(QPaintEvent*) {
     if (picture_.isNull())
         return;
     QPainter painter(this);
+    // A picture drawn smaller, as on the small table, keeps its captions readable only when
+    // its pixels are blended rather than dropped.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (stretch_)
         painter.drawPixmap(rect(), picture_);
     else

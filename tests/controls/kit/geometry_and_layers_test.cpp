@@ -55,6 +55,26 @@ TEST(ImageControl, WithStretchDrawsThePictureAtItsOwnSize) {
     EXPECT_EQ(shot.pixelColor(59, 29), QColor(Qt::red));
 }
 
+// A caption shrunk for the small table keeps every stroke: pixels are blended, not dropped.
+TEST(ImageControl, WithStretchBlendsThePixelsOfAShrunkPicture) {
+    QImage stripes(8, 8, QImage::Format_RGB32);
+    for (int x = 0; x < stripes.width(); ++x)
+        for (int y = 0; y < stripes.height(); ++y)
+            stripes.setPixel(x, y, x % 2 ? qRgb(0, 0, 0) : qRgb(254, 254, 254));
+    QWidget table;
+    ImageControl button(&table);
+    button.setStretch(true);
+    button.Move(0, 0, 6, 6);
+    button.setPicture(QPixmap::fromImage(stripes));
+    const QImage shot = button.grab().toImage();
+    int blended = 0;
+    for (int x = 0; x < shot.width(); ++x) {
+        const int grey = qGray(shot.pixel(x, 3));
+        blended += grey > 40 && grey < 215 ? 1 : 0;
+    }
+    EXPECT_GT(blended, 0);
+}
+
 TEST(ZOrder, ImagesAndLabelsStayUnderWindowedControls) {
     QWidget table;
     KitTextBox chat(&table);
