@@ -1,6 +1,7 @@
 #include "controls/inode_pic.h"
 #include "controls/kit/vb_units.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
@@ -103,6 +104,40 @@ TEST_F(ImageButtonTest, HoverWithoutHoverPictureShowsOnlyTheCaption) {
     EXPECT_FALSE(red);
     EXPECT_TRUE(HasInk(surface));
     EXPECT_EQ(qAlpha(surface.pixel(0, 0)), 0);
+}
+
+// The columns of the surface that carry ink: the first and the last, or -1 when none do.
+std::pair<int, int> InkColumns(const QImage& surface) {
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < surface.width(); ++x) {
+        for (int y = 0; y < surface.height(); ++y) {
+            if (qAlpha(surface.pixel(x, y)) == 0)
+                continue;
+            first = first < 0 ? x : first;
+            last = x;
+            break;
+        }
+    }
+    return {first, last};
+}
+
+// A caption wider than the button is narrowed to fit whole between its edges, still centred;
+// one that fits keeps its letters as they are.
+TEST_F(ImageButtonTest, ACaptionTooWideForTheButtonIsNarrowedToFitWhole) {
+    button_.setIFontSize(12);
+    button_.setICaption(QStringLiteral(" 点击查看详细"));
+    const auto [first, last] = InkColumns(button_.Surface());
+    EXPECT_GT(first, 0);
+    EXPECT_LT(last, button_.width() - 1);
+    EXPECT_GT(last - first, button_.width() * 3 / 4) << "narrowed, not shrunk to a speck";
+
+    button_.setICaption(QStringLiteral("报名"));
+    const auto [shortFirst, shortLast] = InkColumns(button_.Surface());
+    const int glyphs =
+        QFontMetrics(QFont(QStringLiteral("宋体"), 12)).horizontalAdvance(QStringLiteral("报名"));
+    EXPECT_GE(shortLast - shortFirst + 1, glyphs - 4);
+    EXPECT_NEAR((shortFirst + shortLast) / 2.0, button_.width() / 2.0, 2.0);
 }
 
 TEST_F(ImageButtonTest, CaptionAfterInitIsBlack) {
