@@ -8,6 +8,8 @@
 #include "tournament/place_prize.h"
 #include "tournament/time_texts.h"
 
+#include <algorithm>
+
 namespace corvana {
 namespace {
 
@@ -87,9 +89,13 @@ void ShowRunRow(MatchPanels& p, int r, int i, const MatchRun& row, const MatchDe
     }
 }
 
-// One row card serves the page: a second previous match on the page takes it over.
+// One row card serves the page: a second previous match on the page takes it over. The card is
+// taller than a row: on a low row it is raised to end with the last row, so that the panel's
+// edge does not cut off its results.
 void ShowPreviousMatchRow(MatchPanels& p, int r, int i, const MatchRun& row, const MatchDef& def) {
-    p.LMatchShow.Move(p.ImgMatch[r].Left(), p.ImgMatch[r].Top());
+    const ImageControl& lastRow = p.ImgMatch[kMatchListRowsPerPage - 1];
+    const double lowestTop = lastRow.Top() + lastRow.Height() - p.LMatchShow.Height();
+    p.LMatchShow.Move(p.ImgMatch[r].Left(), std::min(p.ImgMatch[r].Top(), lowestTop));
     ControlArray<KitLabel>& line = p.LblInfoLMatch;
     line[0].setTag(QString::number(def.MId));
     line[0].setCaption(MatchTitle(def));

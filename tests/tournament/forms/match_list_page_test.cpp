@@ -3,6 +3,8 @@
 #include "match_list_fixture.h"
 #include "tournament/match_show_list.h"
 
+#include <algorithm>
+
 namespace corvana::test {
 namespace {
 
@@ -240,12 +242,32 @@ TEST_F(MatchListPageTest, TheRowCardEndsOnTheLaterOfTwoPreviousMatches) {
                       QStringLiteral("08:00:00"));
     AddRuns(1); // a row after the card, whose labels stay under it
     ASSERT_TRUE(Build());
-    EXPECT_DOUBLE_EQ(p.LMatchShow.Top(), p.ImgMatch[3].Top());
+    EXPECT_DOUBLE_EQ(p.LMatchShow.Left(), p.ImgMatch[3].Left());
     const QObjectList& stack = p.LMatchShow.parent()->children();
     ASSERT_EQ(p.LblMathName[4].parent(), p.LMatchShow.parent());
     EXPECT_GT(stack.indexOf(&p.LMatchShow), stack.indexOf(&p.LblMathName[4]));
     EXPECT_EQ(p.LblInfoLMatch[0].Caption(), QStringLiteral("Corvana快速赛"));
     EXPECT_EQ(p.LblInfoLMatch[1].Tag(), QStringLiteral("4"));
+}
+
+// The card stands on its row, but never reaches below the list's last row: a card whose row is
+// too low for it is raised to end with that row.
+TEST_F(MatchListPageTest, ARowCardEndsNoLowerThanTheLastRow) {
+    for (int row = 1; row <= 4; ++row) {
+        SCOPED_TRACE(row);
+        t.CurMatch.resize(1);
+        AddRuns(row - 1);
+        WithPreviousMatch(AddRun(101, QStringLiteral("09:00:00")), QStringLiteral("07:00:00"),
+                          QStringLiteral("07:00:00"));
+        ASSERT_TRUE(Build());
+        ASSERT_EQ(ShownRows(p), row + 1);
+        ASSERT_EQ(p.LblInfoLMatch[1].Tag(), QString::number(row + 1));
+        const double lastRowBottom = p.ImgMatch[4].Top() + p.ImgMatch[4].Height();
+        EXPECT_DOUBLE_EQ(p.LMatchShow.Left(), p.ImgMatch[row].Left());
+        EXPECT_DOUBLE_EQ(p.LMatchShow.Top(),
+                         std::min(p.ImgMatch[row].Top(), lastRowBottom - p.LMatchShow.Height()));
+        EXPECT_LE(p.LMatchShow.Top() + p.LMatchShow.Height(), lastRowBottom);
+    }
 }
 
 TEST_F(MatchListPageTest, ARebuildEmptiesTheDetailCard) {
