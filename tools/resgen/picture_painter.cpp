@@ -4,6 +4,7 @@
 #include "card_art.h"
 #include "controls/gif/gif_writer.h"
 #include "emoticon_art.h"
+#include "exchange_prize_art.h"
 #include "gif_palette.h"
 #include "mark_art.h"
 #include "match_panel_art.h"

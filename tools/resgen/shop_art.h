@@ -6,7 +6,7 @@
 
 namespace corvana::resgen {
 
-QImage PaintPrizeItem(const PictureSpec& desc);
+// The membership offer panel of level desc.index + 1.
 QImage PaintMembershipPanel(const PictureSpec& desc);
 
 } // namespace corvana::resgen
