@@ -1,5 +1,6 @@
 #include "controls/inode_pic.h"
 
+#include "controls/kit/narrow_font.h"
 #include "controls/kit/shaped_surface.h"
 #include "controls/kit/vb_units.h"
 
@@ -10,20 +11,7 @@
 namespace corvana {
 
 namespace {
-
 constexpr QRgb kCutOut = qRgb(255, 255, 255);
-// Narrower than this and a caption's letters no longer read.
-constexpr int kNarrowestStretch = 50;
-
-// A caption wider than the button would lose its ends: its letters are narrowed, keeping their
-// face and height, until it fits whole.
-void NarrowToFit(QFont& face, const QString& caption, int width) {
-    for (int stretch = QFont::Unstretched - 5;
-         QFontMetrics(face).horizontalAdvance(caption) >= width && stretch >= kNarrowestStretch;
-         stretch -= 5)
-        face.setStretch(stretch);
-}
-
 } // namespace
 
 inode_pic::inode_pic(QWidget* parent) : ShapedControl(parent) {
@@ -133,6 +121,7 @@ void inode_pic::Show(const QPixmap* picture, bool withCaption) {
     if (withCaption && !fontName_.isEmpty() && !caption_.isEmpty() && fontSize_ > 0) {
         QFont face(fontName_);
         face.setPointSize(fontSize_);
+        // A caption wider than the button would lose its ends.
         NarrowToFit(face, caption_, width());
         painter.setFont(face);
         painter.setPen(FromVbColor(colour_));

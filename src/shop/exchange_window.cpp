@@ -41,6 +41,7 @@ void ExchangeWindow::ShowExchangePage(qint16 page) {
         LoadGifPicture(window_.exchangelist[s], prize.picture);
         window_.title1[s].setCaption(prize.texts.value(0));
         window_.title2[s].setCaption(prize.texts.mid(1).join(QLatin1Char('\n')));
+        window_.FitSlotTexts(s);
     }
     window_.page.setCaption(QStringLiteral("%1/%2").arg(page_).arg(pageCount_));
 }

@@ -88,6 +88,30 @@ TEST_F(ExchangeWindowTest, TheSecondEntryShowsItsPriceAndFurtherLineOnTwoLines) 
     EXPECT_EQ(window.title2[1].Caption(), QStringLiteral("翡翠20000个"));
 }
 
+// The labels stand where the slots put them and grow to the right; a long one is narrowed so
+// that it neither runs into the next column's labels nor onto the window's rim. A short one
+// keeps its letters.
+TEST_F(ExchangeWindowTest, EveryNameAndPriceStaysWithinItsColumnAndTheWindow) {
+    for (int page = 1; page <= 3; ++page) {
+        SCOPED_TRACE(page);
+        for (int s = 1; s <= ExchangeFrm::kSlots; ++s) {
+            const int column = (s - 1) % 4;
+            // Clear of the window's rim, 8 pixels wide.
+            const double reach = column < 3 ? window.title1[s + 1].Left() : window.width() - 8;
+            for (const KitLabel* label : {&window.title1[s], &window.title2[s]}) {
+                if (label->Caption().isEmpty())
+                    continue;
+                EXPECT_DOUBLE_EQ(label->Left(), window.imglist[s].Left() + 33);
+                EXPECT_LT(label->geometry().right(), reach) << label->Caption().toStdString();
+            }
+        }
+        app.exchange.pageUp_Click();
+    }
+    app.exchange.ShowExchangePage(1);
+    EXPECT_EQ(window.title1[4].Caption(), QStringLiteral("美的微波炉"));
+    EXPECT_EQ(window.title1[4].font(), window.title1[0].font());
+}
+
 TEST_F(ExchangeWindowTest, TheTableButtonTogglesTheWindowAndCentresItAnewAfterADrag) {
     OpenFromTable();
     ASSERT_TRUE(window.isVisible());

@@ -1,10 +1,12 @@
 #include "shop/forms/exchange_frm.h"
 
+#include "controls/kit/narrow_font.h"
 #include "shop/forms/exchange_art.h"
 #include "table/design_font.h"
 #include "table/table_pictures.h"
 
 #include <QFontMetricsF>
+#include <QtMath>
 
 namespace corvana {
 namespace {
@@ -19,6 +21,10 @@ constexpr double kPictureInset = 11;
 constexpr double kLabelLeft = 33; // where a 36-pixel label stands centred under the frame
 constexpr double kNameTop = 102;
 constexpr double kPriceTop = 116;
+// The room a slot's texts leave before the next column's, and before the window's edge with
+// its rim.
+constexpr double kLabelGap = 4;
+constexpr double kRimGap = 12;
 
 constexpr double kBottomTop = 383;
 constexpr double kPageZoneLeft[] = {176.67, 282};
@@ -79,6 +85,20 @@ ExchangeFrm::ExchangeFrm(QWidget* mainWindow)
     setBackground(ExchangeBackground(size()));
     InitExchangeForm();
     hide();
+}
+
+void ExchangeFrm::FitSlotTexts(int s) {
+    const int column = (s - 1) % 4;
+    const double reach = column < 3
+                             ? kFrameLeft + kColumnPitch * (column + 1) + kLabelLeft - kLabelGap
+                             : width() - kRimGap;
+    for (int row = 0; row < 2; ++row) {
+        ControlArray<KitLabel>& labels = row == 0 ? title1 : title2;
+        KitLabel& label = labels[s];
+        QFont font = labels[0].font();
+        NarrowToFit(font, label.Caption(), qFloor(reach - label.Left()));
+        label.setFont(font);
+    }
 }
 
 void ExchangeFrm::InitExchangeForm() {

@@ -53,6 +53,9 @@ public:
     void Form_MouseMove();
     // Hidden, its close button normal again.
     void Image_close_Click();
+    // Narrows the letters of slot s's name and price where they would run into the next
+    // column's or past the window's edge; the others keep the templates' letters.
+    void FitSlotTexts(int s);
 
 private:
     void InitExchangeForm();
