@@ -22,10 +22,12 @@ constexpr quint8 kSeat = 1;
 constexpr qint32 kSignUpRun = 103;
 constexpr int kRunIdByte = 16;
 
-// A seat on loopback that plays with SimplePlayer, asks to sign up for a run once it is in and
-// asks for the ranking of the first match that starts.
+// A seat on loopback that plays with SimplePlayer, asks to sign up for a run once it is in and,
+// unless told not to, asks for the ranking of the first match that starts.
 class SigningSeat {
 public:
+    explicit SigningSeat(bool asksRanking = true) : rankingAsked_(!asksRanking) {}
+
     bool Connect(quint16 port) {
         QObject::connect(&socket_, &QTcpSocket::readyRead, [this] { Read(); });
         socket_.connectToHost(QHostAddress::LocalHost, port);
@@ -94,44 +96,56 @@ void ListRuns(TournamentState& t, const std::vector<StandInMatchRuns::Run>& runs
     }
 }
 
-TEST(MatchRunSequence, TheServersRunsSignUpsAndResultsReachTheRecords) {
-    HandServer server({.humanMask = kSeat,
+// A seat plays two hands against the server, whose tournament messages the assembled client
+// then takes in order, as it would have taken them at the table.
+class MatchRunSequence : public testing::Test {
+protected:
+    void PlayTwoHands(bool asksRanking) {
+        SigningSeat seat(asksRanking);
+        ASSERT_TRUE(seat.Connect(server.Port()));
+        // The match ends after the second hand with the sequence's last message.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return SeenStates(seat) == 2; }, 40000));
+        ASSERT_NE(server.Game(), nullptr);
+        EXPECT_EQ(server.Game()->Violations(), QStringList());
+        ASSERT_NE(server.MatchRuns(), nullptr);
+        // The runs as they were listed: the server moves a run's start only after a later hand.
+        runs = server.MatchRuns()->Runs();
+
+        // The client holds the configuration the message names, so it reads its own copy.
+        QFile local(table.dataDir.filePath(QStringLiteral("match_cfg.xml")));
+        ASSERT_TRUE(local.open(QIODevice::WriteOnly));
+        local.write(StandInTournament::ConfigFile());
+        local.close();
+        table.app.match.steps.addSysMsg = [this](const QString& line) { lines << line; };
+        table.app.match.steps.showFirstListPage = [] { return true; };
+        for (const GamePacket& packet : seat.Seen()) {
+            if (!IsTournamentMessage(packet))
+                continue;
+            if (MessageType(packet) == MSG_MATCH_MY_LIST)
+                ListRuns(t, runs);
+            table.Receive(packet);
+        }
+    }
+
+    HandServer server{{.humanMask = kSeat,
                        .seed = 5,
                        .turnSeconds = 3,
                        .hands = 2,
                        .matchConfigUrl = QStringLiteral("http://127.0.0.1:9/") +
                                          QLatin1String(StandInTournament::kConfigPath),
-                       .matchRuns = true});
+                       .matchRuns = true}};
+    std::vector<StandInMatchRuns::Run> runs;
+    TableFixture table{kLargeTableScreen};
+    TournamentState& t = table.state.tournament;
+    QStringList lines;
+};
+
+TEST_F(MatchRunSequence, TheServersRunsSignUpsAndResultsReachTheRecords) {
     ASSERT_TRUE(server.Listen());
-    SigningSeat seat;
-    ASSERT_TRUE(seat.Connect(server.Port()));
-    // The match ends after the second hand with the sequence's last message.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return SeenStates(seat) == 2; }, 40000));
-    ASSERT_NE(server.Game(), nullptr);
-    EXPECT_EQ(server.Game()->Violations(), QStringList());
-    ASSERT_NE(server.MatchRuns(), nullptr);
-    // The runs as they were listed: the server moves a run's start only after a later hand.
-    const std::vector<StandInMatchRuns::Run> runs = server.MatchRuns()->Runs();
+    PlayTwoHands(true);
+    ASSERT_FALSE(HasFatalFailure());
     const QString playedStart = TimeNumToStr(runs[0].start, true);
     const QString signUpStart = TimeNumToStr(runs[2].start, true);
-
-    // The client holds the configuration the message names, so it reads its own copy.
-    TableFixture table{kLargeTableScreen};
-    QFile local(table.dataDir.filePath(QStringLiteral("match_cfg.xml")));
-    ASSERT_TRUE(local.open(QIODevice::WriteOnly));
-    local.write(StandInTournament::ConfigFile());
-    local.close();
-    QStringList lines;
-    table.app.match.steps.addSysMsg = [&lines](const QString& line) { lines << line; };
-    table.app.match.steps.showFirstListPage = [] { return true; };
-    TournamentState& t = table.state.tournament;
-    for (const GamePacket& packet : seat.Seen()) {
-        if (!IsTournamentMessage(packet))
-            continue;
-        if (MessageType(packet) == MSG_MATCH_MY_LIST)
-            ListRuns(t, runs);
-        table.Receive(packet);
-    }
 
     ASSERT_EQ(t.CurMatchNum(), 3);
     EXPECT_TRUE(t.MatchListReady);
@@ -139,8 +153,8 @@ TEST(MatchRunSequence, TheServersRunsSignUpsAndResultsReachTheRecords) {
     EXPECT_TRUE(played.StratTime.isEmpty());
     EXPECT_EQ(played.LastRankTime, playedStart);
     EXPECT_EQ(played.LCount, StandInMatchPlay::kSignedUp);
-    EXPECT_EQ(played.MyPlace, StandInMatchPlay::kFinalPlace);
-    EXPECT_EQ(played.MyScore, StandInMatchPlay::kFinalScore);
+    EXPECT_EQ(played.MyPlace, StandInMatchRuns::kOwnPlace);
+    EXPECT_EQ(played.MyScore, StandInMatchRuns::ScoreOf(StandInMatchRuns::kOwnPlace));
     EXPECT_EQ(played.CPstate, 0);
     EXPECT_EQ(played.LPrizeTab.size(), played.PrizeTab.size());
     // The ranking asked for while the match ran: every place of the server's ranking.
@@ -160,11 +174,28 @@ TEST(MatchRunSequence, TheServersRunsSignUpsAndResultsReachTheRecords) {
     EXPECT_TRUE(lines.contains(playedStart + QStringLiteral("比赛开始了！")));
     EXPECT_TRUE(lines.contains(QStringLiteral("您已退出比赛")));
     const qsizetype congratulation =
-        lines.indexOf(QStringLiteral("恭喜您在%1开始的比赛中取得第2名!").arg(playedStart));
+        lines.indexOf(QStringLiteral("恭喜您在%1开始的比赛中取得第%2名!")
+                          .arg(playedStart)
+                          .arg(StandInMatchRuns::kOwnPlace));
     ASSERT_GE(congratulation, 0);
     ASSERT_LT(congratulation + 1, lines.size());
     EXPECT_TRUE(lines[congratulation + 1].startsWith(QStringLiteral("获得")));
     EXPECT_EQ(lines.last(), QStringLiteral("感谢参赛"));
+}
+
+// A player who never looked at the ranking while the match ran finds its final standings after
+// the end, the own row where the final place says and with the final score.
+TEST_F(MatchRunSequence, AMatchsEndBringsItsFinalRankingWithTheOwnPlaceInIt) {
+    ASSERT_TRUE(server.Listen());
+    PlayTwoHands(false);
+    ASSERT_FALSE(HasFatalFailure());
+    const MatchRun& played = t.CurMatch[1];
+    const std::vector<QString> ranked = server.MatchRuns()->RankingNames();
+    ASSERT_EQ(played.RankRows.size(), ranked.size() + 1);
+    ASSERT_EQ(played.MyPlace, StandInMatchRuns::kOwnPlace);
+    const MatchRankRow& own = played.RankRows[static_cast<size_t>(played.MyPlace)];
+    EXPECT_EQ(own.RankName, ranked[static_cast<size_t>(played.MyPlace - 1)]);
+    EXPECT_EQ(own.RankScore, played.MyScore);
 }
 
 } // namespace

@@ -54,17 +54,23 @@ GamePacket StandInMatchPlay::SignUpAnswer(const GamePacket& request) const {
 }
 
 std::vector<GamePacket> StandInMatchPlay::AfterHand(int hand) const {
+    constexpr qint32 place = StandInMatchRuns::kOwnPlace;
     if (hand == 1)
         return {State(Played(), kStarted, QStringLiteral("请进入比赛桌")),
-                Rank(MSG_MATCH_MY_RANK, Played(), 5, 120),
+                Rank(MSG_MATCH_MY_RANK, Played(), place, StandInMatchRuns::ScoreOf(place)),
                 ServerPacket(MSG_MATCH_SIGNOUT_RESULT)
                     .Set("id", LeftEarly().cid)
                     .Set("start", LeftEarly().start)
                     .Set("state", kAccepted)
                     .Set("text", QStringLiteral("您已退出比赛"))};
-    if (hand == 2)
-        return {Rank(MSG_MATCH_FINAL_RANK, Played(), kFinalPlace, kFinalScore),
-                State(Played(), kEndedRanked, QStringLiteral("感谢参赛"))};
+    if (hand == 2) {
+        std::vector<GamePacket> end =
+            runs_.RankingOf(Played().cid).value_or(std::vector<GamePacket>{});
+        end.push_back(
+            Rank(MSG_MATCH_FINAL_RANK, Played(), place, StandInMatchRuns::ScoreOf(place)));
+        end.push_back(State(Played(), kEndedRanked, QStringLiteral("感谢参赛")));
+        return end;
+    }
     return {};
 }
 
