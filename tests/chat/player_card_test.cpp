@@ -4,9 +4,12 @@
 #include "chat/forms/information.h"
 #include "chat/player_card.h"
 #include "chat/seated_table.h"
+#include "protocol/session_messages.h"
 #include "support/pointer.h"
+#include "support/table_server/hand_server.h"
 
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -222,6 +225,35 @@ TEST_F(PlayerCardHover, TheBossKeyUnloadsTheCardAndTheNextHoverMakesItAgain) {
     HoverHead(3);
     ASSERT_TRUE(CardShown());
     EXPECT_EQ(Row(0), table.state.seating.Detail[3].username);
+}
+
+// The stand-in server's players: each card names the membership its seat's badge shows (none
+// without a badge), a level, and the sex of the head the seat wears.
+TEST_F(PlayerCardHover, TheStandInsPlayersCardsAgreeWithTheirBadgesAndHeads) {
+    test::HandServer server{{}};
+    ASSERT_TRUE(server.Listen());
+    table.state.net.LoginPacket = *BuildLoginPacket(u"alice", u"secret");
+    table.ConnectPumped(server.Port());
+    ASSERT_TRUE(table.PumpUntil([&] { return table.connection.IsConnected(); }));
+    ASSERT_TRUE(table.connection.SendLoginPacket());
+    const auto& details = table.state.seating.Detail;
+    ASSERT_TRUE(table.PumpUntil([&] {
+        return std::all_of(details.begin(), details.end(),
+                           [](const PlayerDetail& d) { return !d.username.isEmpty(); });
+    }));
+    for (int seat = 0; seat < 4; ++seat) {
+        SCOPED_TRACE(seat);
+        const PlayerDetail& detail = table.state.seating.Detail[static_cast<size_t>(seat)];
+        HoverHead(seat);
+        ASSERT_TRUE(CardShown());
+        const bool badge = table.form.img_vip[seat].isVisible();
+        EXPECT_EQ(badge, detail.vip >= 1);
+        EXPECT_EQ(Row(4), MemberLevelName(detail.vip).value_or(QString()));
+        EXPECT_FALSE(Row(2).isEmpty()) << "the level";
+        const bool womansHead = detail.FaceId.startsWith(u'w');
+        EXPECT_EQ(Row(1), womansHead ? QStringLiteral("女") : QStringLiteral("男"));
+        test::MoveAt(table.form.Pic1, {300, 250});
+    }
 }
 
 } // namespace

@@ -32,15 +32,36 @@ bool CarriesSequence(quint8 type) {
     return type != MSG_RECONNECT_REPLY && (type < 71 || type > 99);
 }
 
-// Two of the seats are members, so their badges show.
-constexpr std::array kBadgeLevels{0, 3, 0, 6};
+// What the server knows of the player at each seat. Two of them are members, so their badges
+// show; the membership the player card names is the badge's level, and the head matches the sex.
+struct SeatPlayer {
+    int vip;
+    const char* face;
+    int sex; // 0 a woman
+    const char* level;
+    int points;
+    const char* title;
+};
+const std::array<SeatPlayer, 4> kSeatPlayers{{
+    {0, "m3", 1, "秀才", 860, "称号：长工"},
+    {3, "w2", 0, "举人", 2400, "称号：地主"},
+    {0, "m5", 1, "童生", 120, "称号：佃户"},
+    {6, "w4", 0, "进士", 5200, "称号：财主"},
+}};
 
 // The client's own seat carries its login name as the account, as the server knows it by; the
 // client signs its phrases and emoticons with it.
 GamePacket PlayerAt(quint8 ownMask, int seat, const QByteArray& clientName) {
     const bool own = (1 << seat) == ownMask;
+    const SeatPlayer& player = kSeatPlayers[static_cast<size_t>(seat)];
     return ServerPacket(MSG_PLAYER_INFO)
-        .Set("vip", kBadgeLevels[static_cast<size_t>(seat)])
+        .Set("vip", player.vip)
+        .Set("memberLevel", player.vip)
+        .Set("faceId", QString::fromUtf8(player.face))
+        .Set("sex", player.sex)
+        .Set("levelName", QString::fromUtf8(player.level))
+        .Set("points", player.points)
+        .Set("seatTitle", QString::fromUtf8(player.title))
         .Set("ownMask", ownMask)
         .Set("username", SeatName(seat))
         .Set("namePrefix", QStringLiteral("新手"))
