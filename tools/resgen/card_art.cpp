@@ -1,6 +1,7 @@
 #include "card_art.h"
 
 #include "art_style.h"
+#include "controls/kit/narrow_font.h"
 
 #include <QPainter>
 
@@ -68,15 +69,20 @@ void DrawCardBody(QPainter& painter, const QRectF& box) {
     painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
 }
 
-// Rank above suit in the top-left corner; the painter is rotated for the opposite corner.
+// The table lays a row of cards 0.22 of a card's width apart, so only that strip of a card's
+// left edge shows under the next one.
+constexpr qreal kShownStrip = 0.22;
+
+// Rank above suit in the top-left corner; the painter is rotated for the opposite corner. The
+// rank stays within the strip a row leaves in sight: a wide one ("10") is narrowed to fit.
 void DrawCorner(QPainter& painter, const QSizeF& card, const CardFace& face) {
     const QColor colour = SuitColour(face.suit);
-    const QRectF rankBox(card.width() * 0.03, card.height() * 0.02, card.width() * 0.26,
+    const qreal left = card.width() * 0.03;
+    const QRectF rankBox(left, card.height() * 0.02, card.width() * kShownStrip - left - 1,
                          card.height() * 0.2);
     const QString text = RankText(face.rank);
     QFont font = RankFont(card.height() * 0.19);
-    if (text.size() > 1)
-        font.setStretch(70);
+    NarrowToFit(font, text, static_cast<int>(rankBox.width()));
     painter.setFont(font);
     painter.setPen(colour);
     painter.drawText(rankBox, Qt::AlignCenter, text);
