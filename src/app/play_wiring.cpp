@@ -45,6 +45,11 @@ void WireButtonHover(ClientAssembly& app) {
         track(form.Img_3[i], [&ctx, i] { Img_3_MouseMove(ctx, i); });
     track(form.Pic1, [&ctx] { Pic1_MouseMove(ctx); });
     track(form.imgDilan, [&ctx] { imgDilan_MouseMove(ctx); });
+    // The pointer gone from the table window, onto a window that opened under it or off the
+    // window altogether, leaves no button to reach the felt from: the felt's reset runs then.
+    app.trap.Connect(
+        &form.Mouse(), &MouseEvents::Leave, &form, [&ctx] { Pic1_MouseMove(ctx); },
+        "table window left");
 }
 
 void WireBossKeys(ClientAssembly& app) {

@@ -3,6 +3,7 @@
 #include "support/table_fixture.h"
 #include "table/table_pictures.h"
 
+#include <QApplication>
 #include <gtest/gtest.h>
 
 namespace corvana {
@@ -178,6 +179,34 @@ TEST_F(ButtonHover, GoingStraightFromButtonToButtonLeavesBothLitUntilTheBottomBa
     EXPECT_TRUE(table.state.table.Img3Hover[1]) << "the bottom bar leaves the calling buttons";
     OverSurface();
     EXPECT_FALSE(table.state.table.Img3Hover[1]);
+}
+
+// A button that opens a window under the pointer, or any way the pointer leaves the table
+// window, would leave the glow on until the pointer crossed the felt or a bar again: the pointer
+// leaving the table window puts every button back, as the bare surface does.
+TEST_F(ButtonHover, ThePointerLeavingTheTableWindowPutsEveryButtonBack) {
+    ShowActionButtons();
+    Over(table.form.Operation[1]);
+    ImageControl& scoreSheet = table.form.AnNiu[5];
+    Over(scoreSheet);
+    test::ClickAt(table.form.Pic1, Centre(scoreSheet), Qt::LeftButton);
+    ASSERT_TRUE(table.state.table.AnNiuHover[5]);
+    std::vector<QString> ran;
+    table.ctx.hoverHooks.prizeRankingButton = [&] { ran.push_back("prize ranking"); };
+
+    // A leave of a control inside the window is no leave of the window.
+    QEvent leaveButton(QEvent::Leave);
+    QApplication::sendEvent(&scoreSheet, &leaveButton);
+    EXPECT_TRUE(table.state.table.AnNiuHover[5]);
+
+    // What the window system sends as the pointer passes onto the sheet that opened over it.
+    QEvent leaveWindow(QEvent::Leave);
+    QApplication::sendEvent(&table.form, &leaveWindow);
+    EXPECT_FALSE(table.state.table.AnNiuHover[5]);
+    EXPECT_EQ(Shown(scoreSheet), ResourceImage(162));
+    EXPECT_FALSE(table.state.table.OperationHover[1]);
+    EXPECT_EQ(Shown(table.form.Operation[1]), ResourceImage(181));
+    EXPECT_EQ(ran, std::vector<QString>{"prize ranking"});
 }
 
 TEST_F(ButtonHover, TheHintButtonInItsDisabledLookKeepsIt) {

@@ -14,6 +14,10 @@ MouseEvents::MouseEvents(QWidget& control) : QObject(&control), control_(control
 bool MouseEvents::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &control_)
         return false;
+    if (event->type() == QEvent::Leave) {
+        emit Leave();
+        return false;
+    }
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
