@@ -2,6 +2,7 @@
 
 #include "state/client_state.h"
 #include "table/main_form.h"
+#include "table/prize_bar_place.h"
 #include "table/table_pictures.h"
 
 #include <QStringList>
@@ -157,6 +158,7 @@ void GoodsWindow::Bank_Click() {
     ShowCurrentPage();
     if (!placed_) {
         window_.CentreOverMain();
+        window_.move(ClearOfPlayButtons(form_, window_.frameGeometry()));
         placed_ = true;
     }
     window_.show();

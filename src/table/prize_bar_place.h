@@ -1,17 +1,22 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 namespace corvana {
 
 class MainForm;
 
-// Where a window of this size opened from the bottom strip stands, in screen pixels: its bottom
-// edge on the prize bar's top and its right edge on the room strip's left. The room strip's top
-// is the prize bar's top on the full table; the bar keeps its pixel place on the small table,
-// below the table's bottom edge, where such a window would hang off the screen, while the strip
-// moves with the scale and keeps it on the table.
+// Where a window of this size opened from the bottom strip stands, in screen pixels. On the full
+// table: its bottom edge on the prize bar's top and its right edge on the room strip's left, as
+// designed. On the small table the bar keeps its pixel place below the table's edge, where such
+// a window would hang off the screen: there it stands with its bottom edge on the room strip's
+// top and its right edge on the table window's right edge, clear of the play buttons.
 QPoint AbovePrizeBar(const MainForm& form, QSize window);
+
+// The window's place, raised where needed so that it leaves the play, hint and pass buttons in
+// sight (its bottom edge then on their top edge); screen pixels.
+QPoint ClearOfPlayButtons(const MainForm& form, QRect window);
 
 } // namespace corvana

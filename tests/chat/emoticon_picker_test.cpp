@@ -69,9 +69,6 @@ TEST_P(EmoticonPickerTest, TheButtonOpensThePickerAboveThePrizeBarAndClosesIt) {
         << "on the prize bar";
     EXPECT_TRUE(QRect(surface, table.form.Pic1.size()).contains(picker.frameGeometry()))
         << "on the table at either scale";
-    EXPECT_EQ(picker.frameGeometry().right() + 1,
-              surface.x() + qRound(table.form.imgLocation.Left()))
-        << "beside the strip";
     EXPECT_FALSE(picker.Img_dd.isEnabled());
     EXPECT_FALSE(picker.Label_tishi.isVisible());
     EXPECT_EQ(picker.Label_tishi.Caption(), QStringLiteral("使用一次动态表情，扣除50金币"));

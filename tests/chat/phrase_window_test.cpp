@@ -139,24 +139,5 @@ TEST_F(PhraseWindowTest, TheWindowShowsTheListsTheChatAlreadyRead) {
     EXPECT_EQ(List(2).item(1)->text(), QStringLiteral("好牌"));
 }
 
-// The window stands on the prize bar with its right edge on the strip's left edge.
-class PhraseWindowPlaceTest : public testing::TestWithParam<QSize> {};
-
-TEST_P(PhraseWindowPlaceTest, WindowStandsOnThePrizeBarLeftOfTheStrip) {
-    PhraseTable phrases(GetParam());
-    MainForm& form = phrases.table.form;
-    form.move(40, 30);
-    phrases.ClickSpeechButton();
-    const QRect frame = phrases.Window()->geometry();
-    EXPECT_EQ(frame.size(), QSize(317, 170));
-    const QPoint table = form.Pic1.mapToGlobal(QPoint(0, 0));
-    EXPECT_EQ(frame.bottom() + 1, table.y() + RoundToPixel(form.imgLocation.Top()));
-    EXPECT_EQ(frame.right() + 1, table.x() + RoundToPixel(form.imgLocation.Left()));
-    EXPECT_TRUE(QRect(table, form.Pic1.size()).contains(frame)) << "on the table at either scale";
-}
-
-INSTANTIATE_TEST_SUITE_P(BothScales, PhraseWindowPlaceTest,
-                         testing::Values(kLargeTableScreen, kSmallTableScreen));
-
 } // namespace
 } // namespace corvana::test

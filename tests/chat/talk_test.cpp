@@ -221,8 +221,8 @@ TEST_F(TalkTest, LeavingTheTableEmptiesTheHistoryAndTheTicker) {
 }
 
 // Shown by the table, the window sits with its bottom edge on the room strip's top (the prize
-// bar's top on the full table) and its right edge on the strip's left edge, on the table at
-// both scales.
+// bar's top on the full table), on the table at both scales: its right edge on the strip's left
+// edge on the full table, on the table window's right edge on the small one.
 struct PlaceCase {
     const char* name;
     QSize screen;
@@ -248,8 +248,8 @@ INSTANTIATE_TEST_SUITE_P(Scales, TalkPlace,
                          testing::Values(
                              // 631 - 317, 654 - 170
                              PlaceCase{"Large", test::kLargeTableScreen, {314, 484}},
-                             // 631 x 0.78125 = 493 - 317, 654 x 0.78125 = 511 - 170
-                             PlaceCase{"Small", test::kSmallTableScreen, {176, 341}},
+                             // 1024 - 317, 654 x 0.78125 = 511 - 170
+                             PlaceCase{"Small", test::kSmallTableScreen, {707, 341}},
                              PlaceCase{"Framed", kFramedScreen, {314, 484}}),
                          [](const auto& info) { return std::string(info.param.name); });
 

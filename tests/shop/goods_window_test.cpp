@@ -248,6 +248,27 @@ TEST_F(GoodsWindowTest, TheGoodsButtonOpensTheLastPageAndClosesTheWindow) {
     EXPECT_FALSE(window.isVisible());
 }
 
+// The first opening centres the window over the table, raised where it would cover the play,
+// hint and pass buttons: the player may open it on his own turn.
+TEST(GoodsWindowPlace, TheFirstOpeningLeavesThePlayButtonsInSight) {
+    for (const QSize screen : {test::kLargeTableScreen, test::kSmallTableScreen, QSize(800, 600)}) {
+        SCOPED_TRACE(screen.width());
+        test::TableFixture table(screen);
+        table.form.move(40, 30);
+        QTest::mouseClick(&table.form.Bank, Qt::LeftButton);
+        const FrmGoods& window = table.app.goods.Window();
+        ASSERT_TRUE(window.isVisible());
+        QRect buttons;
+        for (int i = 0; i < 3; ++i)
+            buttons |= table.form.Operation[i].geometry();
+        buttons.moveTopLeft(table.form.Pic1.mapToGlobal(buttons.topLeft()));
+        const QRect frame = window.frameGeometry();
+        EXPECT_FALSE(frame.intersects(buttons));
+        EXPECT_EQ(frame.center().x(), table.form.frameGeometry().center().x());
+        EXPECT_EQ(frame.bottom() + 1, buttons.top()) << "just above them";
+    }
+}
+
 TEST_F(GoodsWindowTest, TheGoodsButtonShowsItsHoverLookUntilTheTableSurfaceResetsIt) {
     test::MoveAt(form.Bank, QPoint(5, 5));
     EXPECT_TRUE(state.table.BankHover);
