@@ -12,6 +12,8 @@ namespace corvana {
 
 namespace {
 constexpr QRgb kCutOut = qRgb(255, 255, 255);
+// What a caption leaves free at each end, clear of a button picture's rim.
+constexpr int kCaptionMargin = 3;
 } // namespace
 
 inode_pic::inode_pic(QWidget* parent) : ShapedControl(parent) {
@@ -122,7 +124,7 @@ void inode_pic::Show(const QPixmap* picture, bool withCaption) {
         QFont face(fontName_);
         face.setPointSize(fontSize_);
         // A caption wider than the button would lose its ends.
-        NarrowToFit(face, caption_, width());
+        NarrowToFit(face, caption_, width() - 2 * kCaptionMargin);
         painter.setFont(face);
         painter.setPen(FromVbColor(colour_));
         const QFontMetrics metrics(face);

@@ -128,8 +128,8 @@ TEST_F(ImageButtonTest, ACaptionTooWideForTheButtonIsNarrowedToFitWhole) {
     button_.setIFontSize(12);
     button_.setICaption(QStringLiteral(" 点击查看详细"));
     const auto [first, last] = InkColumns(button_.Surface());
-    EXPECT_GT(first, 0);
-    EXPECT_LT(last, button_.width() - 1);
+    EXPECT_GE(first, 3) << "clear of the rim";
+    EXPECT_LE(last, button_.width() - 4) << "clear of the rim";
     EXPECT_GT(last - first, button_.width() * 3 / 4) << "narrowed, not shrunk to a speck";
 
     button_.setICaption(QStringLiteral("报名"));
