@@ -158,7 +158,7 @@ void GoodsWindow::Bank_Click() {
     ShowCurrentPage();
     if (!placed_) {
         window_.CentreOverMain();
-        window_.move(ClearOfPlayButtons(form_, window_.frameGeometry()));
+        window_.move(ClearOfActionButtons(form_, window_.frameGeometry()));
         placed_ = true;
     }
     window_.show();

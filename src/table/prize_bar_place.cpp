@@ -1,12 +1,11 @@
 #include "table/prize_bar_place.h"
 
 #include "controls/kit/vb_units.h"
+#include "state/table_state.h"
 #include "table/main_form.h"
 
 namespace corvana {
 namespace {
-
-constexpr int kPlayButtons = 3; // play, hint, pass
 
 QRect OnScreen(const MainForm& form, const QRect& onTable) {
     return {form.Pic1.mapToGlobal(onTable.topLeft()), onTable.size()};
@@ -18,13 +17,20 @@ bool PrizeBarOnTable(const MainForm& form) {
 
 } // namespace
 
-QPoint ClearOfPlayButtons(const MainForm& form, QRect window) {
-    QRect buttons;
-    for (int i = 0; i < kPlayButtons && form.Operation.Exists(i); ++i)
-        buttons |= form.Operation[i].geometry();
-    const QRect shown = OnScreen(form, buttons);
-    if (window.intersects(shown))
-        window.moveBottom(shown.top() - 1);
+// Each raise moves the window up past one button, so at most one pass per button is needed.
+QPoint ClearOfActionButtons(const MainForm& form, QRect window) {
+    for (int pass = 0; pass < TableState::kActionButtons; ++pass) {
+        bool raised = false;
+        for (int i = 0; i < TableState::kActionButtons && form.Operation.Exists(i); ++i) {
+            const QRect button = OnScreen(form, form.Operation[i].geometry());
+            if (!window.intersects(button))
+                continue;
+            window.moveBottom(button.top() - 1);
+            raised = true;
+        }
+        if (!raised)
+            break;
+    }
     return window.topLeft();
 }
 
@@ -35,8 +41,8 @@ QPoint AbovePrizeBar(const MainForm& form, QSize window) {
     if (PrizeBarOnTable(form))
         return designed;
     const int tableRight = OnScreen(form, form.Pic1.rect()).right();
-    return ClearOfPlayButtons(form,
-                              QRect(QPoint(tableRight - window.width() + 1, designed.y()), window));
+    return ClearOfActionButtons(
+        form, QRect(QPoint(tableRight - window.width() + 1, designed.y()), window));
 }
 
 } // namespace corvana

@@ -12,11 +12,12 @@ class MainForm;
 // table: its bottom edge on the prize bar's top and its right edge on the room strip's left, as
 // designed. On the small table the bar keeps its pixel place below the table's edge, where such
 // a window would hang off the screen: there it stands with its bottom edge on the room strip's
-// top and its right edge on the table window's right edge, clear of the play buttons.
+// top and its right edge on the table window's right edge, clear of the action buttons.
 QPoint AbovePrizeBar(const MainForm& form, QSize window);
 
-// The window's place, raised where needed so that it leaves the play, hint and pass buttons in
-// sight (its bottom edge then on their top edge); screen pixels.
-QPoint ClearOfPlayButtons(const MainForm& form, QRect window);
+// The window's place, raised where needed so that it leaves the action buttons in sight: the
+// play, hint and pass buttons over the hand and the three beside it (its bottom edge then on
+// the top edge of the one it would cover); screen pixels.
+QPoint ClearOfActionButtons(const MainForm& form, QRect window);
 
 } // namespace corvana

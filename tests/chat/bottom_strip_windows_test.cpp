@@ -1,7 +1,8 @@
 // Where the windows of the bottom strip open: the chat history, the stock phrases and the
 // emoticon picker. On the full table they stand as designed, on the prize bar left of the room
 // strip. On the small table the prize bar lies below the table's edge; there they stand at the
-// table window's right edge on the room strip, clear of the play, hint and pass buttons.
+// table window's right edge, clear of the action buttons: play, hint and pass over the hand and
+// the three beside it.
 #include "chat/forms/frm_biaoqing.h"
 #include "chat/forms/huifu.h"
 #include "chat/forms/talk.h"
@@ -45,12 +46,14 @@ const Opener kOpeners[] = {
      }},
 };
 
-// The play, hint and pass buttons, on the screen.
-QRect PlayButtons(const MainForm& form) {
-    QRect buttons;
-    for (int i = 0; i < 3; ++i)
-        buttons |= form.Operation[i].geometry();
-    return {form.Pic1.mapToGlobal(buttons.topLeft()), buttons.size()};
+// Whether the window covers any of the six action buttons.
+bool CoversAnActionButton(const MainForm& form, const QRect& window) {
+    for (int i = 0; i < 6; ++i) {
+        const QRect button = form.Operation[i].geometry();
+        if (window.intersects({form.Pic1.mapToGlobal(button.topLeft()), button.size()}))
+            return true;
+    }
+    return false;
 }
 
 QPoint StripCorner(const MainForm& form) {
@@ -67,7 +70,7 @@ TEST_P(BottomStripWindow, OnTheFullTableStandsOnThePrizeBarLeftOfTheStrip) {
     EXPECT_EQ(frame.bottomRight() + QPoint(1, 1), StripCorner(table.form));
 }
 
-TEST_P(BottomStripWindow, OnTheSmallTableLeavesThePlayButtonsInSight) {
+TEST_P(BottomStripWindow, OnTheSmallTableLeavesTheActionButtonsInSight) {
     for (const QSize screen : {kSmallTableScreen, QSize(800, 600)}) {
         SCOPED_TRACE(screen.width());
         TableFixture table{screen};
@@ -77,7 +80,7 @@ TEST_P(BottomStripWindow, OnTheSmallTableLeavesThePlayButtonsInSight) {
         const QRect frame = window.frameGeometry();
         const QRect surface(table.form.Pic1.mapToGlobal(QPoint(0, 0)), table.form.Pic1.size());
         EXPECT_TRUE(surface.contains(frame)) << "on the table";
-        EXPECT_FALSE(frame.intersects(PlayButtons(table.form)));
+        EXPECT_FALSE(CoversAnActionButton(table.form, frame));
         EXPECT_EQ(frame.right(), surface.right()) << "at the table window's right edge";
         EXPECT_LE(frame.bottom() + 1, StripCorner(table.form).y()) << "on the room strip or above";
     }

@@ -220,9 +220,9 @@ TEST_F(TalkTest, LeavingTheTableEmptiesTheHistoryAndTheTicker) {
     EXPECT_EQ(table.form.Sysmsg[1].count(), 0);
 }
 
-// Shown by the table, the window sits with its bottom edge on the room strip's top (the prize
-// bar's top on the full table), on the table at both scales: its right edge on the strip's left
-// edge on the full table, on the table window's right edge on the small one.
+// Shown by the table, the window sits on the table at both scales: on the full table with its
+// bottom edge on the prize bar's top and its right edge on the room strip's left; on the small
+// one at the table window's right edge, above the action buttons beside the hand.
 struct PlaceCase {
     const char* name;
     QSize screen;
@@ -248,8 +248,9 @@ INSTANTIATE_TEST_SUITE_P(Scales, TalkPlace,
                          testing::Values(
                              // 631 - 317, 654 - 170
                              PlaceCase{"Large", test::kLargeTableScreen, {314, 484}},
-                             // 1024 - 317, 654 x 0.78125 = 511 - 170
-                             PlaceCase{"Small", test::kSmallTableScreen, {707, 341}},
+                             // 1024 - 317; raised from 511 - 170 to end above the lower-all
+                             // button's top, 547 x 0.78125 rounded, less 170
+                             PlaceCase{"Small", test::kSmallTableScreen, {707, 257}},
                              PlaceCase{"Framed", kFramedScreen, {314, 484}}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -248,9 +248,9 @@ TEST_F(GoodsWindowTest, TheGoodsButtonOpensTheLastPageAndClosesTheWindow) {
     EXPECT_FALSE(window.isVisible());
 }
 
-// The first opening centres the window over the table, raised where it would cover the play,
-// hint and pass buttons: the player may open it on his own turn.
-TEST(GoodsWindowPlace, TheFirstOpeningLeavesThePlayButtonsInSight) {
+// The first opening centres the window over the table, raised where it would cover the action
+// buttons: the player may open it on his own turn.
+TEST(GoodsWindowPlace, TheFirstOpeningLeavesTheActionButtonsInSight) {
     for (const QSize screen : {test::kLargeTableScreen, test::kSmallTableScreen, QSize(800, 600)}) {
         SCOPED_TRACE(screen.width());
         test::TableFixture table(screen);
@@ -258,14 +258,16 @@ TEST(GoodsWindowPlace, TheFirstOpeningLeavesThePlayButtonsInSight) {
         QTest::mouseClick(&table.form.Bank, Qt::LeftButton);
         const FrmGoods& window = table.app.goods.Window();
         ASSERT_TRUE(window.isVisible());
-        QRect buttons;
-        for (int i = 0; i < 3; ++i)
-            buttons |= table.form.Operation[i].geometry();
-        buttons.moveTopLeft(table.form.Pic1.mapToGlobal(buttons.topLeft()));
         const QRect frame = window.frameGeometry();
-        EXPECT_FALSE(frame.intersects(buttons));
+        for (int i = 0; i < 6; ++i) {
+            QRect button = table.form.Operation[i].geometry();
+            button.moveTopLeft(table.form.Pic1.mapToGlobal(button.topLeft()));
+            EXPECT_FALSE(frame.intersects(button)) << "button " << i;
+            if (i == 0) {
+                EXPECT_EQ(frame.bottom() + 1, button.top()) << "just above the play button";
+            }
+        }
         EXPECT_EQ(frame.center().x(), table.form.frameGeometry().center().x());
-        EXPECT_EQ(frame.bottom() + 1, buttons.top()) << "just above them";
     }
 }
 
