@@ -101,38 +101,37 @@ void DrawMicrowave(QPainter& painter, const QRectF& box) {
     painter.drawEllipse(Part(body, 0.76, 0.55, 0.14, 0.2));
 }
 
-void DrawTablet(QPainter& painter, const QRectF& box, int hue) {
-    const QRectF body = Part(box, 0.18, 0.02, 0.64, 0.96);
+// A dark body with a lit screen: the screen's place is given as shares of the body.
+void DrawScreenBody(QPainter& painter, const QRectF& body, qreal radius, const QRectF& screen,
+                    int hue) {
     Outlined(painter, kDark);
-    painter.drawRoundedRect(body, 6, 6);
+    painter.drawRoundedRect(body, radius, radius);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Hued(hue, 110, 245));
-    painter.drawRect(Part(body, 0.1, 0.08, 0.8, 0.78));
-    painter.setBrush(kSteel);
-    painter.drawEllipse(Part(body, 0.43, 0.89, 0.14, 0.08));
+    painter.setBrush(Hued(hue, 115, 242));
+    painter.drawRect(Part(body, screen.x(), screen.y(), screen.width(), screen.height()));
 }
 
-void DrawTelevision(QPainter& painter, const QRectF& box, int hue) {
-    const QRectF screen = Part(box, 0, 0.08, 1, 0.66);
-    Outlined(painter, kDark);
-    painter.drawRoundedRect(screen, 3, 3);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Hued(hue, 120, 240));
-    painter.drawRect(Part(screen, 0.05, 0.08, 0.9, 0.84));
-    Outlined(painter, kDark);
-    painter.drawRect(Part(box, 0.46, 0.74, 0.08, 0.12));
-    painter.drawRoundedRect(Part(box, 0.28, 0.86, 0.44, 0.08), 2, 2);
+// A handheld with its home button under the screen.
+void DrawHandheld(QPainter& painter, const QRectF& body, qreal radius, const QRectF& screen,
+                  int hue) {
+    DrawScreenBody(painter, body, radius, screen, hue);
+    painter.setBrush(kSteel);
+    painter.drawEllipse(Part(body, 0.42, 0.89, 0.16, 0.07));
+}
+
+void DrawTablet(QPainter& painter, const QRectF& box, int hue) {
+    DrawHandheld(painter, Part(box, 0.18, 0.02, 0.64, 0.96), 6, {0.1, 0.08, 0.8, 0.78}, hue);
 }
 
 void DrawPhone(QPainter& painter, const QRectF& box) {
-    const QRectF body = Part(box, 0.28, 0.02, 0.44, 0.96);
+    DrawHandheld(painter, Part(box, 0.28, 0.02, 0.44, 0.96), 5, {0.1, 0.1, 0.8, 0.76}, 200);
+}
+
+void DrawTelevision(QPainter& painter, const QRectF& box, int hue) {
+    DrawScreenBody(painter, Part(box, 0, 0.08, 1, 0.66), 3, {0.05, 0.08, 0.9, 0.84}, hue);
     Outlined(painter, kDark);
-    painter.drawRoundedRect(body, 5, 5);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Hued(200, 120, 240));
-    painter.drawRect(Part(body, 0.1, 0.1, 0.8, 0.76));
-    painter.setBrush(kSteel);
-    painter.drawEllipse(Part(body, 0.4, 0.89, 0.2, 0.07));
+    painter.drawRect(Part(box, 0.46, 0.74, 0.08, 0.12));
+    painter.drawRoundedRect(Part(box, 0.28, 0.86, 0.44, 0.08), 2, 2);
 }
 
 void DrawSnack(QPainter& painter, const QRectF& box, int hue) {

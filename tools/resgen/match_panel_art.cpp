@@ -1,34 +1,15 @@
 #include "match_panel_art.h"
 
 #include "art_style.h"
+#include "wooden_panel_art.h"
 
 #include <QLinearGradient>
 
 namespace corvana::resgen {
 namespace {
 
-const QColor kWoodLight(92, 60, 34);
-const QColor kWoodDark(46, 28, 14);
-const QColor kGoldRim(226, 186, 102);
-const QColor kWell(30, 18, 8);
-const QColor kWellEdge(150, 116, 64);
-const QColor kHeading(250, 220, 150);
 const QColor kPaper(246, 238, 218);
 const QColor kPaperRule(222, 206, 176);
-
-// A sunken field where the panel's lists and texts sit.
-void DrawWell(QPainter& painter, const QRectF& box) {
-    painter.setPen(QPen(kWellEdge, 1));
-    painter.setBrush(kWell);
-    painter.drawRoundedRect(box, 5, 5);
-}
-
-void DrawHeading(QPainter& painter, const QRectF& box, const QString& text, qreal pixels,
-                 Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
-    painter.setPen(kHeading);
-    painter.setFont(CjkFont(pixels));
-    painter.drawText(box, alignment, text);
-}
 
 // The rows start at 55 and repeat every 65 pixels; the detail card fills the right side down to
 // the countdown, the pager and the sign-up button sit below.
@@ -60,8 +41,7 @@ void DrawRankingPanel(QPainter& painter) {
 
 QImage PaintMatchPanel(const PictureSpec& desc) {
     Canvas canvas(desc.size, kWoodDark);
-    // The wooden board of both panels, shaded downwards with a gold rim.
-    DrawBoard(canvas.painter, desc.size, kWoodLight, kWoodDark, kGoldRim, 6);
+    DrawWoodenBoard(canvas.painter, desc.size);
     if (desc.index == 0)
         DrawListPanel(canvas.painter);
     else
