@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QHash>
 #include <QString>
+#include <QUrl>
 
 namespace corvana::test {
 
@@ -28,6 +29,8 @@ public:
     void AddFile(const QString& relativePath, const QByteArray& bytes);
     // Answers relativePath from now on with 500 Internal Server Error and these bytes as body.
     void AddFailingFile(const QString& relativePath, const QByteArray& bytes);
+    // Answers relativePath from now on with 302 Found and this address as its Location.
+    void AddRedirect(const QString& relativePath, const QUrl& to);
     // The salt the member page checks signatures with (none: every signature is refused).
     void SetMemberSalt(const QByteArray& salt) { memberSalt_ = salt; }
     // Requests answered so far, whatever the answer.
@@ -48,6 +51,7 @@ private:
     QDir folder_;
     QHash<QString, QByteArray> added_;
     QHash<QString, QByteArray> failing_;
+    QHash<QString, QUrl> redirects_;
     QByteArray memberSalt_;
     quint16 port_ = 0;
     int requests_ = 0;
