@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTest>
 
 namespace corvana::test {
 
@@ -18,7 +20,7 @@ ClientRun::~ClientRun() {
     server_.waitForFinished();
 }
 
-QString ClientRun::Start(const QStringList& serverOptions, quint16 proxyPort) {
+QString ClientRun::Start(const QStringList& serverArguments, quint16 proxyPort) {
     const QString program =
         LayOutClientFolder(dir_.path(), QStringLiteral(CORVANA_PROGRAM),
                            QStringLiteral(CORVANA_COMMON_DIR), QStringLiteral(GAME_FOLDER));
@@ -27,8 +29,7 @@ QString ClientRun::Start(const QStringList& serverOptions, quint16 proxyPort) {
     const QString game = dir_.filePath(QStringLiteral("game"));
     const QString runtime = dir_.filePath(QStringLiteral("run"));
 
-    server_.start(QStringLiteral(TABLE_SERVER_PROGRAM),
-                  QStringList{QStringLiteral("--play")} << serverOptions);
+    server_.start(QStringLiteral(TABLE_SERVER_PROGRAM), serverArguments);
     if (!server_.waitForReadyRead(5000))
         return QStringLiteral("the table server did not start");
     const QByteArray listening = server_.readLine().trimmed();
@@ -52,6 +53,28 @@ bool ClientRun::WaitForServer(int ms) {
     return finished;
 }
 
+bool ClientRun::WaitForServerOutput(const QByteArray& text, int ms) {
+    return QTest::qWaitFor(
+        [&] {
+            serverOutput_ += server_.readAll();
+            return serverOutput_.contains(text);
+        },
+        ms);
+}
+
+qint64 ClientRun::ClientPid(int ms) {
+    static const QRegularExpression kStarted(QStringLiteral("client started (\\d+)"));
+    QRegularExpressionMatch started;
+    const bool found = QTest::qWaitFor(
+        [&] {
+            lobbyOutput_ += lobby_.readAll();
+            started = kStarted.match(QString::fromUtf8(lobbyOutput_));
+            return started.hasMatch();
+        },
+        ms);
+    return found ? started.captured(1).toLongLong() : 0;
+}
+
 int ClientRun::ServerExitCode() const {
     return server_.exitCode();
 }
@@ -71,7 +94,7 @@ QByteArray ClientRun::StopLobby() {
             lobby_.waitForFinished();
         }
     }
-    return lobby_.readAll();
+    return lobbyOutput_ + lobby_.readAll();
 }
 
 QString ClientRun::DataFile(const QString& name) const {

@@ -17,11 +17,16 @@ public:
     ClientRun();
     ~ClientRun();
 
-    // Starts the table server with these options and the lobby with a command line naming it
-    // (through the SOCKS5 proxy at proxyPort when that is not 0). Returns why it could not.
-    QString Start(const QStringList& serverOptions, quint16 proxyPort = 0);
+    // Starts the table server with these arguments (its mode among them) and the lobby with a
+    // command line naming it (through the SOCKS5 proxy at proxyPort when that is not 0).
+    // Returns why it could not.
+    QString Start(const QStringList& serverArguments, quint16 proxyPort = 0);
     // Waits for the table server to end by itself.
     bool WaitForServer(int ms);
+    // Waits until the table server has printed text.
+    bool WaitForServerOutput(const QByteArray& text, int ms);
+    // The client's process id once the lobby has started it; 0 when it did not within ms.
+    qint64 ClientPid(int ms);
     int ServerExitCode() const;
     QByteArray ServerOutput();
     // Stops the lobby and the client it started, and returns what they printed.
@@ -33,6 +38,7 @@ private:
     QProcess server_;
     QProcess lobby_;
     QByteArray serverOutput_;
+    QByteArray lobbyOutput_;
 };
 
 } // namespace corvana::test
