@@ -3,6 +3,7 @@
 #include "net/fetch_service.h"
 #include "platform/fault_trap.h"
 #include "platform/md5.h"
+#include "tournament/match_config.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -41,10 +42,11 @@ MatchConfigDownload::~MatchConfigDownload() {
 
 void MatchConfigDownload::Start(const QUrl& url, const QString& path, const QString& md5) {
     Cancel();
-    running_ = fetch_.FetchToFile({.url = url, .maxBytes = kMaxBytes, .timeoutMs = kTimeoutMs},
-                                  path, [md5](const QByteArray& body) {
-                                      return SameDigest(GetMd5OfBytes(body.size(), body), md5);
-                                  });
+    running_ =
+        fetch_.FetchToFile({.url = url, .maxBytes = kMaxMatchConfigBytes, .timeoutMs = kTimeoutMs},
+                           path, [md5](const QByteArray& body) {
+                               return SameDigest(GetMd5OfBytes(body.size(), body), md5);
+                           });
 }
 
 void MatchConfigDownload::Cancel() {

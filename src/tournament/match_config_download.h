@@ -28,7 +28,6 @@ class MatchConfigDownload : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr qint64 kMaxBytes = 1 << 20;
     static constexpr int kTimeoutMs = 30000;
 
     MatchConfigDownload(FetchService& fetch, FaultTrap& trap, QObject* parent = nullptr);

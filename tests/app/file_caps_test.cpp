@@ -6,12 +6,15 @@
 #include "platform/text_codec.h"
 #include "rules/settle/hand_record.h"
 #include "settings/rules_text.h"
+#include "shop/goods_catalogue.h"
 #include "shop/goods_picture.h"
 #include "shop/user_chip.h"
 #include "shop/web_settings.h"
 #include "support/captured_log.h"
 #include "support/qt_printers.h"
 #include "support/table_server/goods_pictures.h"
+#include "support/table_server/stand_in_tournament.h"
+#include "tournament/match_config.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,6 +45,10 @@ QByteArray IniFiller(qint64 n) {
     return "\r\n;" + QByteArray(n - 3, 'x'); // a line without "=" is no key
 }
 
+QByteArray XmlFiller(qint64 n) {
+    return "<!--" + QByteArray(n - 7, 'x') + "-->";
+}
+
 QString StakeOfAnn(const QString& path) {
     return QString::number(GetUserChip(path, QStringLiteral("ann")));
 }
@@ -70,6 +77,21 @@ QString StoredHand(const QString& path) {
     return (whole ? QStringLiteral("whole: ") : QStringLiteral("part: ")) + read.join(u'/');
 }
 
+QString Catalogue(const QString& path) {
+    QTemporaryDir game;
+    GoodsState goods;
+    InitGoodsPic(goods, game.path(), 1);
+    goods.GoodsXmlPath = path;
+    return GetAllGoods(goods, 1) ? QStringLiteral("%1 goods").arg(goods.GoodsNum())
+                                 : QStringLiteral("refused");
+}
+
+QString Configuration(const QString& path) {
+    const std::optional<MatchConfigFile> config = ReadMatchConfigFile(path);
+    return config ? QStringLiteral("%1 definitions").arg(config->Defs.size())
+                  : QStringLiteral("refused");
+}
+
 QString Picture(const QString& path) {
     const QImage picture = LoadGoodsPictureFile(path);
     return picture.isNull() ? QStringLiteral("no picture")
@@ -86,6 +108,11 @@ QByteArray StoredHandFile(const QString& folder) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+QByteArray GameCatalogue() {
+    QFile file(QStringLiteral(GAME_FOLDER "/site1/iteminfo.xml"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 std::vector<FileKind> Kinds(const QString& folder) {
     const QByteArray stakes = "[user]\r\nnum=1\r\nusername1=ann\r\nchip1=7\r\n";
     const QByteArray web = "[web]\r\nsite=http://127.0.0.1:8931\r\nsalt=qvrmtkxe\r\n";
@@ -93,6 +120,8 @@ std::vector<FileKind> Kinds(const QString& folder) {
         ToGbk(u"[Phrase1]\r\nnum=2\r\n1=你好\r\n2=再见\r\n[Phrase2]\r\nnum=1\r\n1=加油\r\n");
     const QByteArray rules = ToGbk(u"牌点：5为5分\r\n10和K各10分\r\n");
     const QByteArray hand = StoredHandFile(folder);
+    const QByteArray catalogue = GameCatalogue();
+    const QByteArray config = test::StandInTournament::ConfigFile();
     const QByteArray picture = test::GoodsPictureGif(0);
     const QString side = QString::number(test::kGoodsPictureSide);
     return {
@@ -108,6 +137,10 @@ std::vector<FileKind> Kinds(const QString& folder) {
         {"info.qx", kMaxHandHistoryBytes, hand, IniFiller, hand.indexOf("count( 7 )"), StoredHand,
          "whole: 第0行|末/第1行|末/第2行|末/第3行|末/第4行|末/第5行|末/第6行|末/第7行|末",
          "part: 第0行|末/第1行|末/第2行|末/第3行|末/第4行|末/第5行|末/第6行|末/", "part: ///////"},
+        {"iteminfo.xml", kMaxCatalogueBytes, catalogue, XmlFiller, catalogue.size() / 2, Catalogue,
+         "4 goods", "refused", "refused"},
+        {"match_cfg.xml", kMaxMatchConfigBytes, config, XmlFiller, config.size() - 10,
+         Configuration, "3 definitions", "refused", "refused"},
         {"coins.gif", kMaxGoodsPictureBytes, picture, [](qint64 n) { return QByteArray(n, '\0'); },
          picture.size() / 2, Picture, side + u'x' + side, "no picture", "no picture"},
     };
