@@ -21,6 +21,15 @@ ClientRun::~ClientRun() {
 }
 
 QString ClientRun::Start(const QStringList& serverArguments, quint16 proxyPort) {
+    return StartLobby(serverArguments, proxyPort, false);
+}
+
+QString ClientRun::StartWithReadOnlyProgramFolder(const QStringList& serverArguments) {
+    return StartLobby(serverArguments, 0, true);
+}
+
+QString ClientRun::StartLobby(const QStringList& serverArguments, quint16 proxyPort,
+                              bool readOnlyProgramFolder) {
     const QString program =
         LayOutClientFolder(dir_.path(), QStringLiteral(CORVANA_PROGRAM),
                            QStringLiteral(CORVANA_COMMON_DIR), QStringLiteral(GAME_FOLDER));
@@ -39,11 +48,25 @@ QString ClientRun::Start(const QStringList& serverArguments, quint16 proxyPort) 
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dir_.filePath(QStringLiteral("data")));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     lobby_.setProcessEnvironment(environment);
-    lobby_.start(QStringLiteral(TEST_LOBBY_PROGRAM),
-                 {QStringLiteral("--title"), QStringLiteral("Velmora山庄"), program,
-                  LobbyCommandLine(port, proxyPort, game)});
+    const QStringList lobby{QStringLiteral(TEST_LOBBY_PROGRAM), QStringLiteral("--title"),
+                            QStringLiteral("Velmora山庄"), program,
+                            LobbyCommandLine(port, proxyPort, game)};
+    if (readOnlyProgramFolder) {
+        lobby_.start(QStringLiteral("unshare"),
+                     QStringList{QStringLiteral("--mount"), QStringLiteral("--propagation"),
+                                 QStringLiteral("private"), QStringLiteral("sh"),
+                                 QStringLiteral("-c"),
+                                 QStringLiteral("mount --bind \"$1\" \"$1\" && "
+                                                "mount -o remount,bind,ro \"$1\" && "
+                                                "shift && exec \"$@\""),
+                                 QStringLiteral("sh"), ProgramFolder()}
+                         << lobby);
+    } else {
+        lobby_.start(lobby.front(), lobby.mid(1));
+    }
     return lobby_.waitForStarted() ? QString() : QStringLiteral("the lobby did not start");
 }
 
@@ -98,7 +121,15 @@ QByteArray ClientRun::StopLobby() {
 }
 
 QString ClientRun::DataFile(const QString& name) const {
-    return QDir(dir_.filePath(QStringLiteral("bin"))).filePath(name);
+    return QDir(ProgramFolder()).filePath(name);
+}
+
+QString ClientRun::UserDataFile(const QString& name) const {
+    return QDir(dir_.filePath(QStringLiteral("data/corvana"))).filePath(name);
+}
+
+QString ClientRun::ProgramFolder() const {
+    return dir_.filePath(QStringLiteral("bin"));
 }
 
 } // namespace corvana::test

@@ -72,6 +72,10 @@ bool WebSite::handleRequest(const QHttpServerRequest& request, QTcpSocket* socke
         responder.write(Status::MethodNotAllowed);
         return true;
     }
+    if (everyPath_) {
+        responder.write(*everyPath_, "application/octet-stream");
+        return true;
+    }
     const std::optional<QString> path =
         SiteRelativePath(request.url().path(QUrl::FullyEncoded).toUtf8());
     if (!path) {
