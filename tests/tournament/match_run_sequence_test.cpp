@@ -10,6 +10,7 @@
 #include "tournament/match_lookups.h"
 #include "tournament/time_texts.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTcpSocket>
 #include <QTest>
@@ -112,7 +113,8 @@ protected:
         runs = server.MatchRuns()->Runs();
 
         // The client holds the configuration the message names, so it reads its own copy.
-        QFile local(table.dataDir.filePath(QStringLiteral("match_cfg.xml")));
+        ASSERT_TRUE(QDir(table.dataDir.path()).mkdir(QStringLiteral("match-config")));
+        QFile local(table.dataDir.filePath(QStringLiteral("match-config/match_cfg.xml")));
         ASSERT_TRUE(local.open(QIODevice::WriteOnly));
         local.write(StandInTournament::ConfigFile());
         local.close();
