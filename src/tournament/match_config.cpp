@@ -103,16 +103,21 @@ std::optional<MatchConfigFile> ReadMatchConfigFile(const QString& path) {
     const QDomElement root = document.documentElement();
     if (root.isNull())
         return std::nullopt;
+    MatchConfigFile config;
     try {
-        MatchConfigFile config;
         const QDomElement roomChip = root.firstChildElement(QStringLiteral("room_chip"));
         if (!roomChip.isNull())
             config.RoomChips = ReadRoomChips(roomChip);
-        config.Defs = ReadDefs(root.firstChildElement(QStringLiteral("matchinfo")));
-        return config;
     } catch (const Malformed&) {
         return std::nullopt;
     }
+    // The stake rows stand before the tournament list and are taken whatever the list holds.
+    try {
+        config.Defs = ReadDefs(root.firstChildElement(QStringLiteral("matchinfo")));
+    } catch (const Malformed&) {
+        config.Defs.clear();
+    }
+    return config;
 }
 
 } // namespace corvana

@@ -30,17 +30,19 @@ struct RoomChipRow {
     qint32 Num = 0;
 };
 
-// A whole configuration file. RoomChips is empty when the file has no room_chip element, so
-// the stake limits read earlier stay; Defs holds at least one definition.
+// A configuration file. RoomChips is empty when the file has no room_chip element, so the stake
+// limits read earlier stay; Defs is empty when the tournament list was refused, else it holds at
+// least one definition.
 struct MatchConfigFile {
     std::optional<std::vector<RoomChipRow>> RoomChips;
     std::vector<MatchConfigDef> Defs;
 };
 
-// Reads the configuration file at path. A file that cannot be read or parsed, has no
-// matchinfo, a matchinfo n of 0 or below, a missing m element, a missing attribute, a room_chip
-// without n, an mtype that is no number, an empty pz or a number outside its width is refused
-// as a whole: the caller keeps everything it had.
+// Reads the configuration file at path. A file that cannot be read or parsed, or whose room_chip
+// has no n, a row without id or num or a number outside its width, is refused as a whole: the
+// caller keeps everything it had. A tournament list with no matchinfo, a matchinfo n of 0 or
+// below, a missing m element, a missing attribute, an mtype that is no number, an empty pz or a
+// number outside its width is refused alone: the stake rows before it are still given.
 std::optional<MatchConfigFile> ReadMatchConfigFile(const QString& path);
 
 } // namespace corvana
