@@ -224,6 +224,22 @@ TEST_F(MatchConfigHandler, WellFormedStakeRowsApplyWhateverTheTournamentList) {
     }
 }
 
+// A missing local copy means no list is ready until the download has read one; a copy with
+// another digest leaves the flag to the download.
+TEST_F(MatchConfigHandler, AMissingCopyLeavesTheListNotReadyWhileItDownloads) {
+    for (const bool stale : {false, true}) {
+        SCOPED_TRACE(stale ? "stale copy" : "no copy");
+        QFile::remove(LocalPath());
+        if (stale)
+            WriteLocal("<matchconfig>old</matchconfig>");
+        t.MatchListReady = true;
+        ReceiveConfig();
+        ASSERT_TRUE(t.MatchCfgDownloading);
+        EXPECT_EQ(t.MatchListReady, stale);
+        ASSERT_TRUE(DownloadEnded());
+    }
+}
+
 TEST_F(MatchConfigHandler, NoAddressOrNoDigestSwitchesTheTournamentOff) {
     const struct {
         const char* name;
