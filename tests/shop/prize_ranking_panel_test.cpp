@@ -163,5 +163,36 @@ TEST(PrizeRankingTexts, TheGoodsColumnNamesWhatTheCatalogueKnows) {
     EXPECT_EQ(GetPrizeGoodsText(GoodsState{}, record), QString());
 }
 
+// The search starts at the catalogue's empty entry 0, which id 0 finds: a catalogue goods with
+// id 0 never shows, not even in the unused entry 0 of every record.
+TEST(PrizeRankingTexts, GoodsIdZeroNeverShows) {
+    GoodsState goods;
+    for (const auto& [id, name, unit] :
+         {std::tuple{0, u"金条", u"根"}, std::tuple{9, u"玉", u"块"}}) {
+        GoodsEntry entry;
+        entry.PId = id;
+        entry.na = QString::fromUtf16(name);
+        entry.un = QString::fromUtf16(unit);
+        goods.GoodsInfo.push_back(entry);
+    }
+    const struct {
+        const char* name;
+        std::vector<qint32> ids;
+        std::vector<qint32> amounts;
+        QString shown;
+    } cases[] = {
+        {"a win without goods", {0}, {0}, QString()},
+        {"a win of goods 0", {0, 0}, {0, 5}, QString()},
+        {"a win of goods 0 and 9", {0, 0, 9}, {0, 5, 2}, QStringLiteral("玉2块 ")},
+    };
+    for (const auto& c : cases) {
+        PrizeSort record;
+        record.GoodsCount = static_cast<quint8>(c.ids.size() - 1);
+        record.GoodsIds = c.ids;
+        record.GoodsAmounts = c.amounts;
+        EXPECT_EQ(GetPrizeGoodsText(goods, record), c.shown) << c.name;
+    }
+}
+
 } // namespace
 } // namespace corvana
