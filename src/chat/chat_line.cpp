@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kWhisperByte = 11;
 
-// Spaces only are blanks here, as the line has always been judged.
+// Spaces only are blanks here: a line of tabs or full-width spaces is still sent.
 QString TrimBlanks(const QString& text) {
     qsizetype first = 0;
     qsizetype end = text.size();
