@@ -8,7 +8,7 @@
 #include "chat/sys_messages.h"
 #include "controls/sound/sound_player.h"
 #include "protocol/chat_message.h"
-#include "protocol/emoticon_packet.h"
+#include "protocol/chat_packets.h"
 #include "state/client_state.h"
 #include "table/main_form.h"
 
