@@ -3,6 +3,7 @@
 #include "protocol/message_catalogue.h"
 #include "protocol/packet_rings.h"
 #include "shop/prize_ranking_panel.h"
+#include "support/goods_entries.h"
 #include "support/pointer.h"
 #include "support/table_fixture.h"
 #include "support/table_server/server_packets.h"
@@ -146,15 +147,7 @@ TEST(PrizeRankingTexts, TimesCountFromJanuaryTheFirstAtEight) {
 }
 
 TEST(PrizeRankingTexts, TheGoodsColumnNamesWhatTheCatalogueKnows) {
-    GoodsState goods;
-    for (const auto& [id, name, unit] :
-         {std::tuple{3, u"烟", u"包"}, std::tuple{9, u"玉", u"块"}}) {
-        GoodsEntry entry;
-        entry.PId = id;
-        entry.na = QString::fromUtf16(name);
-        entry.un = QString::fromUtf16(unit);
-        goods.GoodsInfo.push_back(entry);
-    }
+    const GoodsState goods = test::CatalogueOf({{3, "烟", "包"}, {9, "玉", "块"}});
     PrizeSort record;
     record.GoodsCount = 3;
     record.GoodsIds = {0, 9, 4, 3};
@@ -166,15 +159,7 @@ TEST(PrizeRankingTexts, TheGoodsColumnNamesWhatTheCatalogueKnows) {
 // The search starts at the catalogue's empty entry 0, which id 0 finds: a catalogue goods with
 // id 0 never shows, not even in the unused entry 0 of every record.
 TEST(PrizeRankingTexts, GoodsIdZeroNeverShows) {
-    GoodsState goods;
-    for (const auto& [id, name, unit] :
-         {std::tuple{0, u"金条", u"根"}, std::tuple{9, u"玉", u"块"}}) {
-        GoodsEntry entry;
-        entry.PId = id;
-        entry.na = QString::fromUtf16(name);
-        entry.un = QString::fromUtf16(unit);
-        goods.GoodsInfo.push_back(entry);
-    }
+    const GoodsState goods = test::CatalogueOf({{0, "金条", "根"}, {9, "玉", "块"}});
     const struct {
         const char* name;
         std::vector<qint32> ids;

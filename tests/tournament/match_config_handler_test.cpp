@@ -100,15 +100,19 @@ TEST_F(MatchConfigHandler, ALocalCopyWithTheServersMd5IsReadWithoutADownload) {
     EXPECT_EQ(table.state.match.RoomChipTab[2].Num, 2000);
 }
 
+// While the download runs, a missing copy leaves no list ready; a copy with another digest
+// leaves the flag to the download.
 TEST_F(MatchConfigHandler, AStaleOrMissingCopyIsDownloadedAndReplaced) {
     for (const bool stale : {true, false}) {
         SCOPED_TRACE(stale ? "stale copy" : "no copy");
         QFile::remove(LocalPath());
         if (stale)
             WriteLocal("<matchconfig>old</matchconfig>");
+        t.MatchListReady = true;
         const int before = site.Requests();
         ReceiveConfig(QStringLiteral("match/") + kName, configMd5, 350);
         EXPECT_TRUE(t.MatchCfgDownloading);
+        EXPECT_EQ(t.MatchListReady, stale);
         EXPECT_EQ(table.state.table.roombase, 350);
         ASSERT_TRUE(DownloadEnded());
         EXPECT_EQ(site.Requests(), before + 1);
@@ -221,22 +225,6 @@ TEST_F(MatchConfigHandler, WellFormedStakeRowsApplyWhateverTheTournamentList) {
         EXPECT_EQ(rows[1].Num, 5000);
         EXPECT_EQ(rows[2].Room, QStringLiteral("other"));
         EXPECT_EQ(rows[2].Num, 700);
-    }
-}
-
-// A missing local copy means no list is ready until the download has read one; a copy with
-// another digest leaves the flag to the download.
-TEST_F(MatchConfigHandler, AMissingCopyLeavesTheListNotReadyWhileItDownloads) {
-    for (const bool stale : {false, true}) {
-        SCOPED_TRACE(stale ? "stale copy" : "no copy");
-        QFile::remove(LocalPath());
-        if (stale)
-            WriteLocal("<matchconfig>old</matchconfig>");
-        t.MatchListReady = true;
-        ReceiveConfig();
-        ASSERT_TRUE(t.MatchCfgDownloading);
-        EXPECT_EQ(t.MatchListReady, stale);
-        ASSERT_TRUE(DownloadEnded());
     }
 }
 
