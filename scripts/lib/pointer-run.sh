@@ -43,7 +43,7 @@ for file in "$built"/*; do
     # earlier run wrote there (hand history, stakes, tournament configuration): each run starts
     # as a new installation.
     case ${file##*/} in
-    info.qx | userinfo.ini | match_cfg.xml) continue ;;
+    info.qx | userinfo.ini | match-config) continue ;;
     esac
     [[ -x $file && ! -d $file ]] || cp -r "$file" "$work/run/bin/"
 done

@@ -1,5 +1,6 @@
 // The program: builds the client once and runs it.
 #include "app/client_assembly.h"
+#include "startup/lobby_command_line.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -9,6 +10,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("corvana"));
     corvana::ClientAssembly client;
     // The lobby hands the fields over as one line; the shell may have cut it at blanks.
-    client.Start(app.arguments().mid(1).join(u' '), QGuiApplication::primaryScreen()->size());
+    const QString commandLine = app.arguments().mid(1).join(u' ');
+    corvana::OverwriteLoginToken(argc, argv);
+    client.Start(commandLine, QGuiApplication::primaryScreen()->size());
     return app.exec();
 }

@@ -47,8 +47,7 @@ void PhraseBook::Load() {
     loaded_ = true;
     if (!QFileInfo::exists(path_))
         return;
-    classIniFile ini;
-    ini.setINIFileName(path_);
+    const IniSnapshot ini = classIniFile(path_, kMaxFileBytes).Read();
     for (PhraseList list : {PhraseList::List1, PhraseList::List2}) {
         const QString section = Section(list);
         const int count = PhraseCount(ini.GetIniKey(section, QStringLiteral("num")));

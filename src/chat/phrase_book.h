@@ -23,6 +23,9 @@ class PhraseBook {
 public:
     // A chat message names a line in one byte, so no list holds more lines than that.
     static constexpr int kMaxLines = 255;
+    // The phrase file is read whole up to this size: two full lists of phrases of a chat line's
+    // length take some 40 KiB. A larger file reads as missing.
+    static constexpr qint64 kMaxFileBytes = 256 * 1024;
 
     explicit PhraseBook(QString path) : path_(std::move(path)) {}
 

@@ -62,11 +62,11 @@ quint64 FetchService::Start(const FetchRequest& request, const QString& path, Fe
         return id;
     }
 
-    // Redirects are followed from http to http or https and from https to https only; a
-    // redirect anywhere else ends as its 3xx status.
+    // A redirect is followed only to the same scheme, host and port: whoever answers must not
+    // send the download to a place of its choosing. Any other ends as its 3xx status.
     QNetworkRequest networkRequest(request.url);
     networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                                QNetworkRequest::NoLessSafeRedirectPolicy);
+                                QNetworkRequest::SameOriginRedirectPolicy);
     QNetworkReply* reply = network_.get(networkRequest);
     transfers_[id]->reply = reply;
     trap_.Connect(

@@ -28,7 +28,7 @@ enum class FetchFailure {
     None,
     NotWebUrl,      // not http or https: no request was made
     Network,        // refused connection, unknown host, broken transfer, TLS failure
-    HttpStatus,     // an answer outside 2xx, a redirect not followed included
+    HttpStatus,     // an answer outside 2xx, a redirect to another origin included
     TooLarge,       // declared or delivered body above the request's cap
     Timeout,        // not complete within the request's time
     CheckRefused,   // FetchToFile: the caller's check refused the body

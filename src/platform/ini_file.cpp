@@ -1,8 +1,8 @@
 #include "ini_file.h"
 
+#include "capped_file.h"
 #include "text_codec.h"
 
-#include <QFile>
 #include <QList>
 #include <QSaveFile>
 #include <optional>
@@ -28,20 +28,26 @@ QByteArray TrimBlanks(QByteArrayView bytes) {
     return bytes.sliced(begin, end - begin).toByteArray();
 }
 
+// Section and key names match without regard to case.
+QString FoldedName(QByteArrayView rawName) {
+    return FromGbk(rawName).toCaseFolded();
+}
+
 bool SameName(QByteArrayView rawName, const QString& name) {
-    return FromGbk(rawName).compare(name, Qt::CaseInsensitive) == 0;
+    return FoldedName(rawName) == name.toCaseFolded();
 }
 
 // The file as lines without their line ends, so that every line we do not touch is written
 // back byte for byte.
 class IniLines {
 public:
-    static IniLines Load(const QString& path) {
+    // None for a file over the cap; a missing file has no lines.
+    static std::optional<IniLines> Load(const QString& path, qint64 maxBytes) {
+        CappedFile file = ReadCappedFile(path, maxBytes);
+        if (file.status == CappedRead::TooLarge)
+            return std::nullopt;
         IniLines ini;
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return ini;
-        QByteArray content = file.readAll();
+        QByteArray& content = file.bytes;
         if (content.isEmpty())
             return ini;
         if (content.endsWith('\n'))
@@ -182,27 +188,47 @@ void classIniFile::WriteIniKey(const QString& strSection, const QString& strKey,
 void classIniFile::WriteIniKeys(const QString& strSection, const QList<IniEntry>& entries) {
     if (!IsSafeSectionName(strSection))
         return;
-    IniLines ini = IniLines::Load(path_);
+    std::optional<IniLines> ini = IniLines::Load(path_, maxBytes_);
+    if (!ini)
+        return;
     bool changed = false;
     for (const auto& [key, value] : entries) {
         if (IsSafeKeyName(key)) {
-            PutKey(ini, strSection, key, value);
+            PutKey(*ini, strSection, key, value);
             changed = true;
         }
     }
     if (changed)
-        ini.Save(path_);
+        ini->Save(path_);
 }
 
-QString classIniFile::GetIniKey(const QString& strSection, const QString& strKey) const {
-    const IniLines ini = IniLines::Load(path_);
-    const qsizetype header = ini.FindSection(strSection);
-    if (header < 0)
+IniSnapshot classIniFile::Read() const {
+    IniSnapshot snapshot;
+    const std::optional<IniLines> ini = IniLines::Load(path_, maxBytes_);
+    if (!ini)
+        return snapshot;
+    QHash<QString, QByteArray>* section = nullptr; // null outside a section's first header
+    for (const QByteArray& line : ini->lines()) {
+        if (const auto name = IniLines::SectionName(line)) {
+            const QString folded = FoldedName(*name);
+            section = snapshot.sections_.contains(folded) ? nullptr : &snapshot.sections_[folded];
+        } else if (const auto kv = IniLines::KeyValue(line); kv && section) {
+            const QString key = FoldedName(kv->first);
+            if (!section->contains(key))
+                section->insert(key, kv->second);
+        }
+    }
+    return snapshot;
+}
+
+QString IniSnapshot::GetIniKey(const QString& strSection, const QString& strKey) const {
+    const auto section = sections_.constFind(strSection.toCaseFolded());
+    if (section == sections_.cend())
         return {};
-    const qsizetype keyLine = ini.FindKey(header, strKey);
-    if (keyLine < 0)
+    const auto found = section->constFind(strKey.toCaseFolded());
+    if (found == section->cend())
         return {};
-    QByteArray value = IniLines::KeyValue(ini.lines()[keyLine])->second;
+    QByteArray value = *found;
     if (const qsizetype nul = value.indexOf('\0'); nul >= 0)
         value.truncate(nul);
     QString text = FromGbk(CutToWholeCharacters(value, kMaxValueBytes));
@@ -216,24 +242,28 @@ QString classIniFile::GetIniKey(const QString& strSection, const QString& strKey
 }
 
 void classIniFile::DelIniKey(const QString& SectionName, const QString& KeyWord) {
-    IniLines ini = IniLines::Load(path_);
-    const qsizetype header = ini.FindSection(SectionName);
+    std::optional<IniLines> ini = IniLines::Load(path_, maxBytes_);
+    if (!ini)
+        return;
+    const qsizetype header = ini->FindSection(SectionName);
     if (header < 0)
         return;
-    const qsizetype keyLine = ini.FindKey(header, KeyWord);
+    const qsizetype keyLine = ini->FindKey(header, KeyWord);
     if (keyLine < 0)
         return;
-    ini.lines().removeAt(keyLine);
-    ini.Save(path_);
+    ini->lines().removeAt(keyLine);
+    ini->Save(path_);
 }
 
 void classIniFile::DelIniSec(const QString& SectionName) {
-    IniLines ini = IniLines::Load(path_);
-    const qsizetype header = ini.FindSection(SectionName);
+    std::optional<IniLines> ini = IniLines::Load(path_, maxBytes_);
+    if (!ini)
+        return;
+    const qsizetype header = ini->FindSection(SectionName);
     if (header < 0)
         return;
-    ini.lines().remove(header, ini.SectionEnd(header) - header);
-    ini.Save(path_);
+    ini->lines().remove(header, ini->SectionEnd(header) - header);
+    ini->Save(path_);
 }
 
 } // namespace corvana

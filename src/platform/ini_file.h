@@ -1,19 +1,35 @@
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <utility>
 
 namespace corvana {
 
-// Reads and writes single keys of a profile (INI) file in GBK. Every call opens the file anew;
-// nothing is cached. Section and key names match case-insensitively, the first match wins, and
-// a missing file, section or key reads as the empty string. Writes replace the file through a
-// temporary file, so an interrupted write leaves the previous file whole.
+// One reading of a profile (INI) file, for looking up many keys at the cost of one read.
+// Section and key names match case-insensitively, the first match wins, and a missing file,
+// section or key reads as the empty string.
+class IniSnapshot {
+public:
+    // At most 1023 GBK bytes of the value come back, trimmed of surrounding spaces.
+    QString GetIniKey(const QString& strSection, const QString& strKey) const;
+
+private:
+    friend class classIniFile;
+    // By case-folded name: the first section of each name, and in it the first value of each
+    // key as the file holds it.
+    QHash<QString, QHash<QString, QByteArray>> sections_;
+};
+
+// Reads and writes keys of a profile (INI) file in GBK. Every call opens the file anew; nothing
+// is cached. The file is read whole up to maxBytes: a larger one reads as missing and is never
+// written, so a file the client cannot read is not replaced either. Writes replace the file
+// through a temporary file, so an interrupted write leaves the previous file whole.
 class classIniFile {
 public:
-    void setINIFileName(const QString& path) { path_ = path; }
-    QString INIFileName() const { return path_; }
+    classIniFile(QString path, qint64 maxBytes) : path_(std::move(path)), maxBytes_(maxBytes) {}
 
     // Line breaks in the value become spaces; a section or key name that could open another
     // section or key (line breaks, "]" in a section, "=" or a leading "[" in a key) is refused.
@@ -23,14 +39,18 @@ public:
     // result as writing them one by one, for the cost of one write.
     using IniEntry = std::pair<QString, QString>;
     void WriteIniKeys(const QString& strSection, const QList<IniEntry>& entries);
-    // At most 1023 GBK bytes of the value come back, trimmed of surrounding spaces.
-    QString GetIniKey(const QString& strSection, const QString& strKey) const;
+
+    IniSnapshot Read() const;
+    QString GetIniKey(const QString& strSection, const QString& strKey) const {
+        return Read().GetIniKey(strSection, strKey);
+    }
 
     void DelIniKey(const QString& SectionName, const QString& KeyWord);
     void DelIniSec(const QString& SectionName);
 
 private:
     QString path_;
+    qint64 maxBytes_;
 };
 
 } // namespace corvana

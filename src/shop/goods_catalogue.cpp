@@ -1,5 +1,6 @@
 #include "goods_catalogue.h"
 
+#include "platform/capped_file.h"
 #include "platform/handler_fault.h"
 #include "platform/web_url.h"
 #include "shop/catalogue_numbers.h"
@@ -9,7 +10,6 @@
 
 #include <QDir>
 #include <QDomDocument>
-#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 #include <string>
@@ -32,9 +32,10 @@ QDomElement Child(const QDomElement& parent, const QString& name) {
 
 std::vector<GoodsQuality> ReadQualities(const QDomElement& quality) {
     const qint16 n = CatalogueCount(Attribute(quality, QStringLiteral("n")), "quality n");
+    const QHash<QString, QDomElement> children = ChildElementsByName(quality);
     std::vector<GoodsQuality> qualities(static_cast<size_t>(n) + 1);
     for (int k = 1; k <= n; ++k) {
-        const QDomElement q = Child(quality, QStringLiteral("q%1").arg(k));
+        const QDomElement q = children.value(QStringLiteral("q%1").arg(k));
         if (q.isNull())
             continue;
         qualities[static_cast<size_t>(k)] = {
@@ -84,9 +85,10 @@ GoodsEntry ReadItem(const QDomElement& item, const QString& priceName) {
 void ReadItems(GoodsState& goods, const QDomElement& items, qint16 siteNo) {
     const qint16 n = CatalogueCount(Attribute(items, QStringLiteral("n")), "item n");
     const QString priceName = QStringLiteral("price%1").arg(siteNo);
+    const QHash<QString, QDomElement> children = ChildElementsByName(items);
     goods.GoodsInfo.resize(static_cast<size_t>(n) + 1);
     for (int k = 1; k <= n; ++k) {
-        const QDomElement item = Child(items, QStringLiteral("i%1").arg(k));
+        const QDomElement item = children.value(QStringLiteral("i%1").arg(k));
         if (item.isNull())
             throw HandlerFault("goods catalogue: an item within n is missing");
         GoodsEntry& entry = goods.GoodsInfo[static_cast<size_t>(k)];
@@ -116,16 +118,14 @@ void InitGoodsPic(GoodsState& goods, const QString& gameDir, qint16 siteNo) {
 
 bool GetAllGoods(GoodsState& goods, qint16 siteNo) {
     goods.GoodsInfo.assign(1, GoodsEntry{});
-    QFile file(goods.GoodsXmlPath);
-    if (!file.open(QIODevice::ReadOnly))
+    const CappedFile file = ReadCappedFile(goods.GoodsXmlPath, kMaxCatalogueBytes);
+    if (!file.Read())
         return false;
     // Qt decodes by the XML declaration, so catalogues in gb2312 read as well as UTF-8 ones.
-    QDomDocument document;
-    if (!document.setContent(file.readAll()))
+    const std::optional<QDomDocument> document = ReadBoundedXml(file.bytes, kCatalogueBounds);
+    if (!document)
         return false;
-    const QDomElement root = document.documentElement();
-    if (root.isNull())
-        return false;
+    const QDomElement root = document->documentElement();
     goods.GoodsResUrl = PictureAddress(root);
     if (goods.GoodsResUrl.isEmpty())
         return false;

@@ -85,9 +85,9 @@ void GoodsPicPump::Timer1_Timer() {
         return;
     goods.GoodsPicState = -1;
     const GoodsPicJob& job = goods.CurGoodsPic;
-    running_ =
-        fetch_.FetchToFile({.url = QUrl(job.Url), .maxBytes = kMaxBytes, .timeoutMs = kTimeoutMs},
-                           PicturePath(goods, job.Sid, job.Ext), IsGoodsPicture);
+    running_ = fetch_.FetchToFile(
+        {.url = QUrl(job.Url), .maxBytes = kMaxGoodsPictureBytes, .timeoutMs = kTimeoutMs},
+        PicturePath(goods, job.Sid, job.Ext), IsGoodsPicture);
 }
 
 void GoodsPicPump::FinishJob() {

@@ -25,7 +25,6 @@ class GoodsPicPump : public QObject {
     Q_OBJECT
 public:
     static constexpr int kTickMs = 50;
-    static constexpr qint64 kMaxBytes = 1 << 20;
     static constexpr int kTimeoutMs = 30000;
 
     // redraw shows the goods page again.

@@ -2,8 +2,7 @@
 
 #include "controls/gif/gif_animation.h"
 #include "controls/gif/gif_composer.h"
-
-#include <QFile>
+#include "platform/capped_file.h"
 
 namespace corvana {
 
@@ -16,10 +15,8 @@ QImage ReadGoodsPicture(QByteArrayView bytes) {
 }
 
 QImage LoadGoodsPictureFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return ReadGoodsPicture(file.readAll());
+    const CappedFile file = ReadCappedFile(path, kMaxGoodsPictureBytes);
+    return file.Read() ? ReadGoodsPicture(file.bytes) : QImage();
 }
 
 } // namespace corvana

@@ -27,14 +27,14 @@ QString StakeKey(int entry) {
 }
 
 // The entry count the file claims, held to 0..kMaxStakeEntries.
-int EntryCount(const classIniFile& ini) {
+int EntryCount(const IniSnapshot& ini) {
     const double count = LeadingNumber(ini.GetIniKey(kSection, QStringLiteral("num")));
     return static_cast<int>(std::clamp(count, 0.0, double{kMaxStakeEntries}));
 }
 
 // The first entry of userName, 0 when none. The file gives its values back trimmed, so the name
 // is compared trimmed too: a name with a trailing blank finds its own entry again.
-int EntryOf(const classIniFile& ini, int entries, const QString& userName) {
+int EntryOf(const IniSnapshot& ini, int entries, const QString& userName) {
     const QString name = userName.trimmed();
     for (int i = 1; i <= entries; ++i) {
         if (ini.GetIniKey(kSection, NameKey(i)).trimmed() == name)
@@ -55,8 +55,7 @@ qint16 GetUserChip(const QString& stakeFile, const QString& userName) {
     constexpr qint16 kDefaultStake = 1;
     if (!QFileInfo::exists(stakeFile))
         return kDefaultStake;
-    classIniFile ini;
-    ini.setINIFileName(stakeFile);
+    const IniSnapshot ini = classIniFile(stakeFile, kMaxStakeFileBytes).Read();
     const int entry = EntryOf(ini, EntryCount(ini), userName);
     if (entry == 0)
         return kDefaultStake;
@@ -70,11 +69,11 @@ qint16 GetUserChip(const QString& stakeFile, const QString& userName) {
 void SaveUserChip(const QString& stakeFile, const QString& userName, qint64 stake) {
     if (userName.contains(QLatin1Char('\n')) || userName.contains(QLatin1Char('\r')))
         return;
-    classIniFile ini;
-    ini.setINIFileName(stakeFile);
-    const int entries = EntryCount(ini);
+    classIniFile ini(stakeFile, kMaxStakeFileBytes);
+    const IniSnapshot saved = ini.Read();
+    const int entries = EntryCount(saved);
     const QString value = QString::number(stake);
-    if (const int entry = EntryOf(ini, entries, userName)) {
+    if (const int entry = EntryOf(saved, entries, userName)) {
         ini.WriteIniKey(kSection, StakeKey(entry), value);
         return;
     }

@@ -11,6 +11,9 @@ class MainForm;
 // Entries of the saved-stakes file looked at, at most: a damaged count cannot stall the client,
 // and a file that holds this many takes no new user.
 inline constexpr int kMaxStakeEntries = 2000;
+// The saved-stakes file is read whole up to this size. A full file of names of the login's 16
+// bytes takes under 100 KiB; a larger file reads as missing and is left as it is.
+inline constexpr qint64 kMaxStakeFileBytes = 256 * 1024;
 
 // The saved per-game stake of userName in the saved-stakes file ("user" section: "num", then
 // "username<i>" and "chip<i>" for i = 1..num; the first entry with that name wins, names

@@ -30,8 +30,7 @@ std::optional<QString> SiteAddress(const QString& text) {
 } // namespace
 
 std::optional<WebSettings> ReadWebSettings(const QString& iniPath) {
-    classIniFile ini;
-    ini.setINIFileName(iniPath);
+    const IniSnapshot ini = classIniFile(iniPath, kMaxWebSettingsBytes).Read();
     const QString section = QStringLiteral("web");
     const std::optional<QString> site = SiteAddress(ini.GetIniKey(section, QStringLiteral("site")));
     const QString salt = ini.GetIniKey(section, QStringLiteral("salt"));

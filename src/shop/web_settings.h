@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <optional>
 
 namespace corvana {
@@ -14,6 +15,9 @@ struct WebSettings {
 };
 
 inline constexpr char kWebSettingsFileName[] = "web.ini";
+// The settings file is read whole up to this size (its two keys take well under 1 KiB); a
+// larger one reads as missing.
+inline constexpr qint64 kMaxWebSettingsBytes = 64 * 1024;
 
 // Reads section [web], keys "site" and "salt". A missing file, a site that is not http or https
 // with a host alone, or a salt that is not 8 lowercase letters means no web pages at all.

@@ -108,4 +108,16 @@ CommandLineResult ParseLobbyCommandLine(QStringView commandLine) {
     return line;
 }
 
+void OverwriteLoginToken(int argc, char** argv) {
+    int fieldEnds = 0;
+    for (int i = 1; i < argc && fieldEnds < 2; ++i) {
+        for (char* c = argv[i]; *c != '\0' && fieldEnds < 2; ++c) {
+            if (*c == '$')
+                ++fieldEnds;
+            else if (fieldEnds == 1)
+                *c = 'x';
+        }
+    }
+}
+
 } // namespace corvana

@@ -35,4 +35,10 @@ using CommandLineResult = std::variant<LobbyCommandLine, EmptyCommandLine, Malfo
 // number the one before it, so fields between 13 and those two are ignored.
 CommandLineResult ParseLobbyCommandLine(QStringView commandLine);
 
+// Overwrites the login token where the program's arguments hold it, so that the process list,
+// which every local user may read, shows the rest of the lobby's command line but not the token.
+// The arguments after the program's name, joined by blanks, are that command line; the token is
+// everything between its first and second "$", which may run over several arguments.
+void OverwriteLoginToken(int argc, char** argv);
+
 } // namespace corvana

@@ -1,9 +1,9 @@
 #include "tournament/match_config.h"
 
+#include "platform/capped_file.h"
 #include "platform/leading_number.h"
 
 #include <QDomDocument>
-#include <QFile>
 #include <cmath>
 #include <limits>
 
@@ -45,9 +45,10 @@ std::vector<RoomChipRow> ReadRoomChips(const QDomElement& roomChip) {
     const qint16 rows = WholeAttribute<qint16>(roomChip, QStringLiteral("n"));
     if (rows < 0)
         throw Malformed{};
+    const QHash<QString, QDomElement> children = ChildElementsByName(roomChip);
     std::vector<RoomChipRow> table(static_cast<size_t>(rows));
     for (qint16 i = 1; i <= rows; ++i) {
-        const QDomElement row = roomChip.firstChildElement(QStringLiteral("roomchipnum%1").arg(i));
+        const QDomElement row = children.value(QStringLiteral("roomchipnum%1").arg(i));
         if (row.isNull())
             continue;
         table[static_cast<size_t>(i - 1)] = {
@@ -73,7 +74,8 @@ MatchConfigDef ReadDef(const QDomElement& m) {
     def.des = Attribute(m, QStringLiteral("des"));
     def.rl = Attribute(m, QStringLiteral("rl"));
     def.pz = Attribute(m, QStringLiteral("pz"));
-    if (def.pz.isEmpty())
+    if (def.pz.isEmpty() || def.ex.count(u';') >= kMaxFeeItems ||
+        def.pz.count(u'|') + def.pz.count(u';') >= kMaxPrizeParts)
         throw Malformed{};
     return def;
 }
@@ -84,25 +86,20 @@ std::vector<MatchConfigDef> ReadDefs(const QDomElement& matchInfo) {
     const qint16 count = WholeAttribute<qint16>(matchInfo, QStringLiteral("n"));
     if (count <= 0)
         throw Malformed{};
+    const QHash<QString, QDomElement> children = ChildElementsByName(matchInfo);
     std::vector<MatchConfigDef> defs;
-    defs.reserve(static_cast<size_t>(count));
     for (qint16 i = 1; i <= count; ++i)
-        defs.push_back(ReadDef(matchInfo.firstChildElement(QStringLiteral("m%1").arg(i))));
+        defs.push_back(ReadDef(children.value(QStringLiteral("m%1").arg(i))));
     return defs;
 }
 
 } // namespace
 
-std::optional<MatchConfigFile> ReadMatchConfigFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+std::optional<MatchConfigFile> ReadMatchConfig(const QByteArray& bytes) {
+    const std::optional<QDomDocument> document = ReadBoundedXml(bytes, kMatchConfigBounds);
+    if (!document)
         return std::nullopt;
-    QDomDocument document;
-    if (!document.setContent(file.readAll()))
-        return std::nullopt;
-    const QDomElement root = document.documentElement();
-    if (root.isNull())
-        return std::nullopt;
+    const QDomElement root = document->documentElement();
     MatchConfigFile config;
     try {
         const QDomElement roomChip = root.firstChildElement(QStringLiteral("room_chip"));
@@ -118,6 +115,13 @@ std::optional<MatchConfigFile> ReadMatchConfigFile(const QString& path) {
         config.Defs.clear();
     }
     return config;
+}
+
+std::optional<MatchConfigFile> ReadMatchConfigFile(const QString& path) {
+    const CappedFile file = ReadCappedFile(path, kMaxMatchConfigBytes);
+    if (!file.Read())
+        return std::nullopt;
+    return ReadMatchConfig(file.bytes);
 }
 
 } // namespace corvana

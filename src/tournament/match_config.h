@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/bounded_xml.h"
+
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 #include <optional>
@@ -38,11 +41,27 @@ struct MatchConfigFile {
     std::vector<MatchConfigDef> Defs;
 };
 
-// Reads the configuration file at path. A file that cannot be read or parsed, or whose room_chip
-// has no n, a row without id or num or a number outside its width, is refused as a whole: the
-// caller keeps everything it had. A tournament list with no matchinfo, a matchinfo n of 0 or
-// below, a missing m element, a missing attribute, an mtype that is no number, an empty pz or a
-// number outside its width is refused alone: the stake rows before it are still given.
+// The largest configuration the client downloads or reads; real ones take a few KiB.
+inline constexpr qint64 kMaxMatchConfigBytes = 256 * 1024;
+
+// What the configuration's XML may hold: a root, its room_chip and matchinfo, their rows and
+// definitions of ten attributes each, and texts of a panel's few lines. Real configurations
+// hold a few dozen definitions. An entry fee has at most kMaxFeeItems items and the prizes of a
+// definition at most kMaxPrizeParts groups and items in all; real ones have a few.
+inline constexpr XmlBounds kMatchConfigBounds{
+    .depth = 8, .elements = 128, .attributes = 16, .textSize = 2048};
+inline constexpr int kMaxFeeItems = 16;
+inline constexpr int kMaxPrizeParts = 64;
+
+// Reads a configuration. Bytes that are no XML within the bounds, or whose room_chip has no n, a
+// row without id or num or a number outside its width, are refused as a whole: the caller keeps
+// everything it had. A tournament list with no matchinfo, a matchinfo n of 0 or below, a missing
+// m element, a missing attribute, an mtype that is no number, an empty pz, more fee items or
+// prize parts than the bounds allow or a number outside its width is refused alone: the stake
+// rows before it are still given.
+std::optional<MatchConfigFile> ReadMatchConfig(const QByteArray& bytes);
+// The same for the file at path; one that cannot be read or is over kMaxMatchConfigBytes is
+// refused too.
 std::optional<MatchConfigFile> ReadMatchConfigFile(const QString& path);
 
 } // namespace corvana

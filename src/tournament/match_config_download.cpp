@@ -3,7 +3,9 @@
 #include "net/fetch_service.h"
 #include "platform/fault_trap.h"
 #include "platform/md5.h"
+#include "tournament/match_config.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -17,10 +19,15 @@ bool SameDigest(const QString& a, const QString& b) {
 } // namespace
 
 std::optional<QString> MatchFileName(const QString& url) {
+    constexpr qsizetype kMaxNameLength = 64;
     static const QRegularExpression kSeparator(QStringLiteral(R"([/\\])"));
-    const QString name = url.section(kSeparator, -1).trimmed();
-    if (name.isEmpty() || name == u"." || name == u".." || name.contains(u':'))
+    static const QRegularExpression kOutsideTheSet(QStringLiteral("[^A-Za-z0-9._-]"));
+    QString name = url.section(kSeparator, -1).trimmed();
+    if (name.isEmpty() || name.startsWith(u'.') || name.size() > kMaxNameLength)
         return std::nullopt;
+    name.replace(kOutsideTheSet, QStringLiteral("_"));
+    if (!name.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive))
+        name += QLatin1String(".xml");
     return name;
 }
 
@@ -41,10 +48,14 @@ MatchConfigDownload::~MatchConfigDownload() {
 
 void MatchConfigDownload::Start(const QUrl& url, const QString& path, const QString& md5) {
     Cancel();
-    running_ = fetch_.FetchToFile({.url = url, .maxBytes = kMaxBytes, .timeoutMs = kTimeoutMs},
-                                  path, [md5](const QByteArray& body) {
-                                      return SameDigest(GetMd5OfBytes(body.size(), body), md5);
-                                  });
+    // A folder that cannot be made fails the download when its file is written.
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    running_ =
+        fetch_.FetchToFile({.url = url, .maxBytes = kMaxMatchConfigBytes, .timeoutMs = kTimeoutMs},
+                           path, [md5](const QByteArray& body) {
+                               return SameDigest(GetMd5OfBytes(body.size(), body), md5) &&
+                                      ReadMatchConfig(body).has_value();
+                           });
 }
 
 void MatchConfigDownload::Cancel() {

@@ -12,23 +12,28 @@ class FaultTrap;
 class FetchService;
 struct FetchResult;
 
-// The local name of the configuration file: the last segment of its address, split at "/" and
-// at "\", trimmed of spaces. None when that is empty, "." or "..", or names a drive, so the
-// file always lies directly in the data folder.
+// The folder under the data folder that holds the downloaded configuration and nothing else.
+inline constexpr char kMatchConfigFolder[] = "match-config";
+
+// The local name of the configuration, derived from its address so that the server never picks
+// which file is written: the last segment, split at "/" and at "\" and trimmed of spaces, with
+// every character but letters, digits, ".", "_" and "-" made "_" and ".xml" added unless it
+// ends so. None when the segment is empty, starts with "." or is longer than 64 characters.
 std::optional<QString> MatchFileName(const QString& url);
 
 // Whether the file at path exists and its MD5 is md5, letters compared without case.
 bool LocalConfigMatches(const QString& path, const QString& md5);
 
-// Downloads the configuration file over http or https. The file at path is replaced only by a
-// body whose MD5 is the expected one; any other status than 2xx, a timeout, a body that is too
-// large or has another MD5 leaves the old file as it was. One download at a time: a new start
-// drops the running one without its Finished.
+// Downloads the configuration file over http or https. The file at path (its folder made when
+// missing) is replaced, through a temporary file and a rename, only by a body whose MD5 is the
+// expected one and that reads as a configuration; any other status than 2xx, a timeout, a body
+// that is too large, has another MD5 or is no configuration, and a file that cannot be written
+// leave the old file as it was. One download at a time: a new start drops the running one
+// without its Finished.
 class MatchConfigDownload : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr qint64 kMaxBytes = 1 << 20;
     static constexpr int kTimeoutMs = 30000;
 
     MatchConfigDownload(FetchService& fetch, FaultTrap& trap, QObject* parent = nullptr);

@@ -22,7 +22,8 @@ void SwitchOff(MatchContext& ctx) {
 }
 
 QString ConfigPath(const MatchContext& ctx) {
-    return QDir(ctx.dataDir).filePath(ctx.state.tournament.MatchFileName);
+    return QDir(ctx.dataDir)
+        .filePath(QLatin1String(kMatchConfigFolder) + u'/' + ctx.state.tournament.MatchFileName);
 }
 
 // Reads the file and says in the log what it gave, so a run shows which configuration it plays.
@@ -38,12 +39,15 @@ bool ReadConfig(MatchContext& ctx) {
 }
 
 // The local name of the configuration; false, with the list no longer ready, when the address
-// gives none that can lie in the data folder.
+// gives none. The configuration read before stays.
 bool GetMatchFileName(TournamentState& t) {
     const std::optional<QString> name = MatchFileName(t.MatchFileUrl);
     t.MatchFileName = name.value_or(QString());
-    if (!name)
+    if (!name) {
         t.MatchListReady = false;
+        qWarning("tournament configuration: its address ends in no name the client keeps a file "
+                 "under; the configuration stays as it was");
+    }
     return name.has_value();
 }
 

@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTest>
 
 namespace corvana::test {
 
@@ -18,7 +20,16 @@ ClientRun::~ClientRun() {
     server_.waitForFinished();
 }
 
-QString ClientRun::Start(const QStringList& serverOptions, quint16 proxyPort) {
+QString ClientRun::Start(const QStringList& serverArguments, quint16 proxyPort) {
+    return StartLobby(serverArguments, proxyPort, false);
+}
+
+QString ClientRun::StartWithReadOnlyProgramFolder(const QStringList& serverArguments) {
+    return StartLobby(serverArguments, 0, true);
+}
+
+QString ClientRun::StartLobby(const QStringList& serverArguments, quint16 proxyPort,
+                              bool readOnlyProgramFolder) {
     const QString program =
         LayOutClientFolder(dir_.path(), QStringLiteral(CORVANA_PROGRAM),
                            QStringLiteral(CORVANA_COMMON_DIR), QStringLiteral(GAME_FOLDER));
@@ -27,8 +38,7 @@ QString ClientRun::Start(const QStringList& serverOptions, quint16 proxyPort) {
     const QString game = dir_.filePath(QStringLiteral("game"));
     const QString runtime = dir_.filePath(QStringLiteral("run"));
 
-    server_.start(QStringLiteral(TABLE_SERVER_PROGRAM),
-                  QStringList{QStringLiteral("--play")} << serverOptions);
+    server_.start(QStringLiteral(TABLE_SERVER_PROGRAM), serverArguments);
     if (!server_.waitForReadyRead(5000))
         return QStringLiteral("the table server did not start");
     const QByteArray listening = server_.readLine().trimmed();
@@ -38,11 +48,25 @@ QString ClientRun::Start(const QStringList& serverOptions, quint16 proxyPort) {
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dir_.filePath(QStringLiteral("data")));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     lobby_.setProcessEnvironment(environment);
-    lobby_.start(QStringLiteral(TEST_LOBBY_PROGRAM),
-                 {QStringLiteral("--title"), QStringLiteral("Velmora山庄"), program,
-                  LobbyCommandLine(port, proxyPort, game)});
+    const QStringList lobby{QStringLiteral(TEST_LOBBY_PROGRAM), QStringLiteral("--title"),
+                            QStringLiteral("Velmora山庄"), program,
+                            LobbyCommandLine(port, proxyPort, game)};
+    if (readOnlyProgramFolder) {
+        lobby_.start(QStringLiteral("unshare"),
+                     QStringList{QStringLiteral("--mount"), QStringLiteral("--propagation"),
+                                 QStringLiteral("private"), QStringLiteral("sh"),
+                                 QStringLiteral("-c"),
+                                 QStringLiteral("mount --bind \"$1\" \"$1\" && "
+                                                "mount -o remount,bind,ro \"$1\" && "
+                                                "shift && exec \"$@\""),
+                                 QStringLiteral("sh"), ProgramFolder()}
+                         << lobby);
+    } else {
+        lobby_.start(lobby.front(), lobby.mid(1));
+    }
     return lobby_.waitForStarted() ? QString() : QStringLiteral("the lobby did not start");
 }
 
@@ -50,6 +74,28 @@ bool ClientRun::WaitForServer(int ms) {
     const bool finished = server_.waitForFinished(ms);
     serverOutput_ += server_.readAll();
     return finished;
+}
+
+bool ClientRun::WaitForServerOutput(const QByteArray& text, int ms) {
+    return QTest::qWaitFor(
+        [&] {
+            serverOutput_ += server_.readAll();
+            return serverOutput_.contains(text);
+        },
+        ms);
+}
+
+qint64 ClientRun::ClientPid(int ms) {
+    static const QRegularExpression kStarted(QStringLiteral("client started (\\d+)"));
+    QRegularExpressionMatch started;
+    const bool found = QTest::qWaitFor(
+        [&] {
+            lobbyOutput_ += lobby_.readAll();
+            started = kStarted.match(QString::fromUtf8(lobbyOutput_));
+            return started.hasMatch();
+        },
+        ms);
+    return found ? started.captured(1).toLongLong() : 0;
 }
 
 int ClientRun::ServerExitCode() const {
@@ -71,11 +117,19 @@ QByteArray ClientRun::StopLobby() {
             lobby_.waitForFinished();
         }
     }
-    return lobby_.readAll();
+    return lobbyOutput_ + lobby_.readAll();
 }
 
 QString ClientRun::DataFile(const QString& name) const {
-    return QDir(dir_.filePath(QStringLiteral("bin"))).filePath(name);
+    return QDir(ProgramFolder()).filePath(name);
+}
+
+QString ClientRun::UserDataFile(const QString& name) const {
+    return QDir(dir_.filePath(QStringLiteral("data/corvana"))).filePath(name);
+}
+
+QString ClientRun::ProgramFolder() const {
+    return dir_.filePath(QStringLiteral("bin"));
 }
 
 } // namespace corvana::test

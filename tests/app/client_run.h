@@ -17,22 +17,38 @@ public:
     ClientRun();
     ~ClientRun();
 
-    // Starts the table server with these options and the lobby with a command line naming it
-    // (through the SOCKS5 proxy at proxyPort when that is not 0). Returns why it could not.
-    QString Start(const QStringList& serverOptions, quint16 proxyPort = 0);
+    // Starts the table server with these arguments (its mode among them) and the lobby with a
+    // command line naming it (through the SOCKS5 proxy at proxyPort when that is not 0).
+    // Returns why it could not.
+    QString Start(const QStringList& serverArguments, quint16 proxyPort = 0);
+    // The same with the program's folder mounted read-only for the lobby and the client (in a
+    // mount namespace of their own, which needs unshare and the right to mount).
+    QString StartWithReadOnlyProgramFolder(const QStringList& serverArguments);
     // Waits for the table server to end by itself.
     bool WaitForServer(int ms);
+    // Waits until the table server has printed text.
+    bool WaitForServerOutput(const QByteArray& text, int ms);
+    // The client's process id once the lobby has started it; 0 when it did not within ms.
+    qint64 ClientPid(int ms);
     int ServerExitCode() const;
     QByteArray ServerOutput();
     // Stops the lobby and the client it started, and returns what they printed.
     QByteArray StopLobby();
+    // A file of the client's data folder: beside the program, or under the user's data folder
+    // (XDG_DATA_HOME, a folder of the run's own) when the program's folder is read-only.
     QString DataFile(const QString& name) const;
+    QString UserDataFile(const QString& name) const;
+    QString ProgramFolder() const;
 
 private:
+    QString StartLobby(const QStringList& serverArguments, quint16 proxyPort,
+                       bool readOnlyProgramFolder);
+
     QTemporaryDir dir_;
     QProcess server_;
     QProcess lobby_;
     QByteArray serverOutput_;
+    QByteArray lobbyOutput_;
 };
 
 } // namespace corvana::test

@@ -15,8 +15,10 @@
 #include "support/table_server/stand_in_match_runs.h"
 #include "support/table_server/stand_in_tournament.h"
 #include "support/table_server/table_server.h"
+#include "tournament/match_config_download.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 #include <string>
@@ -123,7 +125,9 @@ protected:
 
     // The local copy of the configuration, which the configuration message names.
     void WriteConfigCopy() {
-        QFile config(table.dataDir.filePath(kConfigName));
+        const QDir folder(table.dataDir.filePath(QLatin1String(kMatchConfigFolder)));
+        ASSERT_TRUE(folder.mkpath(QStringLiteral(".")));
+        QFile config(folder.filePath(kConfigName));
         ASSERT_TRUE(config.open(QIODevice::WriteOnly));
         config.write(FuzzConfigFile());
     }

@@ -21,9 +21,9 @@ bool StoredWhole(const HandHistory& history, int hand, SheetLists& lists) {
 
 TEST(WholeHands, TheClockPlaysTwoHandsTheServerAcceptsAndTheHistoryKeepsThem) {
     ClientRun run;
-    ASSERT_EQ(run.Start({QStringLiteral("--seat=4"), QStringLiteral("--turn-seconds=1"),
-                         QStringLiteral("--delay=0"), QStringLiteral("--seed=38"),
-                         QStringLiteral("--hands=2")}),
+    ASSERT_EQ(run.Start({QStringLiteral("--play"), QStringLiteral("--seat=4"),
+                         QStringLiteral("--turn-seconds=1"), QStringLiteral("--delay=0"),
+                         QStringLiteral("--seed=38"), QStringLiteral("--hands=2")}),
               QString());
     const bool finished = run.WaitForServer(kTwoHandsMs);
     // The server ends with its last message sent; the client stores the hand once it is read.

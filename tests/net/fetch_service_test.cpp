@@ -128,7 +128,6 @@ TEST_F(FetchTest, EachDownloadEndsAsItsAnswerDeserves) {
                        QByteArray(5000, 'a'));
     const QString local = WriteFile(siteDir_.filePath(QStringLiteral("local.txt")), "local");
     CannedPeer toFile(Redirect(QUrl::fromLocalFile(local)));
-    CannedPeer toSite(Redirect(site.Url(QStringLiteral("ad.html"))));
     const QUrl nobody(QStringLiteral("http://127.0.0.1:%1/").arg(test::FreeLoopbackPort()));
     const struct {
         const char* name;
@@ -157,7 +156,6 @@ TEST_F(FetchTest, EachDownloadEndsAsItsAnswerDeserves) {
          {}},
         {"a refused connection fails", nobody, 4096, FetchFailure::Network, {}},
         {"a redirect to a file is not followed", toFile.Url(), 4096, FetchFailure::HttpStatus, {}},
-        {"a redirect to the site is followed", toSite.Url(), 4096, FetchFailure::None, kAdvert},
     };
     std::vector<quint64> ids;
     for (const auto& c : cases)
@@ -170,6 +168,43 @@ TEST_F(FetchTest, EachDownloadEndsAsItsAnswerDeserves) {
         EXPECT_EQ(result.reason.isEmpty(), result.Ok());
     }
     EXPECT_EQ(results.size(), ids.size());
+}
+
+// A redirect stays on the scheme, host and port it was asked of: a server on the way must not
+// send a download to a place of its choosing.
+TEST_F(FetchTest, ARedirectIsFollowedOnlyWithinItsOrigin) {
+    QTemporaryDir otherDir;
+    test::WebSite other{otherDir.path()};
+    other.AddFile(QStringLiteral("ad.html"), "<html><body>elsewhere</body></html>");
+    ASSERT_TRUE(other.Listen());
+    const struct {
+        const char* name;
+        QUrl to;
+        FetchFailure failure;
+        QByteArray body;
+    } cases[] = {
+        {"the same site", site.Url(QStringLiteral("ad.html")), FetchFailure::None, kAdvert},
+        {"another port", other.Url(QStringLiteral("ad.html")), FetchFailure::HttpStatus, {}},
+        {"another host name",
+         QUrl(QStringLiteral("http://localhost:%1/ad.html").arg(site.Port())),
+         FetchFailure::HttpStatus,
+         {}},
+        {"another scheme",
+         QUrl(QStringLiteral("https://127.0.0.1:%1/ad.html").arg(site.Port())),
+         FetchFailure::HttpStatus,
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        site.AddRedirect(QStringLiteral("moved.html"), c.to);
+        const int before = site.Requests();
+        const FetchResult& result =
+            Await(service.Fetch(Request(site.Url(QStringLiteral("moved.html")))));
+        EXPECT_EQ(result.failure, c.failure) << result.reason.toStdString();
+        EXPECT_EQ(result.body, c.body);
+        EXPECT_EQ(site.Requests() - before, c.failure == FetchFailure::None ? 2 : 1);
+    }
+    EXPECT_EQ(other.Requests(), 0);
 }
 
 TEST_F(FetchTest, OtherAddressesAreRefusedWithoutARequest) {

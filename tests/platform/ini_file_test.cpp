@@ -14,10 +14,9 @@ namespace {
 
 class IniFileTest : public testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        ini_.setINIFileName(path());
-    }
+    static constexpr qint64 kMaxBytes = 1 << 20;
+
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
     QString path() const { return dir_.filePath("info.qx"); }
 
     void WriteRaw(const QByteArray& content) {
@@ -31,7 +30,7 @@ protected:
     }
 
     QTemporaryDir dir_;
-    classIniFile ini_;
+    classIniFile ini_{path(), kMaxBytes};
 };
 
 struct ReadCase {
@@ -62,6 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"KeyCaseInsensitive", "[s]\r\nScore=5\r\n", "s", "SCORE", "5"},
         ReadCase{"FirstKeyWins", "[s]\r\nk=1\r\nK=2\r\n", "s", "k", "1"},
         ReadCase{"FirstSectionWins", "[s]\r\nk=1\r\n[S]\r\nk=2\r\n", "s", "k", "1"},
+        ReadCase{"OnlyTheFirstSectionOfANameCounts", "[s]\r\nk=1\r\n[S]\r\nj=2\r\n", "s", "j", ""},
+        ReadCase{"KeysBeforeAnySection", "k=1\r\n[s]\r\nj=2\r\n", "s", "k", ""},
         ReadCase{"KeyOnlyInOtherSection", "[a]\r\nk=1\r\n[b]\r\nj=2\r\n", "b", "k", ""},
         ReadCase{"EmptyValue", "[s]\r\nk=\r\n", "s", "k", ""},
         ReadCase{"MissingKey", "[s]\r\nk=v\r\n", "s", "x", ""},
@@ -71,6 +72,29 @@ INSTANTIATE_TEST_SUITE_P(
                  "张三"},
         ReadCase{"NulEndsTheValue", QByteArray("[s]\r\nk=ab\0cd\r\n", 14), "s", "k", "ab"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Many keys of one reading, as the hand history and the saved stakes look them up.
+TEST_F(IniFileTest, ASnapshotAnswersAsSingleReadsDo) {
+    WriteRaw("[a]\r\nx=1\r\n[B]\r\nY= 2 \r\ny=3\r\n[a]\r\nz=4\r\n");
+    const IniSnapshot snapshot = ini_.Read();
+    for (const auto& [section, key] : {std::pair{"a", "x"}, {"b", "y"}, {"A", "z"}, {"c", "x"}})
+        EXPECT_EQ(snapshot.GetIniKey(section, key), ini_.GetIniKey(section, key)) << section << key;
+    EXPECT_EQ(snapshot.GetIniKey("b", "Y"), QStringLiteral("2"));
+}
+
+// A file over the cap reads as missing, and no write or delete replaces it.
+TEST_F(IniFileTest, AFileOverTheCapIsNeitherReadNorReplaced) {
+    const QByteArray content = "[s]\r\nk=v\r\n[t]\r\nj=w\r\n";
+    WriteRaw(content);
+    classIniFile small(path(), content.size() - 1);
+    EXPECT_EQ(small.GetIniKey("s", "k"), QString());
+    small.WriteIniKey("s", "k", "new");
+    small.WriteIniKeys("u", {{"a", "1"}});
+    small.DelIniKey("s", "k");
+    small.DelIniSec("t");
+    EXPECT_EQ(ReadRaw(), content);
+    EXPECT_EQ(classIniFile(path(), content.size()).GetIniKey("s", "k"), QStringLiteral("v"));
+}
 
 TEST_F(IniFileTest, MissingFileReadsEmpty) {
     EXPECT_EQ(ini_.GetIniKey("s", "k"), QString());
@@ -153,8 +177,7 @@ TEST_F(IniFileTest, KilledWriterLeavesAWholeFile) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        classIniFile writer;
-        writer.setINIFileName(path());
+        classIniFile writer(path(), kMaxBytes);
         for (int i = 0;; ++i)
             writer.WriteIniKey("s", "k", QString(60000, QLatin1Char(i % 2 ? 'a' : 'b')));
     }

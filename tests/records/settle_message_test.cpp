@@ -6,8 +6,10 @@
 #include "records/records_windows.h"
 #include "records/settle_message.h"
 #include "records/settle_table.h"
+#include "rules/settle/hand_record.h"
 #include "rules/settle/settle_fixture.h"
 #include "shop/goods_requests.h"
+#include "shop/user_chip.h"
 #include "support/signal_waiter.h"
 #include "support/table_server/seating_script.h"
 #include "support/table_server/table_server.h"
@@ -46,8 +48,7 @@ protected:
     }
 
     QString History(int hand, const QString& key) const {
-        classIniFile ini;
-        ini.setINIFileName(dir.filePath("info.qx"));
+        const classIniFile ini(dir.filePath("info.qx"), kMaxHandHistoryBytes);
         return ini.GetIniKey(QStringLiteral("juNum:%1").arg(hand), key);
     }
 };
@@ -148,8 +149,7 @@ TEST_F(SettleMessageTest, EachRecordSendsThePendingOrderAndTheStakeToTheServer) 
 
     ShopState& shop = table.state.shop;
     shop.UserStakeFile = dir.filePath("userinfo.ini");
-    classIniFile stakes;
-    stakes.setINIFileName(shop.UserStakeFile);
+    classIniFile stakes(shop.UserStakeFile, kMaxStakeFileBytes);
     stakes.WriteIniKeys(QStringLiteral("user"),
                         {{QStringLiteral("num"), QStringLiteral("1")},
                          {QStringLiteral("username1"), QStringLiteral("东风")},

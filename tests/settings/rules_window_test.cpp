@@ -84,13 +84,14 @@ INSTANTIATE_TEST_SUITE_P(
                              "牌点：5为5分\n10和K各10分\n<b>不是标记</b>\n末行"}),
     [](const testing::TestParamInfo<FileCase>& info) { return info.param.label; });
 
-TEST_F(RulesWindowTest, AHugeFileShowsItsBeginning) {
+// A file far larger than any rules text is not read at all: the window stays empty, as for a
+// missing file.
+TEST_F(RulesWindowTest, AHugeFileShowsNothing) {
     const QByteArray line = ToGbk(u"第一条规则很长很长\r\n");
     WriteRules(line.repeated(64 * 1024)); // over a megabyte
     ClickToolbar();
-    const QString shown = Window()->LblInfo.Caption();
-    EXPECT_TRUE(shown.startsWith(QStringLiteral("第一条规则很长很长\n第一条")));
-    EXPECT_LE(ToGbk(shown).size(), kMaxRulesBytes);
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_EQ(Window()->LblInfo.Caption(), QString());
 }
 
 TEST_F(RulesWindowTest, TheFileIsReadOnceARun) {

@@ -158,6 +158,23 @@ TEST_F(GoodsPicPumpTest, AnAnswerWithoutAPictureEndsItsJobAndThePumpGoesOn) {
     }
 }
 
+// Another site's picture never lands in the picture folder, whatever the goods' own site says.
+TEST_F(GoodsPicPumpTest, ARedirectToAnotherSiteIsNotFollowed) {
+    QTemporaryDir otherDir;
+    test::WebSite other{otherDir.path()};
+    other.AddFile(QStringLiteral("res/far.gif"), test::GoodsPictureGif(0));
+    ASSERT_TRUE(other.Listen());
+    site.AddRedirect(QStringLiteral("res/far.gif"), other.Url(QStringLiteral("res/far.gif")));
+    AddGoods(QStringLiteral("far"), {});
+    AddGoods(QStringLiteral("near"), test::GoodsPictureGif(2));
+    app.goods.Form_Load();
+    RunPumpToEnd();
+    EXPECT_EQ(other.Requests(), 0);
+    EXPECT_FALSE(QFile::exists(PicPath(QStringLiteral("far"))));
+    EXPECT_FALSE(Entry(1).HasPic);
+    EXPECT_TRUE(Entry(2).HasPic) << "the next job was fetched";
+}
+
 TEST_F(GoodsPicPumpTest, WithNothingMissingThePumpStopsOnItsFirstTick) {
     app.goods.Form_Load();
     EXPECT_TRUE(PumpOn());

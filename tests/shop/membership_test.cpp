@@ -1,6 +1,7 @@
 // The membership badges and panel on the real table window of the assembled client, the
 // recharge buttons on a panel of the test's own, and what the web pages leave in the log.
 #include "shop/recharge_buttons.h"
+#include "support/captured_log.h"
 #include "support/pointer.h"
 #include "support/table_fixture.h"
 
@@ -95,24 +96,18 @@ TEST_F(MembershipTest, ABlankNameOpensNothingAndKeepsTheButtonsPicture) {
     EXPECT_TRUE(urlOpener.Opened().isEmpty());
 }
 
-// Everything Qt's message handler sees while the test runs.
-QStringList* capturedLog = nullptr;
-void CaptureMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
-    capturedLog->append(message);
-}
-
 TEST_F(MembershipTest, NeitherTheSaltNorASignedAddressReachesTheLog) {
-    QStringList log;
-    capturedLog = &log;
-    const QtMessageHandler previous = qInstallMessageHandler(CaptureMessage);
     state.seats[0].UserName = QStringLiteral("abc");
     const QString address = app.webPages.MemberPageAddress(state.seats[0].UserName);
-    SetLevel(0, 1);
-    app.membership.img_vip_Click(0);
-    ClickOnTable(form.img_buyvip);
-    qWarning("a line of our own, so the capture is known to work");
-    qInstallMessageHandler(previous);
-    capturedLog = nullptr;
+    QStringList log;
+    {
+        test::CapturedLog captured;
+        SetLevel(0, 1);
+        app.membership.img_vip_Click(0);
+        ClickOnTable(form.img_buyvip);
+        qWarning("a line of our own, so the capture is known to work");
+        log = captured.Lines();
+    }
 
     EXPECT_EQ(urlOpener.Opened().size(), 1);
     ASSERT_FALSE(log.isEmpty());

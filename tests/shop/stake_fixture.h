@@ -4,6 +4,7 @@
 #include "protocol/message_catalogue.h"
 #include "protocol/packet_rings.h"
 #include "shop/goods_requests.h"
+#include "shop/user_chip.h"
 #include "support/table_fixture.h"
 
 #include <gtest/gtest.h>
@@ -58,11 +59,7 @@ struct StakeTable : TableFixture {
 
     const QString& StakeFile() const { return state.shop.UserStakeFile; }
 
-    classIniFile StakeIni() const {
-        classIniFile ini;
-        ini.setINIFileName(StakeFile());
-        return ini;
-    }
+    classIniFile StakeIni() const { return classIniFile(StakeFile(), kMaxStakeFileBytes); }
 
     // Owned cigarettes, 0 for none in the list; the box's rule reads them at its next run.
     void SetOwned(qint32 count) {

@@ -6,6 +6,8 @@
 
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace corvana {
 namespace {
@@ -184,6 +186,38 @@ TEST(LobbyCommandLine, TheReasonNeverQuotesAField) {
     const auto* bad = std::get_if<MalformedCommandLine>(&result);
     ASSERT_NE(bad, nullptr);
     EXPECT_FALSE(bad->reason.contains(QStringLiteral("tok3n")));
+}
+
+// The arguments as the process list shows them after the token was overwritten: only the
+// token's bytes change, wherever the shell cut the line.
+TEST(LobbyCommandLine, TheTokenIsOverwrittenInTheArgumentsAndNothingElse) {
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"one argument",
+         {"corvana", "ann$tok3n$10.0.0.7$4000$"},
+         {"corvana", "ann$xxxxx$10.0.0.7$4000$"}},
+        {"cut at a blank inside the token",
+         {"corvana", "ann$to", "k3n$10.0.0.7$"},
+         {"corvana", "ann$xx", "xxx$10.0.0.7$"}},
+        {"each field alone",
+         {"corvana", "ann$", "tok3n", "$10.0.0.7$"},
+         {"corvana", "ann$", "xxxxx", "$10.0.0.7$"}},
+        {"an empty token", {"corvana", "ann$$10.0.0.7$"}, {"corvana", "ann$$10.0.0.7$"}},
+        {"no field end", {"corvana", "tok3n"}, {"corvana", "tok3n"}},
+        {"the program's own name is never read", {"a$b$c", "ann$tok3n$"}, {"a$b$c", "ann$xxxxx$"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> arguments = c.arguments;
+        std::vector<char*> argv;
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+        OverwriteLoginToken(static_cast<int>(argv.size()), argv.data());
+        EXPECT_EQ(arguments, c.shown);
+    }
 }
 
 } // namespace

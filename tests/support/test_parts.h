@@ -42,8 +42,8 @@ struct TestParts {
 
     // Writes the web settings the assembly reads beside the program.
     static bool WriteWebSettings(const QString& dir, const QString& site, const QString& salt) {
-        classIniFile ini;
-        ini.setINIFileName(QDir(dir).filePath(QLatin1String(kWebSettingsFileName)));
+        classIniFile ini(QDir(dir).filePath(QLatin1String(kWebSettingsFileName)),
+                         kMaxWebSettingsBytes);
         ini.WriteIniKeys(QStringLiteral("web"),
                          {{QStringLiteral("site"), site}, {QStringLiteral("salt"), salt}});
         return true;

@@ -1,7 +1,9 @@
 // The hostile server's parts: its seeded stream, its case files, its measure of what the client
 // has not read and its end of the connection, each against real sockets where it has one.
 #include "protocol/message_catalogue.h"
+#include "support/hostile/client_files_watch.h"
 #include "support/hostile/hostile_case.h"
+#include "support/hostile/hostile_config_site.h"
 #include "support/hostile/hostile_link.h"
 #include "support/hostile/hostile_stream.h"
 #include "support/hostile/unread_bytes.h"
@@ -87,6 +89,63 @@ TEST(HostileStream, WritesCarryWholePacketsOfEveryServerTypeInEachWayOfWriting) 
     // Refusals end the session, so nearly all of them are turned into acceptances.
     ASSERT_GT(sessionReplies, 100);
     EXPECT_GE(accepted * 100, sessionReplies * 95);
+}
+
+// The configuration messages offered go out whole, each of them sooner or later, among the
+// hostile packets, and the count says how many.
+TEST(HostileStream, SendsTheOfferedConfigurationMessagesWhole) {
+    QTemporaryDir folder;
+    HostileConfigSite site(folder.path());
+    ASSERT_TRUE(site.Listen());
+    const std::vector<GamePacket> offered = site.Messages();
+    std::set<QByteArray> offeredBytes;
+    for (const GamePacket& packet : offered)
+        offeredBytes.insert(QByteArray(reinterpret_cast<const char*>(packet.data()), kPacketSize));
+    HostileStream stream(3);
+    stream.OfferConfigurations(offered);
+    std::set<QByteArray> sent;
+    qint64 configurations = 0;
+    while (stream.Packets() < 40000) {
+        const QByteArray bytes = Joined(stream.Next());
+        for (qsizetype at = 0; at < bytes.size(); at += kPacketSize) {
+            const QByteArray packet = bytes.mid(at, kPacketSize);
+            if (offeredBytes.count(packet) != 0) {
+                sent.insert(packet);
+                ++configurations;
+            }
+        }
+    }
+    EXPECT_EQ(sent, offeredBytes) << "every chosen name was sent";
+    EXPECT_EQ(stream.ConfigurationMessages(), configurations);
+    EXPECT_NEAR(static_cast<double>(configurations) / stream.Packets(),
+                1.0 / HostileStream::kConfigOneIn, 0.005);
+}
+
+// A file beside the program that changes counts as replaced; the client's own hand history and
+// stakes, and any file that appears, only when they carry the downloaded body's mark.
+TEST(ClientFilesWatchTest, FindsTheFilesADownloadReplaced) {
+    QTemporaryDir folder;
+    const auto write = [&](const char* name, const QByteArray& bytes) {
+        QFile file(folder.filePath(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    };
+    write("corvana", "the program");
+    write("web.ini", "[web]");
+    write("info.qx", "[juNum:1]");
+    ClientFilesWatch watch(folder.path(), HostileConfigSite::kMark);
+    watch.Take();
+    EXPECT_EQ(watch.Replaced(), QStringList());
+
+    write("info.qx", "[juNum:1]\r\n[juNum:2]");
+    write("userinfo.ini", "[user]");
+    write("userinfo.ini.Xa8b2q", "a write under way");
+    EXPECT_EQ(watch.Replaced(), QStringList()) << "what the client writes itself";
+
+    write("corvana", QByteArray("<config/><!-- ") + HostileConfigSite::kMark + " -->");
+    write("info.qx", QByteArray("<config/><!-- ") + HostileConfigSite::kMark + " -->");
+    write("chat.ini", QByteArray("<config/><!-- ") + HostileConfigSite::kMark + " -->");
+    EXPECT_EQ(watch.Replaced(), (QStringList{QStringLiteral("chat.ini"), QStringLiteral("corvana"),
+                                             QStringLiteral("info.qx")}));
 }
 
 TEST(HostileCaseFile, KeepsEveryByteAndPieceOfTheWrites) {

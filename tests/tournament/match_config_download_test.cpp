@@ -6,10 +6,13 @@
 #include "platform/lobby_link.h"
 #include "platform/md5.h"
 #include "support/signal_waiter.h"
+#include "support/table_server/stand_in_tournament.h"
 #include "support/table_server/web_site.h"
 #include "tournament/match_config_download.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -20,8 +23,11 @@ namespace {
 
 using test::WaitUntil;
 
-const QByteArray kConfig = "<config><matchinfo n=\"1\"/></config>";
+const QByteArray kConfig = test::StandInTournament::ConfigFile();
 const QByteArray kOld = "<config>old</config>";
+// A shell script that also reads as XML, and XML nested past any configuration's depth.
+const QByteArray kScript = "#!/bin/sh\necho replaced\n<config/>\n";
+const QByteArray kDeep = QByteArray("<a>").repeated(20000) + QByteArray("</a>").repeated(20000);
 
 QByteArray ReadFile(const QString& path) {
     QFile file(path);
@@ -34,25 +40,37 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
-TEST(MatchFileName, IsTheLastSegmentAndNeverLeavesTheFolder) {
+// The name comes from the address's last segment, but only letters, digits, ".", "_" and "-"
+// of it, and always with the ending ".xml": whatever the server names, the file lies in the
+// configuration's own folder and is never hidden.
+TEST(MatchFileName, IsDerivedFromTheLastSegmentAndAlwaysAnXmlFile) {
     const struct {
         const char* url;
         std::optional<QString> name;
     } cases[] = {
         {"http://cfg.example/rooms/match.xml", QStringLiteral("match.xml")},
+        {"http://cfg.example/rooms/MATCH.XML", QStringLiteral("MATCH.XML")},
         {"match.xml", QStringLiteral("match.xml")},
-        {" http://cfg.example/ 比赛 配置.xml ", QStringLiteral("比赛 配置.xml")},
+        {"http://cfg.example/corvana", QStringLiteral("corvana.xml")},
+        {"http://cfg.example/userinfo.ini", QStringLiteral("userinfo.ini.xml")},
+        {" http://cfg.example/ 比赛 配置.xml ", QStringLiteral("_____.xml")},
+        {"http://cfg.example/a%2F..%2Fweb.ini", QStringLiteral("a_2F.._2Fweb.ini.xml")},
+        {"http://cfg.example/a\\..\\..\\up.xml", QStringLiteral("up.xml")},
+        {"http://cfg.example/c:match.xml", QStringLiteral("c_match.xml")},
+        {"http://cfg.example/x$(reboot)", QStringLiteral("x__reboot_.xml")},
         {"http://cfg.example/rooms/", std::nullopt},
         {"http://cfg.example/rooms/  ", std::nullopt},
         {"http://cfg.example/..", std::nullopt},
         {"http://cfg.example/.", std::nullopt},
-        {"http://cfg.example/a\\..\\..\\up.xml", QStringLiteral("up.xml")},
+        {"http://cfg.example/.hidden.xml", std::nullopt},
         {"http://cfg.example/a\\..", std::nullopt},
-        {"http://cfg.example/c:match.xml", std::nullopt},
         {"", std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(MatchFileName(QString::fromUtf8(c.url)), c.name) << c.url;
+    const QString longest(64, u'n');
+    EXPECT_EQ(MatchFileName(QStringLiteral("http://cfg.example/") + longest), longest + ".xml");
+    EXPECT_EQ(MatchFileName(QStringLiteral("http://cfg.example/n") + longest), std::nullopt);
 }
 
 TEST(LocalConfigMatches, ComparesTheFilesMd5WithoutCase) {
@@ -82,9 +100,12 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(siteDir.isValid() && lobbyDir.isValid() && dataDir.isValid());
         site.AddFile(QStringLiteral("cfg/match.xml"), kConfig);
+        site.AddFile(QStringLiteral("cfg/script.xml"), kScript);
+        site.AddFile(QStringLiteral("cfg/deep.xml"), kDeep);
         ASSERT_TRUE(site.Listen());
         QObject::connect(&download, &MatchConfigDownload::Finished,
                          [this](bool stored) { results.push_back(stored); });
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
         WriteFile(path, kOld);
     }
 
@@ -106,7 +127,7 @@ protected:
     QTemporaryDir siteDir;
     QTemporaryDir lobbyDir;
     QTemporaryDir dataDir;
-    const QString path = dataDir.filePath(QStringLiteral("match.xml"));
+    const QString path = dataDir.filePath(QStringLiteral("match-config/match.xml"));
     test::WebSite site{siteDir.path()};
     LobbyLink lobby{lobbyDir.path()};
     FaultTrap trap{lobby};
@@ -125,6 +146,10 @@ TEST_F(MatchConfigDownloadTest, OnlyTheExpectedBytesReplaceTheFile) {
         bool stored;
     } cases[] = {
         {"wrong digest", QStringLiteral("cfg/match.xml"), GetMd5OfBytes(kOld.size(), kOld), false},
+        {"the digest of no configuration", QStringLiteral("cfg/script.xml"),
+         GetMd5OfBytes(kScript.size(), kScript), false},
+        {"the digest of XML nested too deep", QStringLiteral("cfg/deep.xml"),
+         GetMd5OfBytes(kDeep.size(), kDeep), false},
         {"not found", QStringLiteral("cfg/absent.xml"), configMd5, false},
         {"digest in capitals", QStringLiteral("cfg/match.xml"), configMd5.toUpper(), true},
     };
@@ -136,6 +161,13 @@ TEST_F(MatchConfigDownloadTest, OnlyTheExpectedBytesReplaceTheFile) {
         EXPECT_EQ(ReadFile(path), c.stored ? kConfig : kOld);
         EXPECT_FALSE(download.Running());
     }
+}
+
+TEST_F(MatchConfigDownloadTest, TheConfigurationsFolderIsMadeWhenMissing) {
+    ASSERT_TRUE(QDir(QFileInfo(path).path()).removeRecursively());
+    ASSERT_TRUE(Run(site.Url(QStringLiteral("cfg/match.xml")), configMd5));
+    EXPECT_EQ(results, std::vector<bool>{true});
+    EXPECT_EQ(ReadFile(path), kConfig);
 }
 
 TEST_F(MatchConfigDownloadTest, OnlyWebAddressesAreAsked) {

@@ -10,7 +10,9 @@
 #include "support/table_server/web_site.h"
 #include "tournament/match_config_download.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTcpServer>
 #include <gtest/gtest.h>
 
@@ -36,9 +38,12 @@ protected:
         table.app.match.steps.initMatchUI = [this] { ++panelsEmptied; };
     }
 
-    QString LocalPath() const { return table.dataDir.filePath(kName); }
+    QString LocalPath(const QString& name = kName) const {
+        return table.dataDir.filePath(QStringLiteral("match-config/") + name);
+    }
 
     void WriteLocal(const QByteArray& bytes) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(LocalPath()).path()));
         QFile file(LocalPath());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
@@ -138,7 +143,8 @@ TEST_F(MatchConfigHandler, AFailedDownloadKeepsTheOldFileAndLeavesTheTournamentU
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         // Each file is kept under the address's last segment.
-        const QString local = table.dataDir.filePath(QString::fromLatin1(c.path).section(u'/', 1));
+        const QString local = LocalPath(QString::fromLatin1(c.path).section(u'/', 1));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(local).path()));
         QFile::remove(local);
         QFile file(local);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));

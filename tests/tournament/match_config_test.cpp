@@ -99,7 +99,26 @@ QString M1With(const QString& attribute, const QString& replacement = {}) {
     return m1.replace(at, end - at + 1, replacement);
 }
 
-TEST_F(MatchConfigTest, AFileWithMalformedStakeRowsIsRefusedAsAWhole) {
+// A definition with as many fee items, prize parts and description bytes as the bounds allow
+// is read whole; the malformed cases below go one past each.
+TEST_F(MatchConfigTest, ADefinitionAtTheBoundsIsRead) {
+    const QString fee = QStringLiteral("g:1;").repeated(kMaxFeeItems - 1) + QStringLiteral("g:1");
+    const QString prizes =
+        QStringLiteral("1;g:1|").repeated(kMaxPrizeParts / 2 - 1) + QStringLiteral("2;g:1");
+    QString m1 = M1With("ex", QStringLiteral(" ex=\"%1\"").arg(fee));
+    m1 = QString(m1).replace(QStringLiteral("pz=\"1;g:1000;1:0.5|2-3;g:500\""),
+                             QStringLiteral("pz=\"%1\"").arg(prizes));
+    m1.replace(QStringLiteral("des=\"每周一次\""),
+               QStringLiteral("des=\"%1\"").arg(QString(kMatchConfigBounds.textSize, u'x')));
+    const auto config =
+        ReadMatchConfigFile(Write(Document({}, MatchInfo(QStringLiteral("n=\"1\""), m1, {}))));
+    ASSERT_TRUE(config.has_value());
+    EXPECT_EQ(config->Defs[0].ex, fee);
+    EXPECT_EQ(config->Defs[0].pz, prizes);
+    EXPECT_EQ(config->Defs[0].des.size(), kMatchConfigBounds.textSize);
+}
+
+TEST_F(MatchConfigTest, AFileWithMalformedStakeRowsOrBeyondItsBoundsIsRefusedAsAWhole) {
     const QString infoN2 = QStringLiteral("n=\"2\"");
     const struct {
         const char* name;
@@ -118,6 +137,18 @@ TEST_F(MatchConfigTest, AFileWithMalformedStakeRowsIsRefusedAsAWhole) {
          Document(QStringLiteral(
                       "<room_chip n=\"1\"><roomchipnum1 id=\"1\" num=\"3000000000\"/></room_chip>"),
                   MatchInfo(infoN2, kM1, kM2))},
+        {"nested deeper than a configuration goes",
+         Document(kRoomChip, MatchInfo(infoN2, kM1, kM2) + QStringLiteral("<a>").repeated(20) +
+                                 QStringLiteral("</a>").repeated(20))},
+        {"more elements than a configuration holds",
+         Document(kRoomChip, MatchInfo(infoN2, kM1, kM2) +
+                                 QStringLiteral("<a/>").repeated(kMatchConfigBounds.elements))},
+        {"a description longer than a panel shows",
+         Document(kRoomChip,
+                  MatchInfo(infoN2,
+                            M1With("des", QStringLiteral(" des=\"%1\"")
+                                              .arg(QString(kMatchConfigBounds.textSize + 1, u'x'))),
+                            kM2))},
     };
     for (const auto& c : cases)
         EXPECT_FALSE(ReadMatchConfigFile(Write(c.text)).has_value()) << c.name;
@@ -143,6 +174,18 @@ TEST_F(MatchConfigTest, AMalformedTournamentListIsRefusedAloneAfterTheStakeRows)
         {"mtype beyond 16 bits",
          Document(kRoomChip, MatchInfo(infoN2, M1With("mtype", " mtype=\"70000\""), kM2))},
         {"empty pz", Document(kRoomChip, MatchInfo(infoN2, M1With("pz", " pz=\"\""), kM2))},
+        {"more fee items than a fee has",
+         Document(kRoomChip,
+                  MatchInfo(infoN2,
+                            M1With("ex", QStringLiteral(" ex=\"%1g:1\"")
+                                             .arg(QStringLiteral("g:1;").repeated(kMaxFeeItems))),
+                            kM2))},
+        {"more prize parts than prizes have",
+         Document(kRoomChip, MatchInfo(infoN2,
+                                       M1With("pz", QStringLiteral(" pz=\"%12;g:1\"")
+                                                        .arg(QStringLiteral("1;g:1|").repeated(
+                                                            kMaxPrizeParts / 2))),
+                                       kM2))},
     };
     const auto expectListRefused = [&](const QString& text, const std::string& name) {
         const std::optional<MatchConfigFile> config = ReadMatchConfigFile(Write(text));

@@ -10,6 +10,7 @@
 #include "tournament/match_lookups.h"
 #include "tournament/time_texts.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTcpSocket>
 #include <QTest>
@@ -117,7 +118,8 @@ TEST(MatchRunSequence, TheServersRunsSignUpsAndResultsReachTheRecords) {
 
     // The client holds the configuration the message names, so it reads its own copy.
     TableFixture table{kLargeTableScreen};
-    QFile local(table.dataDir.filePath(QStringLiteral("match_cfg.xml")));
+    ASSERT_TRUE(QDir(table.dataDir.path()).mkdir(QStringLiteral("match-config")));
+    QFile local(table.dataDir.filePath(QStringLiteral("match-config/match_cfg.xml")));
     ASSERT_TRUE(local.open(QIODevice::WriteOnly));
     local.write(StandInTournament::ConfigFile());
     local.close();

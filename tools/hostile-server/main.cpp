@@ -2,11 +2,13 @@
 // platform, its sanitizer reports going to files), accepts its login as the table server does,
 // then sends seeded random packets of every server message type (tests/support/hostile), a
 // byte per write, several in one write or one per write, for as long as the client reads them.
+// Among them go configuration messages naming the client's own files on a site of its own; a
+// file beside the program that a download replaced is a failure too.
 // A client that ends itself in a sound way (or leaves the table) is started again. One run per
 // seed, all at once, sharing --packets between them. Prints each failure and, at the end, the
-// packets sent, the crashes, the sanitizer reports, the hangs and the restarts; exits 1 when
-// there was a crash, a report or a hang. Every failure leaves a case file under --failures,
-// which --replay FILE sends again to a fresh client.
+// packets sent, the crashes, the sanitizer reports, the hangs, the replaced files and the
+// restarts; exits 1 when there was a crash, a report, a hang or a replaced file. Every failure
+// leaves a case file under --failures, which --replay FILE sends again to a fresh client.
 #include "support/hostile/hostile_run.h"
 #include "support/lobby/client_folder.h"
 
@@ -31,13 +33,16 @@ void Print(const QString& line) {
 }
 
 QString CountsLine(const HostileCounts& counts) {
-    return QStringLiteral("%1 packets sent, %2 crashes, %3 sanitizer reports, %4 hangs, "
-                          "%5 restarts (%6 ended by the client, %7 after it left the table), "
-                          "peak client memory %8 MB")
+    return QStringLiteral("%1 packets sent (%2 configuration messages naming the client's files), "
+                          "%3 crashes, %4 sanitizer reports, %5 hangs, %6 client files replaced, "
+                          "%7 restarts (%8 ended by the client, %9 after it left the table), "
+                          "peak client memory %10 MB")
         .arg(counts.packets)
+        .arg(counts.configurations)
         .arg(counts.crashes)
         .arg(counts.reports)
         .arg(counts.hangs)
+        .arg(counts.replaced)
         .arg(counts.ended + counts.left)
         .arg(counts.ended)
         .arg(counts.left)

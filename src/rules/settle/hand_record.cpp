@@ -45,9 +45,7 @@ void HandHistory::SaveHandRecord(int hand, const SheetNames& names, const SheetL
         for (int k = 0; k < lists[j].size(); ++k)
             entries.append({LineKey(j, k), lists[j][k]});
     }
-    classIniFile ini;
-    ini.setINIFileName(path_);
-    ini.WriteIniKeys(Section(hand), entries);
+    classIniFile(path_, kMaxHandHistoryBytes).WriteIniKeys(Section(hand), entries);
 }
 
 std::optional<std::array<QRgb, 4>> HandHistory::LoadHandRecord(int hand, SheetLists& lists,
@@ -55,8 +53,7 @@ std::optional<std::array<QRgb, 4>> HandHistory::LoadHandRecord(int hand, SheetLi
                                                                int curJuNum) const {
     if (hand == 0)
         return std::nullopt;
-    classIniFile ini;
-    ini.setINIFileName(path_);
+    const IniSnapshot ini = classIniFile(path_, kMaxHandHistoryBytes).Read();
     const QString section = Section(hand);
     for (int j = 0; j < kSheetLists; ++j) {
         const QString countText = ini.GetIniKey(section, CountKey(j));

@@ -3,6 +3,7 @@
 #include <QRgb>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 #include <array>
 #include <optional>
 
@@ -25,6 +26,10 @@ using HandMarkTable = std::array<std::array<bool, kMarkedHands>, 4>;
 // Counts read back from the file are kept in this range, so a damaged file cannot make the
 // client build huge lists.
 inline constexpr int kMaxStoredLines = 2000;
+
+// The hand history is read whole up to this size. A hand takes some 5 KiB, so it holds some
+// 3000 hands of one run; a larger file reads as missing and is no longer written.
+inline constexpr qint64 kMaxHandHistoryBytes = 16 * 1024 * 1024;
 
 // The hand history file "info.qx": one INI section per hand number with the names, heads and
 // the eight lists of that hand's sheet.

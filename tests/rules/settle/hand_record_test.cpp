@@ -26,9 +26,7 @@ protected:
     }
     static SheetNames Names() { return {{{"甲", "3"}, {"乙", ""}, {"丙", "19"}, {"丁", "0"}}}; }
     QString Key(const QString& section, const QString& key) const {
-        classIniFile ini;
-        ini.setINIFileName(Path());
-        return ini.GetIniKey(section, key);
+        return classIniFile(Path(), kMaxHandHistoryBytes).GetIniKey(section, key);
     }
 };
 
@@ -86,8 +84,7 @@ TEST_F(HandHistoryTest, HandZeroAndAMissingSectionChangeNothing) {
 
 TEST_F(HandHistoryTest, StopsAtTheFirstMissingCount) {
     history_.SaveHandRecord(4, Names(), Sheet("new"));
-    classIniFile ini;
-    ini.setINIFileName(Path());
+    classIniFile ini(Path(), kMaxHandHistoryBytes);
     ini.DelIniKey("juNum:4", "count( 3 )");
     SheetLists lists = Sheet("old");
     EXPECT_FALSE(history_.LoadHandRecord(4, lists, marks_, 4).has_value());
@@ -97,8 +94,7 @@ TEST_F(HandHistoryTest, StopsAtTheFirstMissingCount) {
 }
 
 TEST_F(HandHistoryTest, DamagedCountsAreClampedAndMissingLinesAreBlank) {
-    classIniFile ini;
-    ini.setINIFileName(Path());
+    classIniFile ini(Path(), kMaxHandHistoryBytes);
     const char* counts[] = {"99999999999", "-4", "abc", "2.9", "3", "0", "0", "0"};
     for (int j = 0; j < kSheetLists; ++j)
         ini.WriteIniKey("juNum:5", QStringLiteral("count( %1 )").arg(j), counts[j]);

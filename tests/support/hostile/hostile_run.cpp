@@ -57,6 +57,22 @@ qint64 ResidentKb(qint64 pid) {
     return 0;
 }
 
+QString ProgramFolder(const QString& clientFolder) {
+    return QDir(clientFolder).filePath(QStringLiteral("bin"));
+}
+
+// The settings files a player's installation has beside the program, so that there is
+// something for a download to replace: short ones of our own, which leave the client's
+// behaviour as without them (no web pages, no stock phrases, a rules text).
+bool WriteSettings(const QString& programFolder) {
+    for (const char* name : {"web.ini", "chat.ini", "rule.ini"}) {
+        QFile file(QDir(programFolder).filePath(QLatin1String(name)));
+        if (!file.open(QIODevice::WriteOnly) || file.write("; the hostile run's own\r\n") < 0)
+            return false;
+    }
+    return true;
+}
+
 HostileWrite ReplayWrite(std::vector<QByteArray> pieces) {
     HostileWrite write{std::move(pieces), 0};
     qsizetype bytes = 0;
@@ -75,6 +91,8 @@ void HostileCounts::Add(const HostileCounts& other) {
     hangs += other.hangs;
     ended += other.ended;
     left += other.left;
+    configurations += other.configurations;
+    replaced += other.replaced;
     peakKb = std::max(peakKb, other.peakKb);
 }
 
@@ -82,7 +100,9 @@ HostileRun::HostileRun(HostileRunSetup setup, QObject* parent)
     : QObject(parent), setup_(std::move(setup)),
       environment_(SanitizerEnvironment(setup_.clientFolder)),
       log_(QDir(setup_.clientFolder).filePath(QStringLiteral("client.log"))),
-      client_(setup_.lobbyProgram, setup_.clientFolder, log_), stream_(setup_.seed) {
+      client_(setup_.lobbyProgram, setup_.clientFolder, log_), stream_(setup_.seed),
+      configSite_(setup_.clientFolder),
+      files_(ProgramFolder(setup_.clientFolder), HostileConfigSite::kMark) {
     if (setup_.replay)
         replayWrites_.assign(setup_.replay->writes.begin(), setup_.replay->writes.end());
     ticker_.setTimerType(Qt::PreciseTimer);
@@ -113,10 +133,19 @@ bool HostileRun::Start(QString* error) {
                      .arg(setup_.clientFolder, setup_.failuresFolder);
         return false;
     }
-    if (!link_.Listen()) {
+    if (!link_.Listen() || !configSite_.Listen()) {
         *error = QStringLiteral("the hostile server cannot listen");
         return false;
     }
+    // A replay sends what the case holds; its configuration messages name the ports of the
+    // run that kept it, where nothing answers now.
+    if (!setup_.replay)
+        stream_.OfferConfigurations(configSite_.Messages());
+    if (!WriteSettings(ProgramFolder(setup_.clientFolder))) {
+        *error = QStringLiteral("cannot write the client's settings files");
+        return false;
+    }
+    files_.Take();
     ticker_.start(std::max(1, setup_.intervalMs));
     StartClient();
     if (!abandoned_.isEmpty()) {
@@ -242,6 +271,17 @@ void HostileRun::SampleMemory() {
         counts_.peakKb = std::max(counts_.peakKb, ResidentKb(client_.ClientPid()));
 }
 
+void HostileRun::CheckFiles() {
+    const QStringList replaced = files_.Replaced();
+    if (replaced.isEmpty())
+        return;
+    counts_.replaced += static_cast<int>(replaced.size());
+    KeepCase(QStringLiteral("replaced"),
+             QStringLiteral("a download replaced %1").arg(replaced.join(QStringLiteral(", "))),
+             false);
+    files_.Take();
+}
+
 void HostileRun::OnClientEnded(ClientEnd end) {
     if (finished_)
         return;
@@ -265,6 +305,7 @@ void HostileRun::OnClientEnded(ClientEnd end) {
 
 void HostileRun::Restart() {
     client_.Stop();
+    CheckFiles();
     if (setup_.replay || AllSent()) {
         Finish();
         return;
@@ -278,6 +319,8 @@ void HostileRun::Finish() {
     finished_ = true;
     ticker_.stop();
     client_.Stop();
+    CheckFiles();
+    counts_.configurations = stream_.ConfigurationMessages();
     if (TakeReports(QString()) > 0)
         KeepCase(QStringLiteral("report"), QStringLiteral("sanitizer report at the end"), true);
     emit Finished();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "support/hostile/client_files_watch.h"
 #include "support/hostile/hostile_case.h"
+#include "support/hostile/hostile_config_site.h"
 #include "support/hostile/hostile_link.h"
 #include "support/hostile/hostile_stream.h"
 #include "support/hostile/lobby_client.h"
@@ -29,20 +31,24 @@ struct HostileRunSetup {
 };
 
 struct HostileCounts {
-    qint64 packets = 0; // whole packets written to a logged-in client
-    int crashes = 0;    // ended by a signal, by a sanitizer or with an exit code not 0
-    int reports = 0;    // sanitizer report files
-    int hangs = 0;      // stopped reading (or never logged in) while running
-    int ended = 0;      // restarts after the client ended itself in a sound way
-    int left = 0;       // restarts after the client left the table and stayed
-    qint64 peakKb = 0;  // the client's largest resident size seen
+    qint64 packets = 0;        // whole packets written to a logged-in client
+    int crashes = 0;           // ended by a signal, by a sanitizer or with an exit code not 0
+    int reports = 0;           // sanitizer report files
+    int hangs = 0;             // stopped reading (or never logged in) while running
+    int ended = 0;             // restarts after the client ended itself in a sound way
+    int left = 0;              // restarts after the client left the table and stayed
+    qint64 peakKb = 0;         // the client's largest resident size seen
+    qint64 configurations = 0; // configuration messages naming files of the server's choice
+    int replaced = 0;          // files beside the client's program a download replaced
 
-    int Failures() const { return crashes + reports + hangs; }
+    int Failures() const { return crashes + reports + hangs + replaced; }
     void Add(const HostileCounts& other);
 };
 
 // One seed's run: the hostile server, and the client started by the test lobby and started
 // again whenever it ends (or leaves the table) in a sound way, until the packets are sent.
+// Among the packets go configuration messages that name the client's own files, served by a
+// site of the run's own; the files beside the program are checked whenever a client ends.
 // It writes only while the client drains what it was sent, and then no faster than one packet
 // per interval: the client takes one packet per tick of its pump, holds what arrives meanwhile
 // in a ring and ends itself when the ring overflows. Every failure is kept under the failures
@@ -75,6 +81,7 @@ private:
     void CheckLeft();
     void SampleMemory();
     void OnClientEnded(ClientEnd end);
+    void CheckFiles();
     void Restart();
     void Finish();
     int TakeReports(const QString& caseBase);
@@ -88,6 +95,8 @@ private:
     HostileLink link_;
     LobbyClient client_;
     HostileStream stream_;
+    HostileConfigSite configSite_;
+    ClientFilesWatch files_;
     std::deque<std::vector<QByteArray>> replayWrites_;
     std::optional<HostileWrite> pending_;
     QTimer ticker_;

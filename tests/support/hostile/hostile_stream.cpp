@@ -31,6 +31,13 @@ HostileStream::HostileStream(unsigned seed)
     : types_(ServerTypes()), hostile_(seed), random_(seed) {}
 
 QByteArray HostileStream::NextPacket() {
+    ++packets_;
+    if (!configurations_.empty() && Below(kConfigOneIn) == 0) {
+        ++configurationMessages_;
+        const GamePacket& chosen = configurations_[static_cast<std::size_t>(
+            Below(static_cast<int>(configurations_.size())))];
+        return {reinterpret_cast<const char*>(chosen.data()), kPacketSize};
+    }
     quint8 type = types_[static_cast<std::size_t>(Below(static_cast<int>(types_.size())))];
     if (Below(kUnknownTypeOneIn) == 0) {
         do
@@ -40,7 +47,6 @@ QByteArray HostileStream::NextPacket() {
     GamePacket packet = hostile_.Next(type);
     if (EndsTheSession(type) && Below(kEndingOneIn) != 0)
         packet[static_cast<std::size_t>(FindField(type, "result")->at)] = 1;
-    ++packets_;
     return {reinterpret_cast<const char*>(packet.data()), kPacketSize};
 }
 

@@ -27,8 +27,10 @@ bool CopyFolder(const QString& from, const QString& to) {
 QString LobbyCommandLine(quint16 serverPort, quint16 proxyPort, const QString& gameFolder) {
     const QString proxy = proxyPort == 0 ? QStringLiteral("0$$0$$")
                                          : QStringLiteral("5$127.0.0.1$%1$$").arg(proxyPort);
-    return QStringLiteral("player1$demo-token$127.0.0.1$%1$本地测试桌$").arg(serverPort) + proxy +
-           QStringLiteral("$0$$$1$") + gameFolder + QStringLiteral("$");
+    return QStringLiteral("player1$%1$127.0.0.1$%2$本地测试桌$")
+               .arg(QLatin1String(kClientLoginToken))
+               .arg(serverPort) +
+           proxy + QStringLiteral("$0$$$1$") + gameFolder + QStringLiteral("$");
 }
 
 QString LayOutClientFolder(const QString& root, const QString& program, const QString& commonDir,

@@ -5,6 +5,9 @@
 
 namespace corvana::test {
 
+// The login token of the lobby's command line below.
+inline constexpr char kClientLoginToken[] = "demo-token";
+
 // The lobby's command line for a client that plays at the server on 127.0.0.1:serverPort
 // (through the SOCKS5 proxy on proxyPort unless that is 0), with its game folder.
 QString LobbyCommandLine(quint16 serverPort, quint16 proxyPort, const QString& gameFolder);

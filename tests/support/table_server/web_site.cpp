@@ -60,12 +60,20 @@ void WebSite::AddFailingFile(const QString& relativePath, const QByteArray& byte
     failing_.insert(relativePath, bytes);
 }
 
+void WebSite::AddRedirect(const QString& relativePath, const QUrl& to) {
+    redirects_.insert(relativePath, to);
+}
+
 bool WebSite::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
     ++requests_;
     emit Requested(request.url().path(QUrl::FullyEncoded));
     QHttpServerResponder responder = makeResponder(request, socket);
     if (request.method() != QHttpServerRequest::Method::Get) {
         responder.write(Status::MethodNotAllowed);
+        return true;
+    }
+    if (everyPath_) {
+        responder.write(*everyPath_, "application/octet-stream");
         return true;
     }
     const std::optional<QString> path =
@@ -77,6 +85,10 @@ bool WebSite::handleRequest(const QHttpServerRequest& request, QTcpSocket* socke
     if (const std::optional<QByteArray> page =
             SitePage(*path, request.url().query(QUrl::FullyEncoded).toLatin1(), memberSalt_)) {
         responder.write(*page, "text/html; charset=utf-8");
+        return true;
+    }
+    if (const auto redirect = redirects_.constFind(*path); redirect != redirects_.cend()) {
+        responder.write(QByteArray(), {{"Location", redirect->toEncoded()}}, Status::Found);
         return true;
     }
     if (const auto failing = failing_.constFind(*path); failing != failing_.cend()) {

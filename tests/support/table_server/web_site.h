@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QHash>
 #include <QString>
+#include <QUrl>
+#include <optional>
 
 namespace corvana::test {
 
@@ -28,6 +30,11 @@ public:
     void AddFile(const QString& relativePath, const QByteArray& bytes);
     // Answers relativePath from now on with 500 Internal Server Error and these bytes as body.
     void AddFailingFile(const QString& relativePath, const QByteArray& bytes);
+    // Answers relativePath from now on with 302 Found and this address as its Location.
+    void AddRedirect(const QString& relativePath, const QUrl& to);
+    // Answers every GET from now on with these bytes, whatever its path, as a hostile site
+    // would: no path is refused or looked up.
+    void AnswerEveryPath(const QByteArray& bytes) { everyPath_ = bytes; }
     // The salt the member page checks signatures with (none: every signature is refused).
     void SetMemberSalt(const QByteArray& salt) { memberSalt_ = salt; }
     // Requests answered so far, whatever the answer.
@@ -48,6 +55,8 @@ private:
     QDir folder_;
     QHash<QString, QByteArray> added_;
     QHash<QString, QByteArray> failing_;
+    QHash<QString, QUrl> redirects_;
+    std::optional<QByteArray> everyPath_;
     QByteArray memberSalt_;
     quint16 port_ = 0;
     int requests_ = 0;

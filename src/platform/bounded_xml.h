@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QHash>
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+
+namespace corvana {
+
+// What one XML document may hold at most. Each file format the client reads states the bounds
+// that its own content needs, with room to spare.
+struct XmlBounds {
+    int depth = 0;          // element nesting, the root element being 1
+    int elements = 0;       // elements in all
+    int attributes = 0;     // attributes of one element
+    qsizetype textSize = 0; // bytes of one attribute value or one run of character data
+};
+
+// The document, when bytes are well-formed XML within bounds that declares no document type
+// (so no entity of its own); none otherwise. The bounds are counted on the bytes before any
+// parser runs and bytes past one are refused at once, so time and memory stay in proportion to
+// the bytes whatever their shape: the DOM parser alone slows down with the square of the
+// nesting depth and of the attributes of an element.
+std::optional<QDomDocument> ReadBoundedXml(const QByteArray& bytes, const XmlBounds& bounds);
+
+// The child elements of parent by tag name, the first of each name, found in one pass: formats
+// that number their children ("m1", "m2", ...) look each one up without walking the others.
+QHash<QString, QDomElement> ChildElementsByName(const QDomElement& parent);
+
+} // namespace corvana

@@ -1,0 +1,211 @@
+// Every file the client reads whole, as it is found on the disk: whole, filled up to its cap,
+// one byte over the cap, cut off part-way and missing. A file over its cap is treated as a
+// missing one, with a line on standard error naming it; a file cut off is read as its format
+// reads a broken file; neither can make the client hold or parse more than the cap.
+#include "chat/phrase_book.h"
+#include "platform/text_codec.h"
+#include "rules/settle/hand_record.h"
+#include "settings/rules_text.h"
+#include "shop/goods_catalogue.h"
+#include "shop/goods_picture.h"
+#include "shop/user_chip.h"
+#include "shop/web_settings.h"
+#include "support/captured_log.h"
+#include "support/qt_printers.h"
+#include "support/table_server/goods_pictures.h"
+#include "support/table_server/stand_in_tournament.h"
+#include "tournament/match_config.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace corvana {
+namespace {
+
+// What the client made of the file at path, as a short text a case can expect.
+using Reading = std::function<QString(const QString& path)>;
+
+struct FileKind {
+    const char* file;
+    qint64 cap;
+    QByteArray whole; // a real file of the kind
+    // n bytes the format reads past, to fill a file up to a size.
+    std::function<QByteArray(qint64 n)> filler;
+    qsizetype cutAt; // where the file is cut off
+    Reading read;
+    QString wholeReads;
+    QString cutReads;
+    QString missingReads;
+};
+
+QByteArray IniFiller(qint64 n) {
+    return "\r\n;" + QByteArray(n - 3, 'x'); // a line without "=" is no key
+}
+
+QByteArray XmlFiller(qint64 n) {
+    return "<!--" + QByteArray(n - 7, 'x') + "-->";
+}
+
+QString StakeOfAnn(const QString& path) {
+    return QString::number(GetUserChip(path, QStringLiteral("ann")));
+}
+
+QString WebSite(const QString& path) {
+    const std::optional<WebSettings> settings = ReadWebSettings(path);
+    return settings ? settings->site : QStringLiteral("no pages");
+}
+
+QString Phrases(const QString& path) {
+    PhraseBook book(path);
+    return book.Lines(PhraseList::List1).join(u'|') + u'/' +
+           book.Lines(PhraseList::List2).join(u'|');
+}
+
+QString FirstRulesLine(const QString& path) {
+    return ReadRulesText(path).section(u'\n', 0, 0);
+}
+
+QString StoredHand(const QString& path) {
+    SheetLists lists;
+    const bool whole = HandHistory(path).LoadHandRecord(1, lists, HandMarkTable{}, 1).has_value();
+    QStringList read;
+    for (const QStringList& list : lists)
+        read << list.join(u'|');
+    return (whole ? QStringLiteral("whole: ") : QStringLiteral("part: ")) + read.join(u'/');
+}
+
+QString Catalogue(const QString& path) {
+    QTemporaryDir game;
+    GoodsState goods;
+    InitGoodsPic(goods, game.path(), 1);
+    goods.GoodsXmlPath = path;
+    return GetAllGoods(goods, 1) ? QStringLiteral("%1 goods").arg(goods.GoodsNum())
+                                 : QStringLiteral("refused");
+}
+
+QString Configuration(const QString& path) {
+    const std::optional<MatchConfigFile> config = ReadMatchConfigFile(path);
+    return config ? QStringLiteral("%1 definitions").arg(config->Defs.size())
+                  : QStringLiteral("refused");
+}
+
+QString Picture(const QString& path) {
+    const QImage picture = LoadGoodsPictureFile(path);
+    return picture.isNull() ? QStringLiteral("no picture")
+                            : QStringLiteral("%1x%2").arg(picture.width()).arg(picture.height());
+}
+
+QByteArray StoredHandFile(const QString& folder) {
+    const QString path = QDir(folder).filePath(QStringLiteral("hand.qx"));
+    SheetLists lists;
+    for (int j = 0; j < kSheetLists; ++j)
+        lists[j] = QStringList{QStringLiteral("第%1行").arg(j), QStringLiteral("末")};
+    HandHistory(path).SaveHandRecord(1, SheetNames{}, lists);
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray GameCatalogue() {
+    QFile file(QStringLiteral(GAME_FOLDER "/site1/iteminfo.xml"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+std::vector<FileKind> Kinds(const QString& folder) {
+    const QByteArray stakes = "[user]\r\nnum=1\r\nusername1=ann\r\nchip1=7\r\n";
+    const QByteArray web = "[web]\r\nsite=http://127.0.0.1:8931\r\nsalt=qvrmtkxe\r\n";
+    const QByteArray phrases =
+        ToGbk(u"[Phrase1]\r\nnum=2\r\n1=你好\r\n2=再见\r\n[Phrase2]\r\nnum=1\r\n1=加油\r\n");
+    const QByteArray rules = ToGbk(u"牌点：5为5分\r\n10和K各10分\r\n");
+    const QByteArray hand = StoredHandFile(folder);
+    const QByteArray catalogue = GameCatalogue();
+    const QByteArray config = test::StandInTournament::ConfigFile();
+    const QByteArray picture = test::GoodsPictureGif(0);
+    const QString side = QString::number(test::kGoodsPictureSide);
+    return {
+        {"userinfo.ini", kMaxStakeFileBytes, stakes, IniFiller, stakes.indexOf("chip1") + 3,
+         StakeOfAnn, "7", "1", "1"},
+        {"web.ini", kMaxWebSettingsBytes, web, IniFiller, web.indexOf("salt=") + 9, WebSite,
+         "http://127.0.0.1:8931", "no pages", "no pages"},
+        {"chat.ini", PhraseBook::kMaxFileBytes, phrases, IniFiller, phrases.indexOf(ToGbk(u"见")),
+         Phrases, "你好|再见/加油", "你好|再/", "/"},
+        {"rule.ini", kMaxRulesBytes, rules,
+         [](qint64 n) { return "\r\n" + QByteArray(n - 2, 'x'); }, rules.indexOf(ToGbk(u"：")),
+         FirstRulesLine, "牌点：5为5分", "牌点", ""},
+        {"info.qx", kMaxHandHistoryBytes, hand, IniFiller, hand.indexOf("count( 7 )"), StoredHand,
+         "whole: 第0行|末/第1行|末/第2行|末/第3行|末/第4行|末/第5行|末/第6行|末/第7行|末",
+         "part: 第0行|末/第1行|末/第2行|末/第3行|末/第4行|末/第5行|末/第6行|末/", "part: ///////"},
+        {"iteminfo.xml", kMaxCatalogueBytes, catalogue, XmlFiller, catalogue.size() / 2, Catalogue,
+         "4 goods", "refused", "refused"},
+        {"match_cfg.xml", kMaxMatchConfigBytes, config, XmlFiller, config.size() - 10,
+         Configuration, "3 definitions", "refused", "refused"},
+        {"coins.gif", kMaxGoodsPictureBytes, picture, [](qint64 n) { return QByteArray(n, '\0'); },
+         picture.size() / 2, Picture, side + u'x' + side, "no picture", "no picture"},
+    };
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())
+        << path.toStdString();
+}
+
+TEST(FileCaps, EachFileIsReadWholeUpToItsCapAndAsMissingBeyond) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const FileKind& kind : Kinds(folder.path())) {
+        ASSERT_FALSE(kind.whole.isEmpty()) << kind.file;
+        const QString path = folder.filePath(QLatin1String(kind.file));
+        const qint64 fill = kind.cap - kind.whole.size();
+        const struct {
+            const char* name;
+            std::optional<QByteArray> bytes; // none: no file
+            QString reads;
+            bool noted; // on standard error, as too large
+        } cases[] = {
+            {"whole", kind.whole, kind.wholeReads, false},
+            {"filled to the cap", kind.whole + kind.filler(fill), kind.wholeReads, false},
+            {"one byte over the cap", kind.whole + kind.filler(fill + 1), kind.missingReads, true},
+            {"cut off", kind.whole.left(kind.cutAt), kind.cutReads, false},
+            {"missing", std::nullopt, kind.missingReads, false},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(kind.file) + ", " + c.name);
+            QFile::remove(path);
+            if (c.bytes)
+                WriteFile(path, *c.bytes);
+            test::CapturedLog log;
+            EXPECT_EQ(kind.read(path), c.reads);
+            EXPECT_EQ(log.Holds(path + QStringLiteral(" holds more than")), c.noted)
+                << log.Lines().join(u'\n').toStdString();
+        }
+    }
+}
+
+// A file over its cap is never written either: what the client could not read stays as it
+// was, rather than being replaced by a file of one entry.
+TEST(FileCaps, AFileOverItsCapIsNotWritten) {
+    QTemporaryDir folder;
+    const QByteArray stakes = "[user]\r\nnum=1\r\nusername1=ann\r\nchip1=7\r\n";
+    const QByteArray oversized = stakes + IniFiller(kMaxStakeFileBytes);
+    const QString stakeFile = folder.filePath(QStringLiteral("userinfo.ini"));
+    WriteFile(stakeFile, oversized);
+    const QString history = folder.filePath(QStringLiteral("info.qx"));
+    const QByteArray full = "[juNum:1]\r\ncount( 0 )=0\r\n" + IniFiller(kMaxHandHistoryBytes);
+    WriteFile(history, full);
+
+    SaveUserChip(stakeFile, QStringLiteral("bob"), 5);
+    HandHistory(history).SaveHandRecord(2, SheetNames{}, SheetLists{});
+
+    QFile stakesAfter(stakeFile);
+    ASSERT_TRUE(stakesAfter.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stakesAfter.readAll(), oversized);
+    QFile historyAfter(history);
+    ASSERT_TRUE(historyAfter.open(QIODevice::ReadOnly));
+    EXPECT_EQ(historyAfter.readAll(), full);
+}
+
+} // namespace
+} // namespace corvana

@@ -1,0 +1,88 @@
+// The XML reader every file format of the client goes through: what it accepts within the
+// format's bounds and what it refuses whole, whatever the shape of the bytes.
+#include "platform/bounded_xml.h"
+
+#include <gtest/gtest.h>
+
+namespace corvana {
+namespace {
+
+constexpr XmlBounds kBounds{.depth = 4, .elements = 10, .attributes = 3, .textSize = 16};
+
+QByteArray Nested(int depth) {
+    return QByteArray("<a>").repeated(depth) + QByteArray("</a>").repeated(depth);
+}
+
+QByteArray Siblings(int count) {
+    return "<r>" + QByteArray("<b/>").repeated(count - 1) + "</r>";
+}
+
+QByteArray Attributes(int count) {
+    QByteArray element = "<r";
+    for (int i = 0; i < count; ++i)
+        element += " a" + QByteArray::number(i) + "=\"=\"";
+    return element + "/>";
+}
+
+TEST(BoundedXml, AcceptsWhatLiesWithinTheBoundsAndRefusesTheRest) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool accepted;
+    } cases[] = {
+        {"a plain document", "<?xml version=\"1.0\"?><r a=\"1\"><b>text</b></r>", true},
+        {"nested to the bound", Nested(4), true},
+        {"nested past it", Nested(5), false},
+        {"elements to the bound", Siblings(10), true},
+        {"elements past it", Siblings(11), false},
+        {"attributes to the bound, with = in their values", Attributes(3), true},
+        {"attributes past it", Attributes(4), false},
+        {"an attribute value to the bound", "<r a=\"" + QByteArray(16, 'v') + "\"/>", true},
+        {"an attribute value past it", "<r a=\"" + QByteArray(17, 'v') + "\"/>", false},
+        {"character data to the bound", "<r>" + QByteArray(16, 'c') + "</r>", true},
+        {"character data past it", "<r>" + QByteArray(17, 'c') + "</r>", false},
+        {"comments and instructions around the root",
+         "<!-- a = b = c = d --><?pi x=1 y=2 z=3 w=4?><r/><!-- " + QByteArray(64, 'x') + " -->",
+         true},
+        {"a document type", "<!DOCTYPE r><r/>", false},
+        {"entities of its own",
+         "<!DOCTYPE r [<!ENTITY a \"aaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]><r>&b;</r>", false},
+        {"no root", "<?xml version=\"1.0\"?>", false},
+        {"nothing", "", false},
+        {"not well-formed", "<r><b></r>", false},
+        {"cut off", "<r><b>te", false},
+        {"no XML at all", "#!/bin/sh\necho hello\n", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadBoundedXml(c.bytes, kBounds).has_value(), c.accepted) << c.name;
+}
+
+// Bodies of a megabyte in the shapes that make the DOM parser or the stream parser take time
+// with the square of their size: each is refused (how fast is the benchmark's question).
+TEST(BoundedXml, RefusesHostileBodiesOfAMegabyte) {
+    constexpr XmlBounds kConfigLike{
+        .depth = 8, .elements = 4096, .attributes = 32, .textSize = 8192};
+    const QByteArray cases[] = {
+        Nested(150000),
+        QByteArray("<a>").repeated(300000),
+        Attributes(60000),
+        Siblings(250000),
+        "<r a=\"" + QByteArray(1 << 20, 'v') + "\"/>",
+    };
+    for (const QByteArray& bytes : cases)
+        EXPECT_FALSE(ReadBoundedXml(bytes, kConfigLike).has_value()) << bytes.left(40).data();
+}
+
+TEST(BoundedXml, FindsTheFirstChildOfEachName) {
+    const std::optional<QDomDocument> document =
+        ReadBoundedXml("<r><m1 n=\"a\"/><x/><m2 n=\"b\"/><m1 n=\"c\"/><y><m3/></y></r>", kBounds);
+    ASSERT_TRUE(document);
+    const QHash<QString, QDomElement> children = ChildElementsByName(document->documentElement());
+    EXPECT_EQ(children.size(), 4);
+    EXPECT_EQ(children.value(QStringLiteral("m1")).attribute(QStringLiteral("n")), u"a");
+    EXPECT_EQ(children.value(QStringLiteral("m2")).attribute(QStringLiteral("n")), u"b");
+    EXPECT_TRUE(children.value(QStringLiteral("m3")).isNull()) << "a grandchild is no child";
+}
+
+} // namespace
+} // namespace corvana
