@@ -204,13 +204,14 @@ taken() {
     wait_for 10 bash -c "(( \$(grep -c '^server: chat from client: kind $1\$' '$work/run.log') > ${2:-0} ))"
 }
 
-# Types a line into the chat box and sends it with Enter.
+# Types a line into the chat box and sends it with Enter; with $2, takes that shot before Enter.
 send_line() {
     local before
     before=$(run_count '^server: chat from client: kind 0$')
     restore
     click_at "$window" 444 768 # the chat box
     xdotool type --delay 40 "$1"
+    [[ -z ${2:-} ]] || shot "$2"
     xdotool key Return
     taken 0 "$before"
 }

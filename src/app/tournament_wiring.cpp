@@ -69,7 +69,7 @@ void WireMatchListPage(ClientAssembly& app) {
     TournamentState& t = app.state.tournament;
     steps.showFirstListPage = [&panels, &t] { return ShowFirstMatchListPage(panels, t); };
     steps.detailRefresh = [&panels, &t](qint32 cid) { DetailRefresh(panels, t, cid); };
-    steps.pageRefresh = [&panels, &t](qint32 cid) { PageRefresh(panels, t, cid); };
+    steps.pageRefresh = [&panels, &t](qint32) { PageRefresh(panels, t); };
     steps.refreshListKeepingDetail = [&panels, &t] { RefreshListKeepingDetail(panels, t); };
     steps.refreshDetail = [&panels, &t] { RefreshDetail(panels, t); };
     steps.showFirstRowDetail = [&panels, &t] { ShowFirstRowDetail(panels, t); };

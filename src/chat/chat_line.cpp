@@ -2,16 +2,14 @@
 
 #include "chat/whisper.h"
 #include "controls/kit/text_controls.h"
-#include "protocol/message_catalogue.h"
+#include "protocol/chat_packets.h"
 #include "protocol/send_msg.h"
 #include "state/client_state.h"
 
 namespace corvana {
 namespace {
 
-constexpr int kWhisperByte = 11;
-
-// Spaces only are blanks here, as the line has always been judged.
+// Spaces only are blanks here: a line of tabs or full-width spaces is still sent.
 QString TrimBlanks(const QString& text) {
     qsizetype first = 0;
     qsizetype end = text.size();
@@ -25,22 +23,23 @@ QString TrimBlanks(const QString& text) {
 } // namespace
 
 bool SendChatLine(ClientState& state, KitTextBox& Chat, ChatLineRules rules) {
-    GamePacket packet = NewClientPacket(MSG_CHAT, state.seats[0].SeatMask);
     QString line = Chat.text();
     if (rules.emptyBoxFirst)
         Chat.clear();
     ChatState& chat = state.chat;
     if (line.isEmpty() || TrimBlanks(line) == chat.WhisperPrefix)
         return false;
+    quint8 whisperSeat = 0;
     if (!chat.WhisperPrefix.isEmpty() && line.contains(chat.WhisperPrefix)) {
         line = RemoveWhisperPrefix(line, chat.WhisperPrefix);
-        packet[kWhisperByte] = chat.WhisperSeat;
+        whisperSeat = chat.WhisperSeat;
     } else {
         line = state.seating.Detail[0].username + QStringLiteral("说道： ") + line;
     }
     chat.WhisperPrefix.clear();
     Chat.clear();
     state.net.ChatMsg = line;
+    GamePacket packet = BuildChatLinePacket(state.seats[0].SeatMask, whisperSeat);
     SendMsg(state.net, packet, state.seats[0].UserName);
     return true;
 }

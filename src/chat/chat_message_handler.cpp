@@ -8,7 +8,7 @@
 #include "chat/sys_messages.h"
 #include "controls/sound/sound_player.h"
 #include "protocol/chat_message.h"
-#include "protocol/emoticon_packet.h"
+#include "protocol/chat_packets.h"
 #include "state/client_state.h"
 #include "table/main_form.h"
 
@@ -18,6 +18,7 @@ namespace {
 constexpr int kSeatlessColumnsSmall = 31;
 constexpr qint16 kBlinkSteps = 8;
 constexpr int kVoiceLineOfTwoDigits = 10;
+constexpr quint8 kSeatBits = 0x0F;
 
 QString OwnNameAsYou(QString line, const QString& ownName) {
     // An empty name would put "你" between every two characters.
@@ -88,11 +89,23 @@ QString SeatLine(const ClientState& state, const ChatMessage& message, int seat)
     return line;
 }
 
+// The seat of the player whose user name the message carries, the first in seat order; else the
+// seat the message names.
+quint8 SenderMaskOf(const ClientState& state, const ChatMessage& message) {
+    if (message.SenderName.isEmpty())
+        return message.SenderMask;
+    for (const SeatRecord& seat : state.seats)
+        if (seat.UserName == message.SenderName)
+            return seat.SeatMask & kSeatBits;
+    return message.SenderMask;
+}
+
 } // namespace
 
 void MsgDecode_19(const ChatReceiver& chat, const GamePacket& Msg) {
-    const ChatMessage message = DecodeChatMessage(Msg);
+    ChatMessage message = DecodeChatMessage(Msg);
     ClientState& state = chat.state;
+    message.SenderMask = SenderMaskOf(state, message);
     if (message.SenderMask == 0) {
         ShowLine(chat, message.Text,
                  state.table.SmallLayout() ? kSeatlessColumnsSmall : kSysMsgColumns);

@@ -25,7 +25,8 @@ struct ChatReceiver {
 // MSG_CHAT from the server: a line without a sending seat goes to the history and the ticker as
 // it is; a seat's typed line, whisper or stock phrase goes there filtered, with the own name
 // shown as "你", a stock phrase also in the sender's bubble with its voice; an emoticon shows on
-// the sender's seat. The seat is the one the server names in the message, never a name inside it.
+// the sender's seat. The sender is the seated player whose user name the message carries, else
+// the seat it names.
 void MsgDecode_19(const ChatReceiver& chat, const GamePacket& Msg);
 
 } // namespace corvana

@@ -5,7 +5,7 @@
 #include "chat/seat_emoticon.h"
 #include "platform/clock.h"
 #include "platform/fault_trap.h"
-#include "protocol/emoticon_packet.h"
+#include "protocol/chat_packets.h"
 #include "protocol/send_msg.h"
 #include "state/client_state.h"
 #include "table/main_form.h"

@@ -9,7 +9,7 @@
 namespace corvana {
 namespace {
 
-// Only spaces count as blanks, as the emptiness test has always read them.
+// Only spaces count as blanks: a tab or a full-width space makes a line worth showing.
 bool Blank(const QString& text) {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c == u' '; });
 }

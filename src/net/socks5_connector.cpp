@@ -17,7 +17,7 @@ constexpr char kMethodPassword = 0x02;
 constexpr char kAddressIpv4 = 0x01;
 constexpr char kAddressName = 0x03;
 constexpr char kAddressIpv6 = 0x04;
-// Replies longer than this are not SOCKS5; the old reply buffer had this size too. A CONNECT
+// Replies longer than this are not SOCKS5. A CONNECT
 // reply is judged within its first 262 bytes, so the cap never applies to it: whatever follows
 // it in the same arrival is the server's and is framed once the tunnel opens.
 constexpr qsizetype kReplyBufferSize = 1024;

@@ -12,8 +12,8 @@ struct AppPaths {
 
     QString dataFile(const QString& name) const;
 
-    // The program's folder holds its data when it is writable, as the original kept it; else
-    // the user's data folder does.
+    // The program's folder holds its data when it is writable, so a copied installation keeps
+    // its files beside it; else the user's data folder does.
     static AppPaths Detect();
     // Everything under one folder (tests, portable runs).
     static AppPaths Under(const QString& programDir, const QString& dataDir);

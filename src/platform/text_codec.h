@@ -8,7 +8,7 @@
 namespace corvana {
 
 // The server, the lobby and the files of the program speak code page 936 (GBK).
-// Characters GBK cannot represent become "?", as the original platform converted them.
+// Characters GBK cannot represent become "?".
 QByteArray ToGbk(QStringView text);
 QString FromGbk(QByteArrayView bytes);
 

@@ -13,6 +13,8 @@ constexpr int kWhisperByte = 11;
 constexpr int kEmoticonByte = 12;
 constexpr int kTextByte = 16;
 constexpr int kTextEnd = 216; // no character starts here
+constexpr int kSenderNameByte = 217;
+constexpr int kLastSenderNameByte = 232;
 constexpr int kChannelByte = 236;
 
 // The last byte of the text: a character may start up to byte 215, and a two-byte one starting
@@ -29,6 +31,7 @@ int LastTextByte(const GamePacket& Msg) {
 ChatMessage DecodeChatMessage(const GamePacket& Msg) {
     const qint32 channel = ReadI32Be(Msg, kChannelByte);
     return {.SenderMask = static_cast<quint8>(ReadU8(Msg, kSenderByte) & kSeatBits),
+            .SenderName = ReadSingleByteText(Msg, kSenderNameByte, kLastSenderNameByte),
             .Kind = ReadU8(Msg, kKindByte),
             .PhraseLine = ReadU8(Msg, kPhraseLineByte),
             .WhisperMask = ReadU8(Msg, kWhisperByte),

@@ -9,11 +9,12 @@
 namespace corvana {
 
 // MSG_CHAT from the server. The channel is signed 32-bit big-endian; a channel whose top bit is
-// set does not fit and faults where it is taken. The server fills in the sender's seat; the
-// sender's name the client wrote into its own messages is not read, so no name in the payload
-// can stand for a seat.
+// set does not fit and faults where it is taken.
 struct ChatMessage {
     quint8 SenderMask = 0; // the low four bits of byte 6: the sender's seat, 0 for none
+    // One character a byte from byte 217, at most 16, up to the first 0 byte: the sender's user
+    // name, which names the seat when a seated player has it.
+    QString SenderName;
     // 1 and 2 a stock phrase of that list, kChatKindEmoticon an emoticon, anything else a
     // typed line.
     quint8 Kind = 0;

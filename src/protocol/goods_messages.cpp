@@ -21,6 +21,10 @@ static_assert(kFirstEntryByte + (kMaxGoodsListEntries + 1) * kEntrySize > kPacke
 constexpr int kUpdateIdByte = 16;
 constexpr int kUpdateCountByte = 18;
 
+CheckedValue<qint32> ReadCount(const GamePacket& Msg, int at) {
+    return ReadNonNegativeI32Le(Msg, at, "goods count above 2147483647");
+}
+
 } // namespace
 
 GoodsListMessage DecodeGoodsListMessage(const GamePacket& Msg) {
@@ -30,14 +34,14 @@ GoodsListMessage DecodeGoodsListMessage(const GamePacket& Msg) {
     for (int k = 0; k < n; ++k) {
         const int at = kFirstEntryByte + kEntrySize * k;
         message.Entries.push_back(
-            {.Id = ReadU16Le(Msg, at), .Count = ReadI32Le(Msg, at + kEntryCountOffset)});
+            {.Id = ReadU16Le(Msg, at), .Count = ReadCount(Msg, at + kEntryCountOffset)});
     }
     return message;
 }
 
 GoodsUpdateMessage DecodeGoodsUpdateMessage(const GamePacket& Msg) {
     return {
-        .Goods = {.Id = ReadU16Le(Msg, kUpdateIdByte), .Count = ReadI32Le(Msg, kUpdateCountByte)}};
+        .Goods = {.Id = ReadU16Le(Msg, kUpdateIdByte), .Count = ReadCount(Msg, kUpdateCountByte)}};
 }
 
 GamePacket BuildBuyGoodsPacket(quint8 kind, qint32 goodsId, qint32 count) {

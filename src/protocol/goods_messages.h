@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/checked_value.h"
 #include "protocol/game_packet.h"
 
 #include <QtGlobal>
@@ -7,10 +8,11 @@
 
 namespace corvana {
 
-// One kind of goods the server says the player owns.
+// One kind of goods the server says the player owns. A count is never negative: one whose top
+// byte is 0x80 or more is a fault of the message where the handler takes it.
 struct GoodsCount {
     qint32 Id = 0; // sent as 16 bits
-    qint32 Count = 0;
+    CheckedValue<qint32> Count;
 };
 
 // MSG_GOODS_LIST: everything the player owns. Byte 16 is the number of entries; entry K (from

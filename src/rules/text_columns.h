@@ -11,7 +11,7 @@ namespace corvana {
 QString PadLeft(const QString& text, int width);
 
 // Appends text to lines as lines of about width display columns (a GBK double-byte character
-// counts two), the way the chat history has always wrapped: the text ends at its first NUL;
+// counts two), the way the chat history wraps: the text ends at its first NUL;
 // the first line takes the character at which the count reached width, and that character
 // is counted again towards the next line; every continuation line starts with one space; a
 // double-byte character may push a line one column past width. An empty text appends nothing.

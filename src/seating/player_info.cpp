@@ -11,6 +11,7 @@
 #include "state/client_state.h"
 #include "state/table_state.h"
 #include "table/main_form.h"
+#include "table/vip_badge.h"
 
 namespace corvana {
 namespace {

@@ -26,10 +26,4 @@ std::optional<QColor> NameColourOf(int vip) {
     return QColor(kNameColours[static_cast<size_t>(vip)]);
 }
 
-std::optional<int> VipBadgePicture(int vip) {
-    if (vip < 1 || vip > kTopVip)
-        return std::nullopt;
-    return 906 + 4 * vip;
-}
-
 } // namespace corvana

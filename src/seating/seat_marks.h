@@ -13,7 +13,4 @@ int ReadyPicIndexOf(quint64 coins);
 // the label has.
 std::optional<QColor> NameColourOf(int vip);
 
-// The badge picture of levels 1 to 6; nothing for the others.
-std::optional<int> VipBadgePicture(int vip);
-
 } // namespace corvana

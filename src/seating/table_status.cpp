@@ -22,7 +22,8 @@ enum StatusKind { SeatChange = 0, PurchaseClosed = 1, HandReady = 2 };
 void PlaceShuffleDisplay(TableContext& ctx) {
     MainForm& form = ctx.form;
     const LayoutScale scale = ScaleOf(ctx.state);
-    // The clock's left scales with the vertical scale here, as the table has always placed it.
+    // The clock's left follows the vertical scale here, where the table layout uses the
+    // horizontal one.
     form.Time_Img.Move(110 * scale.y, 500 * scale.y);
     const QPointF number = ClockNumberPlace({form.Time_Img.Left(), form.Time_Img.Top()}, scale);
     form.Number.Move(number.x(), number.y());

@@ -48,9 +48,10 @@ void AfterHandSequence::ShowScoreAfterPrize() {
 void AfterHandSequence::StopJadeNum() {
     PrizeState& prize = table_.state.prize;
     if (prize.JadeActive) {
-        // The award stays on screen until its own time is up; only its digits stop.
-        if (!ShowJadeDigits(table_))
-            return;
+        // The award stays on screen until its own time is up; only its digits stop. A later
+        // notice may have left a count the cells cannot hold: they keep what they show, and the
+        // ready message is armed all the same.
+        ShowJadeDigits(table_);
         prize.JadeActive = false;
     } else if (prize.MyPrizeDue) {
         RunIf(steps_.settleOwnPrize);

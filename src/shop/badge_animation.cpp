@@ -1,9 +1,9 @@
 #include "shop/badge_animation.h"
 
-#include "seating/seat_marks.h"
 #include "state/client_state.h"
 #include "table/main_form.h"
 #include "table/table_pictures.h"
+#include "table/vip_badge.h"
 
 namespace corvana {
 namespace {

@@ -35,9 +35,11 @@ void GoodsList(ClientState& state, MainForm& form, const GoodsSteps& steps, cons
 void GoodsUpdate(ClientState& state, MainForm& form, const GoodsSteps& steps,
                  const GamePacket& Msg) {
     const GoodsUpdateMessage update = DecodeGoodsUpdateMessage(Msg);
-    const bool stakeGoods = update.Goods.Id == kCigarettes;
+    const qint32 id = update.Goods.Id;
+    const qint32 count = update.Goods.Count.Get();
+    const bool stakeGoods = id == kCigarettes;
     const qint32 before = GetMyGoodsNum(state.goods.MyGoods, kCigarettes);
-    ApplyGoodsUpdate(state.goods, update);
+    ApplyGoodsUpdate(state.goods, id, count);
     splitGoodsInfo(state.goods);
     RunIf(steps.goodsChanged);
     if (!stakeGoods)

@@ -273,7 +273,9 @@ void ItemPurchase::ResetCloseButton() {
         ShowLook(panel_.Img_buy_close_bt, kNormalTag, kClose.normal);
 }
 
-// Emptying the count runs the count rule like any change, before the totals are emptied.
+// Emptying the count runs the count rule like any change, before the totals are emptied. The
+// prize layout's emptied stake box may have opened the panel already, before or after this runs:
+// a panel on show keeps its totals, worked out again from the count the rule left.
 void ItemPurchase::LayPurchasePanel() {
     for (const auto& [button, look] :
          {std::pair{&panel_.Img_buy_bt, kBuyBar}, std::pair{&panel_.Img_buy_buy_bt, kBuy},
@@ -281,6 +283,10 @@ void ItemPurchase::LayPurchasePanel() {
           std::pair{&panel_.Img_buy_close_bt, kClose}})
         ShowLook(*button, kNormalTag, look.normal);
     panel_.Txt_buy_num.setText(QString());
+    if (!form_.Pic_buy.isHidden()) {
+        RefreshTotals();
+        return;
+    }
     panel_.Lb_buy_all.setCaption(QString());
     panel_.Lb_buy_my.setCaption(QString());
 }

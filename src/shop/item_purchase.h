@@ -46,7 +46,8 @@ public:
     void Pic_prize_MouseMove();
     // The pointer on the table surface: the close button back to its normal picture.
     void ResetCloseButton();
-    // The prize layout's part: buttons normal, the count and the totals lines emptied.
+    // The prize layout's part: buttons normal, the count emptied (the count rule makes it 1) and
+    // the totals lines emptied, or shown for that count while the panel is on show.
     void LayPurchasePanel();
 
 private:

@@ -143,13 +143,13 @@ void HideJadeAward(PrizeContext& table) {
     table.state.prize.JadeShown = false;
 }
 
-bool ShowJadeDigits(PrizeContext& table) {
+void ShowJadeDigits(PrizeContext& table) {
     MainForm& form = table.form;
     const QString& text = table.state.prize.JadeNumText;
     const int n = static_cast<int>(text.size());
     const int highest = form.APNG_JadeNum.UBound();
     if (highest < n - 1)
-        return false;
+        return;
     StopAndHideDigits(form);
     for (int k = 0; k < n; ++k) {
         APNG& cell = form.APNG_JadeNum[highest - k];
@@ -157,7 +157,6 @@ bool ShowJadeDigits(PrizeContext& table) {
         cell.show();
         ZOrder(cell, 0);
     }
-    return true;
 }
 
 } // namespace corvana

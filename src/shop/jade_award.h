@@ -19,8 +19,8 @@ void ShowJadeNum(PrizeContext& table);
 // Stops and hides the award's picture, frame and every digit cell.
 void HideJadeAward(PrizeContext& table);
 
-// Stops every digit cell and shows JadeNumText on them again, right-aligned; false when there
-// are fewer cells than characters (the count changed since the award was shown).
-bool ShowJadeDigits(PrizeContext& table);
+// Stops every digit cell and shows JadeNumText on them again, right-aligned. When the count no
+// longer fits the cells (it changed since the award was shown) they keep what they show.
+void ShowJadeDigits(PrizeContext& table);
 
 } // namespace corvana

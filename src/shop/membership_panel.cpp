@@ -1,10 +1,10 @@
 #include "shop/membership_panel.h"
 
-#include "seating/seat_marks.h"
 #include "shop/web_pages.h"
 #include "state/client_state.h"
 #include "table/main_form.h"
 #include "table/table_pictures.h"
+#include "table/vip_badge.h"
 
 namespace corvana {
 namespace {

@@ -7,29 +7,30 @@
 namespace corvana {
 namespace {
 
-OwnedGoods Owned(const GoodsState& goods, const GoodsCount& count) {
-    return {.Id = count.Id, .Count = count.Count, .CatIndex = GoodsIndexOf(goods, count.Id)};
+OwnedGoods Owned(const GoodsState& goods, qint32 id, qint32 count) {
+    return {.Id = id, .Count = count, .CatIndex = GoodsIndexOf(goods, id)};
 }
 
 } // namespace
 
 void ApplyGoodsList(GoodsState& goods, const GoodsListMessage& message) {
-    goods.MyGoods.clear();
-    for (const GoodsCount& entry : message.Entries)
-        goods.MyGoods.push_back(Owned(goods, entry));
+    goods.MyGoods.assign(message.Entries.size(), OwnedGoods{});
+    for (size_t i = 0; i < message.Entries.size(); ++i) {
+        const GoodsCount& entry = message.Entries[i];
+        goods.MyGoods[i] = Owned(goods, entry.Id, entry.Count.Get());
+    }
 }
 
-void ApplyGoodsUpdate(GoodsState& goods, const GoodsUpdateMessage& message) {
-    const GoodsCount& update = message.Goods;
+void ApplyGoodsUpdate(GoodsState& goods, qint32 id, qint32 count) {
     const auto owned = std::find_if(goods.MyGoods.begin(), goods.MyGoods.end(),
-                                    [&](const OwnedGoods& g) { return g.Id == update.Id; });
+                                    [&](const OwnedGoods& g) { return g.Id == id; });
     if (owned == goods.MyGoods.end()) {
-        if (update.Count > 0)
-            goods.MyGoods.push_back(Owned(goods, update));
-    } else if (update.Count == 0) {
+        if (count > 0)
+            goods.MyGoods.push_back(Owned(goods, id, count));
+    } else if (count == 0) {
         goods.MyGoods.erase(owned);
     } else {
-        owned->Count = update.Count;
+        owned->Count = count;
     }
 }
 

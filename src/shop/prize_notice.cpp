@@ -1,6 +1,7 @@
 #include "shop/prize_notice.h"
 
 #include "platform/leading_number.h"
+#include "shop/jackpot.h"
 #include "shop/jade_award.h"
 #include "shop/prize_context.h"
 #include "state/client_state.h"
@@ -22,10 +23,16 @@ void ApplyPrizeNotice(PrizeContext& table, double ownPrize, const QString& jadeT
     prize.JadeNumText = jadeText;
     if (LeadingNumber(jadeText) > 0)
         ShowJadeNum(table);
-    if (prize.NewMyPrize > 0)
+    if (prize.NewMyPrize > 0) {
         prize.MyPrizeDue = true;
-    else
+        return;
+    }
+    // Without an own prize the jackpot's roll ends; the bar shows the value it was rolling to,
+    // not the digits it had reached.
+    if (prize.PoolRolling) {
         prize.PoolRolling = false;
+        ShowPrizePool(table);
+    }
 }
 
 } // namespace corvana

@@ -57,7 +57,11 @@ QString PrizeSortTimeText(qint32 time) {
 QString GetPrizeGoodsText(const GoodsState& goods, const PrizeSort& record) {
     QString text;
     for (int k = 0; k <= record.GoodsCount; ++k) {
-        const qint16 index = GoodsIndexOf(goods, record.GoodsIds[static_cast<size_t>(k)]);
+        const qint32 id = record.GoodsIds[static_cast<size_t>(k)];
+        // Id 0 is the catalogue's empty entry 0: the unused entry 0 of every record and any
+        // goods of that id show nothing.
+        const bool entryZero = !goods.GoodsInfo.empty() && id == goods.GoodsInfo[0].PId;
+        const qint16 index = entryZero ? 0 : GoodsIndexOf(goods, id);
         if (index <= 0)
             continue;
         const GoodsEntry& entry = goods.GoodsInfo[static_cast<size_t>(index)];

@@ -18,7 +18,7 @@ class PictureBox;
 QString PrizeSortTimeText(qint32 time);
 
 // The goods column of one row: name, count and unit of each entry the catalogue knows, each
-// followed by a blank.
+// followed by a blank. The search starts at the catalogue's empty entry 0, so id 0 never shows.
 QString GetPrizeGoodsText(const GoodsState& goods, const PrizeSort& record);
 
 // Paints the rows into the panel over its own picture (title and column heads): the nine newest

@@ -29,6 +29,9 @@ constexpr QColor kMoneyColour{255, 222, 96};
 constexpr QColor kLevelColour{196, 228, 255};
 constexpr QColor kCaptionColour{240, 240, 220};
 constexpr QColor kTickerColour{255, 255, 200};
+constexpr QColor kChatText{128, 255, 255};
+constexpr double kChatPoints = 15.75;
+constexpr int kChatMaxChars = 100;
 constexpr quint32 kTableBackColour = VbRgb(12, 64, 34);
 constexpr quint32 kBarBackColour = VbRgb(58, 34, 18);
 
@@ -75,6 +78,17 @@ void DesignTitleButton(ControlArray<ImageControl>& button, TitleButtonKind kind,
     face.setToolTip(tooltip);
     face.setCursor(Qt::PointingHandCursor);
     face.setMouseTracking(true);
+}
+
+// A typed line takes at most 100 characters, light cyan on black in the table's face.
+void DesignChatBox(KitTextBox& box) {
+    box.Place({312, 732, 250, 33});
+    box.setFont(DesignFont(kChatPoints));
+    box.setMaxLength(kChatMaxChars);
+    QPalette colours = box.palette();
+    colours.setColor(QPalette::Text, kChatText);
+    colours.setColor(QPalette::Base, Qt::black);
+    box.setPalette(colours);
 }
 
 void DesignListLine(KitListBox& line, const DesignRect& rect) {
@@ -292,8 +306,7 @@ MainForm::MainForm(TimerDriver* timers)
     DesignLabel(Lbchat, {594, 695, 25, 33}, DesignFont(8), kCaptionColour, QStringLiteral("聊天"));
     Lbchat.setWordWrap(true);
     Lbchat.setAlignment(Qt::AlignCenter);
-    Chat.Place({312, 732, 250, 33});
-    Chat.setFont(DesignFont(10));
+    DesignChatBox(Chat);
     WebBrowser1.Place({938, 682, 82, 80});
     WebBrowser1.hide();
     WebBrowser2.Place({412, 340, 200, 150});

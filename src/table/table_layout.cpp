@@ -13,8 +13,8 @@ namespace {
 
 constexpr int kCardsPerRow = 27;
 constexpr double kSmallMultiplierFont = 12;
-// The chat marker's box was sized for the original face; the substitute CJK face is wider, so on
-// the small layout the marker takes a smaller size to stay on one line.
+// The chat marker's box is narrow for the table's CJK face, so on the small layout the marker
+// takes a smaller size to stay on one line.
 constexpr double kSmallChatMarkerFont = 7;
 constexpr double kFormFontAfterLayout = 10;
 

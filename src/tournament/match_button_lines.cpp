@@ -16,14 +16,15 @@ const QString& Product() {
     return product;
 }
 
-// Whole minutes, rounded up, of seconds left, counted as at least one second.
-qint32 MinutesUp(qint32 seconds) {
-    const qint32 left = std::max(seconds, 1);
+// Whole minutes, rounded up, of seconds left, counted as at least one second. The seconds come
+// from a 32-bit duration and a time of day apart, so they are counted in 64 bits.
+qint64 MinutesUp(qint64 seconds) {
+    const qint64 left = std::max<qint64>(seconds, 1);
     return (left + 59) / 60;
 }
 
 // A signed-up run has its start; should one come without, its minutes count from now.
-qint32 SecondsFrom(const QString& later, const QString& earlier) {
+qint64 SecondsFrom(const QString& later, const QString& earlier) {
     return later.isEmpty() || earlier.isEmpty() ? 0 : ClockTextSeconds(later, earlier);
 }
 
@@ -57,7 +58,7 @@ bool Rebuild(std::vector<QString>& lines, std::vector<QString> rebuilt) {
 bool BuildMatchBtnCaptions(TournamentState& t, const QString& nowText) {
     std::vector<QString>& lines = t.MatchBtnCaptions;
     if (const MatchRun* run = FirstRun(t, true)) {
-        const qint32 toEnd = run->Duration - SecondsFrom(nowText, run->StratTime);
+        const qint64 toEnd = run->Duration - SecondsFrom(nowText, run->StratTime);
         return Rebuild(
             lines,
             {Product() + QStringLiteral("..."),
@@ -68,7 +69,7 @@ bool BuildMatchBtnCaptions(TournamentState& t, const QString& nowText) {
              QStringLiteral(u" 点击查看排名")});
     }
     if (const MatchRun* run = FirstRun(t, false)) {
-        const qint32 toStart = SecondsFrom(run->StratTime, nowText);
+        const qint64 toStart = SecondsFrom(run->StratTime, nowText);
         return Rebuild(lines, {Product() + u'.',
                                QString::number(run->SignCount) + QStringLiteral(u"人已报名"),
                                QStringLiteral(u" 剩") + QString::number(MinutesUp(toStart)) +

@@ -100,16 +100,21 @@ std::optional<MatchConfigFile> ReadMatchConfig(const QByteArray& bytes) {
     if (!document)
         return std::nullopt;
     const QDomElement root = document->documentElement();
+    MatchConfigFile config;
     try {
-        MatchConfigFile config;
         const QDomElement roomChip = root.firstChildElement(QStringLiteral("room_chip"));
         if (!roomChip.isNull())
             config.RoomChips = ReadRoomChips(roomChip);
-        config.Defs = ReadDefs(root.firstChildElement(QStringLiteral("matchinfo")));
-        return config;
     } catch (const Malformed&) {
         return std::nullopt;
     }
+    // The stake rows stand before the tournament list and are taken whatever the list holds.
+    try {
+        config.Defs = ReadDefs(root.firstChildElement(QStringLiteral("matchinfo")));
+    } catch (const Malformed&) {
+        config.Defs.clear();
+    }
+    return config;
 }
 
 std::optional<MatchConfigFile> ReadMatchConfigFile(const QString& path) {

@@ -33,8 +33,9 @@ struct RoomChipRow {
     qint32 Num = 0;
 };
 
-// A whole configuration file. RoomChips is empty when the file has no room_chip element, so
-// the stake limits read earlier stay; Defs holds at least one definition.
+// A configuration file. RoomChips is empty when the file has no room_chip element, so the stake
+// limits read earlier stay; Defs is empty when the tournament list was refused, else it holds at
+// least one definition.
 struct MatchConfigFile {
     std::optional<std::vector<RoomChipRow>> RoomChips;
     std::vector<MatchConfigDef> Defs;
@@ -52,11 +53,12 @@ inline constexpr XmlBounds kMatchConfigBounds{
 inline constexpr int kMaxFeeItems = 16;
 inline constexpr int kMaxPrizeParts = 64;
 
-// Reads a configuration. Bytes that are no XML within the bounds, or a file that has no
-// matchinfo, a matchinfo n of 0 or below, a missing m element, a missing attribute, a room_chip
-// without n, an mtype that is no number, an empty pz, more fee items or prize parts than the
-// bounds allow or a number outside its width are refused as a whole: the caller keeps
-// everything it had.
+// Reads a configuration. Bytes that are no XML within the bounds, or whose room_chip has no n, a
+// row without id or num or a number outside its width, are refused as a whole: the caller keeps
+// everything it had. A tournament list with no matchinfo, a matchinfo n of 0 or below, a missing
+// m element, a missing attribute, an mtype that is no number, an empty pz, more fee items or
+// prize parts than the bounds allow or a number outside its width is refused alone: the stake
+// rows before it are still given.
 std::optional<MatchConfigFile> ReadMatchConfig(const QByteArray& bytes);
 // The same for the file at path; one that cannot be read or is over kMaxMatchConfigBytes is
 // refused too.

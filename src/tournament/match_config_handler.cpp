@@ -9,6 +9,7 @@
 #include "tournament/match_switch_off.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QUrl>
 
 namespace corvana {
@@ -50,6 +51,16 @@ bool GetMatchFileName(TournamentState& t) {
     return name.has_value();
 }
 
+// Whether the local copy is the server's. A missing copy also means the list is not ready
+// until a download has read one; a copy with another digest leaves the flag alone.
+bool checkMd5(TournamentState& t, const QString& path) {
+    if (!QFileInfo(path).isFile()) {
+        t.MatchListReady = false;
+        return false;
+    }
+    return LocalConfigMatches(path, t.Md5_Server);
+}
+
 // The list built at once when the player's runs came during the download. Unlike the list
 // built by the player's runs, this one also offers the ranking of a joined run under way (the
 // last one wins) and puts the first row on the card.
@@ -86,7 +97,7 @@ void MatchConfig(MatchContext& ctx, const GamePacket& Msg) {
     if (!GetMatchFileName(t))
         return;
     const QString path = ConfigPath(ctx);
-    if (LocalConfigMatches(path, t.Md5_Server)) {
+    if (checkMd5(t, path)) {
         // A download for an earlier message would later read over what this one reads now.
         ctx.download.Cancel();
         ctx.downloadSession.reset();

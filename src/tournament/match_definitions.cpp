@@ -37,6 +37,8 @@ bool GetAllMatch(ClientState& state, const QString& path) {
         return false;
     if (file->RoomChips)
         state.match.RoomChipTab = StakeLimitsOf(*file->RoomChips);
+    if (file->Defs.empty())
+        return false;
     std::vector<MatchDef>& all = state.tournament.AllMatch;
     all.assign(1, MatchDef{});
     for (const MatchConfigDef& read : file->Defs)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace corvana {
 
@@ -13,10 +14,12 @@ namespace {
 const QString JadeShareMark = QStringLiteral(u"翡翠奖励×");
 
 void ConvertJadeShare(PrizeColumn& column, qint32 base) {
-    const double share = LeadingNumber(column.Share);
+    // A share from the file can be any size, also more digits than a double holds: it counts as
+    // the largest double, so a pool of 0 pays 0 rather than no number at all, and the product
+    // stays inside what an integer holds.
+    const double share = std::min(LeadingNumber(column.Share), std::numeric_limits<double>::max());
     if (!(share > 0))
         return;
-    // A share from the file can be any size; keep the product inside what an integer holds.
     constexpr double Limit = 9.0e18;
     const double product = std::clamp(static_cast<double>(base) * share, -Limit, Limit);
     const auto amount = static_cast<qint64>(std::trunc(product));

@@ -9,6 +9,7 @@
 #include "platform/text_codec.h"
 #include "protocol/message_catalogue.h"
 #include "support/pointer.h"
+#include "table/design_font.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -119,6 +120,24 @@ TEST_F(ChatInputTest, EnterSendsTheLinePublicOrWhisperedOrNothing) {
         }
         WaitOutTheLimit();
     }
+}
+
+// The box takes 100 characters however they come, and shows them in the table's CJK face at
+// 15.75 points, light cyan on black.
+TEST_F(ChatInputTest, TheBoxTakesAHundredCharactersInItsDesignedLook) {
+    const QString tail = QStringLiteral("0123456789");
+    const QString typed(100, QChar(u'x'));
+    Type({}, 0);
+    QTest::keyClicks(&chat, typed + tail);
+    EXPECT_EQ(chat.text(), typed);
+    const QString set = QString(50, QChar(u'长')) + QString(50, QChar(u'x'));
+    chat.setText(set + tail);
+    EXPECT_EQ(chat.text(), set);
+
+    EXPECT_EQ(chat.font().family(), DesignFont(15.75).family());
+    EXPECT_DOUBLE_EQ(chat.font().pointSizeF(), 15.75);
+    EXPECT_EQ(chat.palette().color(QPalette::Text), QColor(128, 255, 255));
+    EXPECT_EQ(chat.palette().color(QPalette::Base), QColor(Qt::black));
 }
 
 TEST_F(ChatInputTest, ASecondEnterWithin800MsDropsTheTextWithANote) {

@@ -92,16 +92,25 @@ INSTANTIATE_TEST_SUITE_P(
         // without a sending seat: neither filtered nor renamed
         LineCase{"seatless", Chat(0, QStringLiteral("系统：南风shit")),
                  QStringLiteral("系统：南风shit"), false},
-        LineCase{"seatlessWithTheOwnNameInThePayload",
+        // the sender's name at byte 217 names the seat when a seated player has it
+        LineCase{"seatlessNamingTheOwnSeat",
                  Chat(0, QStringLiteral("南风说道： 好")).Set("name", QStringLiteral("acct2")),
-                 QStringLiteral("南风说道： 好"), false},
+                 QStringLiteral("你说道： 好"), false},
+        LineCase{
+            "seatlessNamingAnotherSeat",
+            Chat(0, QStringLiteral("西风说道： 好牌shit")).Set("name", QStringLiteral("acct4")),
+            QStringLiteral("西风说道： 好牌"), true},
         LineCase{"ownTyped", Chat(kOwn, QStringLiteral("南风说道： 我是南风")),
                  QStringLiteral("你说道： 我是你"), false},
         LineCase{"otherTyped", Chat(kWest, QStringLiteral("西风说道： 好牌shit")),
                  QStringLiteral("西风说道： 好牌"), true},
         LineCase{
-            "otherTypedWithTheOwnNameInThePayload",
+            "otherTypedNamingTheOwnSeat",
             Chat(kWest, QStringLiteral("西风说道： 南风好")).Set("name", QStringLiteral("acct2")),
+            QStringLiteral("西风说道： 你好"), false},
+        LineCase{
+            "aNameOfNoSeatLeavesTheSeat",
+            Chat(kWest, QStringLiteral("西风说道： 南风好")).Set("name", QStringLiteral("acct")),
             QStringLiteral("西风说道： 南风好"), true},
         LineCase{"onlyTheLowFourBitsNameTheSeat",
                  Chat(0x30 | kNorth, QStringLiteral("北风说道： 嗨")),

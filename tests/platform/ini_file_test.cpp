@@ -167,7 +167,7 @@ TEST_F(IniFileTest, UnsafeNamesAreRefused) {
     EXPECT_FALSE(QFile::exists(path()));
 }
 
-// The original file must survive a writer that dies at any moment: run a writer in a child
+// The file on disk must survive a writer that dies at any moment: run a writer in a child
 // process, kill it mid-stream and check that the file is one whole version or the other.
 TEST_F(IniFileTest, KilledWriterLeavesAWholeFile) {
     const QString big(60000, QLatin1Char('a'));

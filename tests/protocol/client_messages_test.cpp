@@ -1,4 +1,5 @@
 #include "protocol/calling_messages.h"
+#include "protocol/chat_packets.h"
 #include "protocol/goods_messages.h"
 #include "protocol/message_catalogue.h"
 #include "protocol/seating_messages.h"
@@ -54,22 +55,33 @@ TEST_P(FixedClientPacket, CarriesItsFieldsAndZerosElsewhere) {
 
 INSTANTIATE_TEST_SUITE_P(
     Builders, FixedClientPacket,
-    testing::Values(FixedPacketCase{"ready", BuildReadyPacket(8), {{3, 16}, {6, 8}, {15, 1}}},
-                    FixedPacketCase{"leave", BuildLeavePacket(2), {{3, 16}, {6, 2}}},
-                    FixedPacketCase{"keepalive", BuildKeepAlivePacket(4), {{3, 24}, {6, 4}}},
-                    FixedPacketCase{"buy",
-                                    BuildBuyGoodsPacket(3, 0x01020304, -2),
-                                    {{3, 93},
-                                     {16, 3},
-                                     {17, 4},
-                                     {18, 3},
-                                     {19, 2},
-                                     {20, 1},
-                                     {21, 0xFE},
-                                     {22, 0xFF},
-                                     {23, 0xFF},
-                                     {24, 0xFF}}},
-                    FixedPacketCase{"prizePool", BuildPrizePoolRequestPacket(), {{3, 95}}}),
+    testing::Values(
+        FixedPacketCase{"ready", BuildReadyPacket(8), {{3, 16}, {6, 8}, {15, 1}}},
+        FixedPacketCase{"leave", BuildLeavePacket(2), {{3, 16}, {6, 2}}},
+        FixedPacketCase{"keepalive", BuildKeepAlivePacket(4), {{3, 24}, {6, 4}}},
+        FixedPacketCase{"buy",
+                        BuildBuyGoodsPacket(3, 0x01020304, -2),
+                        {{3, 93},
+                         {16, 3},
+                         {17, 4},
+                         {18, 3},
+                         {19, 2},
+                         {20, 1},
+                         {21, 0xFE},
+                         {22, 0xFF},
+                         {23, 0xFF},
+                         {24, 0xFF}}},
+        FixedPacketCase{"prizePool", BuildPrizePoolRequestPacket(), {{3, 95}}},
+        FixedPacketCase{"chatLine", BuildChatLinePacket(2, 0), {{3, 19}, {6, 2}}},
+        FixedPacketCase{"whisperedLine", BuildChatLinePacket(2, 8), {{3, 19}, {6, 2}, {11, 8}}},
+        FixedPacketCase{
+            "phraseOfList1", BuildPhrasePacket(4, 1, 7, 0), {{3, 19}, {6, 4}, {9, 1}, {10, 7}}},
+        FixedPacketCase{"whisperedPhraseOfList2",
+                        BuildPhrasePacket(4, 2, 11, 1),
+                        {{3, 19}, {6, 4}, {9, 2}, {10, 11}, {11, 1}, {13, 97}}},
+        FixedPacketCase{"emoticon",
+                        BuildEmoticonPacket(1, 18, 8),
+                        {{3, 19}, {6, 1}, {9, 3}, {10, 8}, {12, 18}}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 } // namespace

@@ -11,6 +11,7 @@ namespace {
 
 using test::ServerPacket;
 
+// A count whose top byte is 0x80 or more is refused where it is taken.
 TEST(GoodsListMessage, ReadsEachEntryAtItsSixByteSlot) {
     const GoodsListMessage message = DecodeGoodsListMessage(ServerPacket(MSG_GOODS_LIST)
                                                                 .Set("n", 3)
@@ -23,11 +24,12 @@ TEST(GoodsListMessage, ReadsEachEntryAtItsSixByteSlot) {
                                                                 .Set("id", 3, 99)); // beyond n
     ASSERT_EQ(message.Entries.size(), 3u);
     EXPECT_EQ(message.Entries[0].Id, 3);
-    EXPECT_EQ(message.Entries[0].Count, 250);
+    EXPECT_EQ(message.Entries[0].Count.Get(), 250);
     EXPECT_EQ(message.Entries[1].Id, 0xFFFF);
-    EXPECT_EQ(message.Entries[1].Count, -7);
+    EXPECT_FALSE(message.Entries[1].Count.IsValid());
+    EXPECT_THROW(message.Entries[1].Count.Get(), HandlerFault);
     EXPECT_EQ(message.Entries[2].Id, 0x1234);
-    EXPECT_EQ(message.Entries[2].Count, 0x7FFFFFFF);
+    EXPECT_EQ(message.Entries[2].Count.Get(), 0x7FFFFFFF);
 }
 
 struct ListCountCase {
@@ -46,7 +48,7 @@ TEST_P(GoodsListCount, IsCutToTheEntriesInsideThePacket) {
     ASSERT_EQ(message.Entries.size(), GetParam().entries);
     if (GetParam().entries == kMaxGoodsListEntries) {
         EXPECT_EQ(message.Entries.back().Id, 77);
-        EXPECT_EQ(message.Entries.back().Count, 5);
+        EXPECT_EQ(message.Entries.back().Count.Get(), 5);
     }
 }
 
@@ -59,7 +61,12 @@ TEST(GoodsUpdateMessage, ReadsTheIdAndTheNewCount) {
     const GoodsUpdateMessage message = DecodeGoodsUpdateMessage(
         ServerPacket(MSG_GOODS_UPDATE).Set("id", 0xABCD).Set("count", 123456789));
     EXPECT_EQ(message.Goods.Id, 0xABCD);
-    EXPECT_EQ(message.Goods.Count, 123456789);
+    EXPECT_EQ(message.Goods.Count.Get(), 123456789);
+    for (const qint64 negative : {-1LL, -2147483648LL}) {
+        const GoodsUpdateMessage refused = DecodeGoodsUpdateMessage(
+            ServerPacket(MSG_GOODS_UPDATE).Set("id", 3).Set("count", negative));
+        EXPECT_THROW(refused.Goods.Count.Get(), HandlerFault) << negative;
+    }
 }
 
 } // namespace

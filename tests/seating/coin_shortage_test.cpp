@@ -65,14 +65,10 @@ TEST(SeatMarks, ReadyPictureByCoinsAtTheBoundaries) {
     EXPECT_EQ(ReadyPicIndexOf(60000), 2);
 }
 
-TEST(SeatMarks, NameColourAndBadgeOnlyForKnownLevels) {
+TEST(SeatMarks, NameColourOnlyForKnownLevels) {
     EXPECT_EQ(NameColourOf(0), QColor(128, 255, 255));
     EXPECT_EQ(NameColourOf(6), QColor(255, 132, 0));
     EXPECT_EQ(NameColourOf(7), std::nullopt);
-    EXPECT_EQ(VipBadgePicture(0), std::nullopt);
-    EXPECT_EQ(VipBadgePicture(1), 910);
-    EXPECT_EQ(VipBadgePicture(6), 930);
-    EXPECT_EQ(VipBadgePicture(7), std::nullopt);
 }
 
 } // namespace

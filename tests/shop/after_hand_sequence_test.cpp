@@ -104,6 +104,17 @@ struct AfterHandRun {
         Observe();
     }
 
+    // The between-hands clock runs out between two ticks.
+    void ClockEndsAt(qint64 ms) {
+        TickTo(ms);
+        state.session.SessionReady = true;
+        state.clock.NextHandClock = true;
+        state.clock.NextHandMark = 0;
+        state.clock.TurnSecondsLeft = 0;
+        fixture.app.pump.Steps().betweenHandsClock();
+        Observe();
+    }
+
     TableFixture fixture{kLargeTableScreen};
     ManualClock& clock = fixture.clock;
     ClientState& state = fixture.state;
@@ -213,6 +224,42 @@ TEST(AfterHandSequence, AfterAPressPendingDisplaysComeInTwoSecondStepsThenTheRea
         EXPECT_EQ(run.ready, std::vector{BuildReadyPacket(2)}) << c.name;
         EXPECT_FALSE(run.prize.ReadyDue || run.prize.ScoreDue || run.prize.MyPrizeDue) << c.name;
         EXPECT_FALSE(run.form.APNG_Jadefinish.isVisible()) << c.name;
+    }
+}
+
+// Two notices during one hand, in any order, with a jade text longer or shorter than the one on
+// show: the press or the clock's end still sends the ready message, once.
+TEST(AfterHandSequence, WhateverTheNoticesAPressOrTheClocksEndSendsOneReady) {
+    struct Notice {
+        qint64 at;
+        double ownPrize;
+        const char* jade;
+    };
+    const struct {
+        const char* name;
+        std::vector<Notice> notices;
+    } cases[] = {
+        {"award, then a longer zero", {{300, 0, "3"}, {600, 0, "00"}}},
+        {"award, then a longer award", {{300, 0, "3"}, {600, 0, "12"}}},
+        {"award, then a shorter zero", {{300, 0, "12"}, {600, 0, "0"}}},
+        {"zero, then an award", {{300, 0, "00"}, {600, 0, "3"}}},
+        {"award, then a prize with a longer zero", {{300, 0, "3"}, {600, 1500, "00"}}},
+    };
+    for (const auto& c : cases) {
+        for (const bool press : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (press ? ", pressed" : ", the clock's end"));
+            AfterHandRun run;
+            for (const Notice& notice : c.notices)
+                run.NoticeAt(notice.at, notice.ownPrize, QString::fromLatin1(notice.jade));
+            if (press)
+                run.PressAt(1000);
+            else
+                run.ClockEndsAt(1000);
+            run.TickTo(20000);
+            EXPECT_EQ(run.ready, std::vector{BuildReadyPacket(2)});
+            EXPECT_FALSE(run.prize.ReadyDue || run.prize.JadeActive);
+            EXPECT_FALSE(run.form.APNG_Jadefinish.isVisible());
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "support/table_fixture.h"
 
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace corvana {
@@ -334,6 +335,38 @@ TEST_F(ItemPurchaseTest, ButtonsShowTheirHoverLooksUntilThePointerLeaves) {
     EXPECT_TRUE(form.Pic_buy.isHidden());
     EXPECT_EQ(panel.Lb_buy_all.Caption(), QString());
     EXPECT_EQ(panel.Lb_buy_my.Caption(), QString());
+}
+
+// A leave with a stake in the box and no cigarettes owned: emptying the box opens the panel, which
+// shows its count and totals whichever of the prize layout and the panel's own reset runs first.
+TEST_F(ItemPurchaseTest, APanelTheLeaveOpensShowsItsTotals) {
+    ItemPurchase& purchase = table.app.purchase;
+    const struct {
+        const char* name;
+        std::function<void()> leave;
+    } cases[] = {
+        {"prize layout first",
+         [&] {
+             initPrizeUI(form, table.state);
+             purchase.LayPurchasePanel();
+         }},
+        {"panel reset first",
+         [&] {
+             purchase.LayPurchasePanel();
+             initPrizeUI(form, table.state);
+         }},
+        {"the leave's step", [&] { table.app.leave.Steps().initPrizeUI(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        form.Txt_chip.setText(QStringLiteral("3"));
+        form.Pic_buy.hide();
+        c.leave();
+        EXPECT_TRUE(form.Pic_buy.isVisible());
+        EXPECT_EQ(Count(), "1");
+        EXPECT_EQ(panel.Lb_buy_all.Caption(), QStringLiteral("合计：100"));
+        EXPECT_EQ(panel.Lb_buy_my.Caption(), QStringLiteral("可用金额：1000金"));
+    }
 }
 
 TEST_F(ItemPurchaseTest, CloseHidesThePanelWhichKeepsItsCountTillTheNextOpening) {

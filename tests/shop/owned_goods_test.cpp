@@ -66,7 +66,7 @@ TEST(GoodsStacks, StopAtTheMostTheWindowCanPage) {
 
 struct UpdateCase {
     const char* label;
-    GoodsCount update;
+    std::pair<qint32, qint32> update;             // (id, count)
     std::vector<std::pair<qint32, qint32>> owned; // after, (id, count)
 };
 
@@ -76,7 +76,7 @@ TEST_P(GoodsUpdate, ChangesTheFirstEntryOfTheId) {
     GoodsState goods;
     SetCatalogue(goods, {3, 5});
     goods.MyGoods = {{3, 10, 1}, {7, 1, 0}, {3, 20, 1}};
-    ApplyGoodsUpdate(goods, {.Goods = GetParam().update});
+    ApplyGoodsUpdate(goods, GetParam().update.first, GetParam().update.second);
     std::vector<std::pair<qint32, qint32>> owned;
     for (const OwnedGoods& g : goods.MyGoods)
         owned.emplace_back(g.Id, g.Count);
@@ -88,14 +88,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(UpdateCase{"NewCount", {3, 15}, {{3, 15}, {7, 1}, {3, 20}}},
                     UpdateCase{"ZeroRemoves", {3, 0}, {{7, 1}, {3, 20}}},
                     UpdateCase{"UnknownAdded", {5, 4}, {{3, 10}, {7, 1}, {3, 20}, {5, 4}}},
-                    UpdateCase{"UnknownZeroIgnored", {5, 0}, {{3, 10}, {7, 1}, {3, 20}}},
-                    UpdateCase{"UnknownNegativeIgnored", {5, -1}, {{3, 10}, {7, 1}, {3, 20}}}),
+                    UpdateCase{"UnknownZeroIgnored", {5, 0}, {{3, 10}, {7, 1}, {3, 20}}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(GoodsUpdate, AnAddedGoodsFindsItsCatalogueEntry) {
     GoodsState goods;
     SetCatalogue(goods, {3, 5, 5});
-    ApplyGoodsUpdate(goods, {.Goods = {5, 4}});
+    ApplyGoodsUpdate(goods, 5, 4);
     ASSERT_EQ(goods.MyGoods.size(), 1u);
     EXPECT_EQ(goods.MyGoods[0].CatIndex, 2);
 }
@@ -183,6 +182,48 @@ TEST_F(GoodsMessages, TheListRaisesTheGoodsButtonOnlyWhenItWasHiddenOrDisabled) 
     EXPECT_TRUE(top());
     EXPECT_TRUE(table.form.Bank.isEnabled());
     EXPECT_EQ(redraws.size(), 2u);
+}
+
+// A count whose top byte is 0x80 or more is a fault of the message: the list keeps the entries
+// before it and the places it made for the rest, an update changes nothing, and neither goes on
+// to the goods window, the bar's count or the stake.
+TEST_F(GoodsMessages, ACountWithItsTopByteSetEndsTheMessage) {
+    const struct {
+        const char* name;
+        ServerPacket packet;
+        std::vector<std::pair<qint32, qint32>> owned; // after, (id, count)
+    } cases[] = {
+        {"list",
+         ServerPacket(MSG_GOODS_LIST)
+             .Set("n", 3)
+             .Set("id", 0, 9)
+             .Set("count", 0, 2)
+             .Set("id", 1, 3)
+             .Set("count", 1, -7)
+             .Set("id", 2, 3)
+             .Set("count", 2, 5),
+         {{9, 2}, {0, 0}, {0, 0}}},
+        {"update",
+         ServerPacket(MSG_GOODS_UPDATE).Set("id", 3).Set("count", -2147483647 - 1),
+         {{3, 4}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        table.state.goods.MyGoods = {{3, 4, 1}};
+        table.form.Lb_mysmoke.setCaption(QStringLiteral("4"));
+        table.form.Txt_chip.setText(QStringLiteral("2"));
+        redraws.clear();
+        table.state.net.SendPending = false;
+        table.Receive(c.packet);
+        std::vector<std::pair<qint32, qint32>> owned;
+        for (const OwnedGoods& g : table.state.goods.MyGoods)
+            owned.emplace_back(g.Id, g.Count);
+        EXPECT_EQ(owned, c.owned);
+        EXPECT_TRUE(redraws.empty());
+        EXPECT_EQ(table.form.Lb_mysmoke.Caption(), QStringLiteral("4"));
+        EXPECT_EQ(table.form.Txt_chip.text(), QStringLiteral("2"));
+        EXPECT_FALSE(table.state.net.SendPending) << "nothing asked for, no stake declared";
+    }
 }
 
 TEST_F(GoodsMessages, AnUpdateChangesOneGoodsAndRedraws) {

@@ -3,6 +3,7 @@
 #include "protocol/message_catalogue.h"
 #include "protocol/packet_rings.h"
 #include "shop/prize_ranking_panel.h"
+#include "support/goods_entries.h"
 #include "support/pointer.h"
 #include "support/table_fixture.h"
 #include "support/table_server/server_packets.h"
@@ -199,21 +200,36 @@ TEST(PrizeRankingTexts, TimesCountFromJanuaryTheFirstAtEight) {
 }
 
 TEST(PrizeRankingTexts, TheGoodsColumnNamesWhatTheCatalogueKnows) {
-    GoodsState goods;
-    for (const auto& [id, name, unit] :
-         {std::tuple{3, u"烟", u"包"}, std::tuple{9, u"玉", u"块"}}) {
-        GoodsEntry entry;
-        entry.PId = id;
-        entry.na = QString::fromUtf16(name);
-        entry.un = QString::fromUtf16(unit);
-        goods.GoodsInfo.push_back(entry);
-    }
+    const GoodsState goods = test::CatalogueOf({{3, "烟", "包"}, {9, "玉", "块"}});
     PrizeSort record;
     record.GoodsCount = 3;
     record.GoodsIds = {0, 9, 4, 3};
     record.GoodsAmounts = {0, 2, 7, 15};
     EXPECT_EQ(GetPrizeGoodsText(goods, record), QStringLiteral("玉2块 烟15包 "));
     EXPECT_EQ(GetPrizeGoodsText(GoodsState{}, record), QString());
+}
+
+// The search starts at the catalogue's empty entry 0, which id 0 finds: a catalogue goods with
+// id 0 never shows, not even in the unused entry 0 of every record.
+TEST(PrizeRankingTexts, GoodsIdZeroNeverShows) {
+    const GoodsState goods = test::CatalogueOf({{0, "金条", "根"}, {9, "玉", "块"}});
+    const struct {
+        const char* name;
+        std::vector<qint32> ids;
+        std::vector<qint32> amounts;
+        QString shown;
+    } cases[] = {
+        {"a win without goods", {0}, {0}, QString()},
+        {"a win of goods 0", {0, 0}, {0, 5}, QString()},
+        {"a win of goods 0 and 9", {0, 0, 9}, {0, 5, 2}, QStringLiteral("玉2块 ")},
+    };
+    for (const auto& c : cases) {
+        PrizeSort record;
+        record.GoodsCount = static_cast<quint8>(c.ids.size() - 1);
+        record.GoodsIds = c.ids;
+        record.GoodsAmounts = c.amounts;
+        EXPECT_EQ(GetPrizeGoodsText(goods, record), c.shown) << c.name;
+    }
 }
 
 } // namespace

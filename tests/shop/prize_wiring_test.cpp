@@ -14,8 +14,8 @@ namespace {
 
 using test::ServerPacket;
 
-class PrizeWiring : public testing::Test {
-protected:
+// The assembled client on a laid-out table, with the pump's prize steps run by hand.
+struct PrizeRun {
     QString JackpotShown() const {
         QString shown;
         for (int i = 0; i < 12; ++i) {
@@ -36,6 +36,8 @@ protected:
     test::TableFixture table{test::kLargeTableScreen};
 };
 
+class PrizeWiring : public testing::Test, protected PrizeRun {};
+
 TEST_F(PrizeWiring, AJackpotNoticeShowsItsDigitsAndANewOneRollsToIt) {
     table.Receive(ServerPacket(MSG_SERVER_NOTICE).Set("mode", kNoticeJackpot).Set("text", "9999"));
     EXPECT_EQ(JackpotShown(), QStringLiteral("9999"));
@@ -46,6 +48,41 @@ TEST_F(PrizeWiring, AJackpotNoticeShowsItsDigitsAndANewOneRollsToIt) {
     Tick(11000);
     EXPECT_FALSE(table.state.prize.PoolRolling);
     EXPECT_EQ(JackpotShown(), QStringLiteral("12345"));
+}
+
+// An award notice that arrives while the jackpot rolls: one without an own prize stops the roll
+// on the value it was rolling to, one with an own prize lets it roll on to that value.
+TEST(PrizeWiringRoll, AnAwardNoticeDuringTheJackpotsRollLeavesItsValueOnTheBar) {
+    const struct {
+        const char* awardText;
+        bool rollsOn;
+    } cases[] = {
+        {"1;0;0;0", false},
+        {"1;999;0;3", false},
+        {"1;2345;0;0", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.awardText);
+        PrizeRun run;
+        run.table.Receive(
+            ServerPacket(MSG_SERVER_NOTICE).Set("mode", kNoticeJackpot).Set("text", "9999"));
+        run.table.Receive(
+            ServerPacket(MSG_SERVER_NOTICE).Set("mode", kNoticeJackpot).Set("text", "12345"));
+        run.Tick(2300); // the units settled, the tens counting
+        ASSERT_NE(run.JackpotShown(), QStringLiteral("12345"));
+
+        run.table.Receive(ServerPacket(MSG_SERVER_NOTICE)
+                              .Set("mode", kNoticeOwnPrize)
+                              .Set("awardText", QString::fromLatin1(c.awardText)));
+
+        EXPECT_EQ(run.table.state.prize.PoolRolling, c.rollsOn);
+        if (!c.rollsOn) {
+            EXPECT_EQ(run.JackpotShown(), QStringLiteral("12345"));
+        }
+        run.Tick(11000);
+        EXPECT_FALSE(run.table.state.prize.PoolRolling);
+        EXPECT_EQ(run.JackpotShown(), QStringLiteral("12345"));
+    }
 }
 
 TEST_F(PrizeWiring, AnAwardNoticeShowsTheJadeThenRollsTheOwnPrizeOnTheBanner) {

@@ -1,5 +1,5 @@
-// The table's labels were sized for the original face; the substitute CJK face must fit them too,
-// on one line, at both scales.
+// The table's labels have fixed sizes; every designed caption fits its label in the table's CJK
+// face, on one line, at both scales.
 #include "laid_out_table.h"
 
 #include <QFontMetrics>

@@ -1,5 +1,5 @@
 // The table server's chat: what its computer seats say, and how it takes the client's chat.
-#include "protocol/emoticon_packet.h"
+#include "protocol/chat_packets.h"
 #include "protocol/message_catalogue.h"
 #include "protocol/net_state.h"
 #include "protocol/packet_text.h"

@@ -1,5 +1,5 @@
 // The table-server program with a script file, against a plain TCP client.
-#include "protocol/emoticon_packet.h"
+#include "protocol/chat_packets.h"
 #include "protocol/game_packet.h"
 #include "protocol/goods_messages.h"
 #include "protocol/message_catalogue.h"

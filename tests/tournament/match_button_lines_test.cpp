@@ -42,6 +42,27 @@ TEST(MatchButtonLines, APlayedStartShowsScorePlaceAndMinutesToItsEnd) {
     EXPECT_EQ(t.MatchBtnCaptions[3], QStringLiteral(u" 剩1分结束")) << "past its end";
 }
 
+// A duration near the 32-bit limit, with the clock earlier in the day than the start: the
+// minutes are the exact whole minutes, rounded up.
+TEST(MatchButtonLines, MinutesToTheEndOfTheLongestDurationAreExact) {
+    const struct {
+        qint32 duration;
+        const char* now;
+        const char16_t* minutes;
+    } cases[] = {
+        {2147483647, "20:00:00", u" 剩35791395分结束"}, // 2147483647 s
+        {2147483647, "19:00:00", u" 剩35791455分结束"}, // and an hour before the start
+        {2147483600, "20:00:00", u" 剩35791394分结束"},
+    };
+    for (const auto& c : cases) {
+        TournamentState t;
+        t.CurMatch.push_back(RunOf(1, 1, "20:00:00", c.duration));
+        BuildMatchBtnCaptions(t, QString::fromLatin1(c.now));
+        ASSERT_EQ(t.MatchBtnCaptions.size(), 5u);
+        EXPECT_EQ(t.MatchBtnCaptions[3], QString::fromUtf16(c.minutes)) << c.now;
+    }
+}
+
 TEST(MatchButtonLines, ASignUpShowsPlayersAndMinutesToTheStart) {
     struct Case {
         const char* now;

@@ -105,15 +105,19 @@ TEST_F(MatchConfigHandler, ALocalCopyWithTheServersMd5IsReadWithoutADownload) {
     EXPECT_EQ(table.state.match.RoomChipTab[2].Num, 2000);
 }
 
+// While the download runs, a missing copy leaves no list ready; a copy with another digest
+// leaves the flag to the download.
 TEST_F(MatchConfigHandler, AStaleOrMissingCopyIsDownloadedAndReplaced) {
     for (const bool stale : {true, false}) {
         SCOPED_TRACE(stale ? "stale copy" : "no copy");
         QFile::remove(LocalPath());
         if (stale)
             WriteLocal("<matchconfig>old</matchconfig>");
+        t.MatchListReady = true;
         const int before = site.Requests();
         ReceiveConfig(QStringLiteral("match/") + kName, configMd5, 350);
         EXPECT_TRUE(t.MatchCfgDownloading);
+        EXPECT_EQ(t.MatchListReady, stale);
         EXPECT_EQ(table.state.table.roombase, 350);
         ASSERT_TRUE(DownloadEnded());
         EXPECT_EQ(site.Requests(), before + 1);
@@ -192,6 +196,42 @@ TEST_F(MatchConfigHandler, AMalformedCopyKeepsTheDefinitionsReadBefore) {
     EXPECT_FALSE(t.MatchListReady);
     EXPECT_TRUE(t.MatchCfgParsed); // cleared only by the reset
     EXPECT_EQ(t.AllMatchNum(), 3);
+}
+
+// The stake rows come before the tournament list in the file and are taken first: a copy whose
+// list is refused still sets the room stake limits.
+TEST_F(MatchConfigHandler, WellFormedStakeRowsApplyWhateverTheTournamentList) {
+    const QByteArray m1 = R"(<m1 id="7" na="周末赛" rm="" mtype="3" ex="" ut="8" utl="4" )"
+                          R"(des="" rl="" pz="1;g:100"/>)";
+    const struct {
+        const char* name;
+        QByteArray matchInfo;
+    } cases[] = {
+        {"no matchinfo", ""},
+        {"n=\"0\"", "<matchinfo n=\"0\">" + m1 + "</matchinfo>"},
+        {"a missing m", "<matchinfo n=\"2\">" + m1 + "</matchinfo>"},
+        {"an empty pz", "<matchinfo n=\"1\">" +
+                            QByteArray(m1).replace("pz=\"1;g:100\"", "pz=\"\"") + "</matchinfo>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        table.state.match.RoomChipTab = {RoomChip{}, RoomChip{QStringLiteral("1"), 100}};
+        const QByteArray file = "<config><room_chip n=\"2\">"
+                                "<roomchipnum1 id=\"101\" num=\"5000\"/>"
+                                "<roomchipnum2 id=\"other\" num=\"700\"/>"
+                                "</room_chip>" +
+                                c.matchInfo + "</config>";
+        WriteLocal(file);
+        ReceiveConfig(QStringLiteral("match/") + kName, QString::fromLatin1(Md5Of(file)));
+        EXPECT_EQ(site.Requests(), 0);
+        EXPECT_FALSE(t.MatchCfgLoaded);
+        const std::vector<RoomChip>& rows = table.state.match.RoomChipTab;
+        ASSERT_EQ(table.state.match.RoomChipNum(), 2);
+        EXPECT_EQ(rows[1].Room, QStringLiteral("101"));
+        EXPECT_EQ(rows[1].Num, 5000);
+        EXPECT_EQ(rows[2].Room, QStringLiteral("other"));
+        EXPECT_EQ(rows[2].Num, 700);
+    }
 }
 
 TEST_F(MatchConfigHandler, NoAddressOrNoDigestSwitchesTheTournamentOff) {

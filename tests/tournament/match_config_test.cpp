@@ -1,10 +1,12 @@
 // The configuration file reader on files of our own: a good file with every field, and files
-// that each lack one required piece, which are refused as a whole.
+// that each lack one required piece: a fault in the stake rows refuses the file, one in the
+// tournament list refuses the list alone.
 #include "tournament/match_config.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace corvana {
 namespace {
@@ -116,19 +118,13 @@ TEST_F(MatchConfigTest, ADefinitionAtTheBoundsIsRead) {
     EXPECT_EQ(config->Defs[0].des.size(), kMatchConfigBounds.textSize);
 }
 
-TEST_F(MatchConfigTest, AMalformedFileIsRefusedAsAWhole) {
+TEST_F(MatchConfigTest, AFileWithMalformedStakeRowsOrBeyondItsBoundsIsRefusedAsAWhole) {
     const QString infoN2 = QStringLiteral("n=\"2\"");
     const struct {
         const char* name;
         QString text;
     } cases[] = {
         {"not XML", QStringLiteral("<config><matchinfo n=\"1\">")},
-        {"no matchinfo", Document(kRoomChip, {})},
-        {"matchinfo without n", MatchInfo({}, kM1, kM2)},
-        {"n=\"0\"", Document(kRoomChip, MatchInfo(QStringLiteral("n=\"0\""), kM1, kM2))},
-        {"negative n", Document(kRoomChip, MatchInfo(QStringLiteral("n=\"-1\""), kM1, kM2))},
-        {"n beyond 16 bits", Document({}, MatchInfo(QStringLiteral("n=\"40000\""), kM1, kM2))},
-        {"a missing m", Document(kRoomChip, MatchInfo(QStringLiteral("n=\"3\""), kM1, kM2))},
         {"room_chip without n",
          Document(QStringLiteral("<room_chip/>"), MatchInfo(infoN2, kM1, kM2))},
         {"stake row without id",
@@ -141,22 +137,6 @@ TEST_F(MatchConfigTest, AMalformedFileIsRefusedAsAWhole) {
          Document(QStringLiteral(
                       "<room_chip n=\"1\"><roomchipnum1 id=\"1\" num=\"3000000000\"/></room_chip>"),
                   MatchInfo(infoN2, kM1, kM2))},
-        {"mtype no number", Document({}, MatchInfo(infoN2, M1With("mtype", " mtype=\"3a\""), kM2))},
-        {"mtype beyond 16 bits",
-         Document({}, MatchInfo(infoN2, M1With("mtype", " mtype=\"70000\""), kM2))},
-        {"empty pz", Document({}, MatchInfo(infoN2, M1With("pz", " pz=\"\""), kM2))},
-        {"more fee items than a fee has",
-         Document({},
-                  MatchInfo(infoN2,
-                            M1With("ex", QStringLiteral(" ex=\"%1g:1\"")
-                                             .arg(QStringLiteral("g:1;").repeated(kMaxFeeItems))),
-                            kM2))},
-        {"more prize parts than prizes have",
-         Document({}, MatchInfo(infoN2,
-                                M1With("pz", QStringLiteral(" pz=\"%12;g:1\"")
-                                                 .arg(QStringLiteral("1;g:1|").repeated(
-                                                     kMaxPrizeParts / 2))),
-                                kM2))},
         {"nested deeper than a configuration goes",
          Document(kRoomChip, MatchInfo(infoN2, kM1, kM2) + QStringLiteral("<a>").repeated(20) +
                                  QStringLiteral("</a>").repeated(20))},
@@ -164,7 +144,7 @@ TEST_F(MatchConfigTest, AMalformedFileIsRefusedAsAWhole) {
          Document(kRoomChip, MatchInfo(infoN2, kM1, kM2) +
                                  QStringLiteral("<a/>").repeated(kMatchConfigBounds.elements))},
         {"a description longer than a panel shows",
-         Document({},
+         Document(kRoomChip,
                   MatchInfo(infoN2,
                             M1With("des", QStringLiteral(" des=\"%1\"")
                                               .arg(QString(kMatchConfigBounds.textSize + 1, u'x'))),
@@ -172,14 +152,54 @@ TEST_F(MatchConfigTest, AMalformedFileIsRefusedAsAWhole) {
     };
     for (const auto& c : cases)
         EXPECT_FALSE(ReadMatchConfigFile(Write(c.text)).has_value()) << c.name;
-
-    for (const char* attribute : {"id", "na", "rm", "mtype", "ex", "ut", "utl", "des", "rl", "pz"})
-        EXPECT_FALSE(ReadMatchConfigFile(
-                         Write(Document(kRoomChip, MatchInfo(infoN2, M1With(attribute), kM2))))
-                         .has_value())
-            << "without " << attribute;
-
     EXPECT_FALSE(ReadMatchConfigFile(dir.filePath(QStringLiteral("absent.xml"))).has_value());
+}
+
+// The stake rows come first in the file and stand whatever the tournament list after them holds.
+TEST_F(MatchConfigTest, AMalformedTournamentListIsRefusedAloneAfterTheStakeRows) {
+    const QString infoN2 = QStringLiteral("n=\"2\"");
+    const struct {
+        const char* name;
+        QString text;
+    } cases[] = {
+        {"no matchinfo", Document(kRoomChip, {})},
+        {"matchinfo without n", Document(kRoomChip, MatchInfo({}, kM1, kM2))},
+        {"n=\"0\"", Document(kRoomChip, MatchInfo(QStringLiteral("n=\"0\""), kM1, kM2))},
+        {"negative n", Document(kRoomChip, MatchInfo(QStringLiteral("n=\"-1\""), kM1, kM2))},
+        {"n beyond 16 bits",
+         Document(kRoomChip, MatchInfo(QStringLiteral("n=\"40000\""), kM1, kM2))},
+        {"a missing m", Document(kRoomChip, MatchInfo(QStringLiteral("n=\"3\""), kM1, kM2))},
+        {"mtype no number",
+         Document(kRoomChip, MatchInfo(infoN2, M1With("mtype", " mtype=\"3a\""), kM2))},
+        {"mtype beyond 16 bits",
+         Document(kRoomChip, MatchInfo(infoN2, M1With("mtype", " mtype=\"70000\""), kM2))},
+        {"empty pz", Document(kRoomChip, MatchInfo(infoN2, M1With("pz", " pz=\"\""), kM2))},
+        {"more fee items than a fee has",
+         Document(kRoomChip,
+                  MatchInfo(infoN2,
+                            M1With("ex", QStringLiteral(" ex=\"%1g:1\"")
+                                             .arg(QStringLiteral("g:1;").repeated(kMaxFeeItems))),
+                            kM2))},
+        {"more prize parts than prizes have",
+         Document(kRoomChip, MatchInfo(infoN2,
+                                       M1With("pz", QStringLiteral(" pz=\"%12;g:1\"")
+                                                        .arg(QStringLiteral("1;g:1|").repeated(
+                                                            kMaxPrizeParts / 2))),
+                                       kM2))},
+    };
+    const auto expectListRefused = [&](const QString& text, const std::string& name) {
+        const std::optional<MatchConfigFile> config = ReadMatchConfigFile(Write(text));
+        ASSERT_TRUE(config.has_value()) << name;
+        EXPECT_TRUE(config->Defs.empty()) << name;
+        ASSERT_TRUE(config->RoomChips.has_value()) << name;
+        ASSERT_EQ(config->RoomChips->size(), 3u) << name;
+        EXPECT_EQ((*config->RoomChips)[0].Num, 5000) << name;
+    };
+    for (const auto& c : cases)
+        expectListRefused(c.text, c.name);
+    for (const char* attribute : {"id", "na", "rm", "mtype", "ex", "ut", "utl", "des", "rl", "pz"})
+        expectListRefused(Document(kRoomChip, MatchInfo(infoN2, M1With(attribute), kM2)),
+                          std::string("without ") + attribute);
 }
 
 } // namespace

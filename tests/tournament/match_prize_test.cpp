@@ -58,6 +58,28 @@ TEST(MatchPrize, JadeSharesBecomeAmountsOfThePool) {
     }
 }
 
+// A share whose number no double holds counts as the largest double: a pool of 0 pays 0, any
+// other pool the most an amount is shown with.
+TEST(MatchPrize, AShareBeyondEveryDoubleKeepsTheAmountInRange) {
+    const QByteArray share(400, '9');
+    const QByteArray prize = QStringLiteral(u"翡翠奖励×").toUtf8() + share;
+    const struct {
+        qint32 pool;
+        qint16 poolBase;
+        const char* result;
+    } cases[] = {
+        {0, 0, "0个翡翠"},
+        {3, 0, "9000000000000000000个翡翠"},
+        {-3, 0, "-9000000000000000000个翡翠"},
+        {0, -1, "-9000000000000000000个翡翠"},
+    };
+    for (const auto& c : cases) {
+        TournamentState t = OneRun(prize.constData(), share.constData(), c.poolBase);
+        EXPECT_TRUE(SetMatchPrize(t, 5, c.pool, QString()));
+        EXPECT_EQ(t.CurMatch[1].PrizeTab[0].Prize, QString::fromUtf8(c.result)) << c.pool;
+    }
+}
+
 TEST(MatchPrize, EveryCallStartsAgainFromTheDefinition) {
     TournamentState t = OneRun("翡翠奖励×0.3", "0.3");
     ASSERT_TRUE(SetMatchPrize(t, 5, 1000, QString()));

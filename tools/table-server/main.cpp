@@ -13,7 +13,7 @@
 // --site (the "site" folder beside the program) on --site-port and prints "site PORT" right
 // after the game's line. With --play the site also serves goods pictures of our own under res/,
 // and the client gets a goods list after its login and a goods update before each next hand;
-// the room has a jackpot, and each hand ends with an award notice and a bigger jackpot; the
+// the room has a jackpot, and each hand ends with a bigger jackpot and the award notice; the
 // site serves the room's tournament configuration, which the client is told after its login,
 // with the server's clock; the login reply names the site's advert page. The client may buy
 // cigarettes and declare its stake: the server prints "buy N cigarettes" and "stake N" for each it

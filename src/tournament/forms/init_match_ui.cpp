@@ -26,6 +26,7 @@ constexpr quint16 kRankingDownPicture = 532;
 constexpr quint16 kListUpPicture = 537;
 constexpr quint16 kListDownPicture = 540;
 constexpr quint16 kRefreshDisabledPicture = 554;
+constexpr quint16 kChipInfoClosePicture = 1107;
 
 constexpr quint32 kButtonCaptionColour = VbRgb(255, 204, 50);
 constexpr quint32 kDetailColour = VbRgb(248, 206, 178);
@@ -314,6 +315,8 @@ void PlaceMarquee(moveWord& marquee, const TableState& table) {
 } // namespace
 
 void initMatchUI(MatchPanels& panels, const TableState& table) {
+    panels.close_chipinfo.setTag(QStringLiteral("0"));
+    LoadResPicture(kChipInfoClosePicture, u"GIF", panels.close_chipinfo);
     if (panels.ImgMatch.Count() == 1) {
         panels.Pic_matchDetail.hide();
         panels.Pic_sortDetail.hide();

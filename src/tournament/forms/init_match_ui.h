@@ -7,8 +7,9 @@ namespace corvana {
 
 // Prepares the tournament controls before a configuration is read. The first call builds the
 // panels (the further rows, detail lines and card lines, every control at its place); every call
-// empties them, gives the buttons their normal pictures and states back, hides what waits for
-// data, and places the table's buttons and marquee for the layout scale.
+// empties them, gives the buttons (and the stake information's close button) their normal
+// pictures and states back, hides what waits for data, and places the table's buttons and
+// marquee for the layout scale.
 void initMatchUI(MatchPanels& panels, const TableState& table);
 
 } // namespace corvana

@@ -65,7 +65,7 @@ void DetailRefresh(MatchPanels& p, const TournamentState& t, qint32 cid) {
         ShowMatchDetail(p, t, j);
 }
 
-void PageRefresh(MatchPanels& p, TournamentState& t, qint32 cid) {
+void PageRefresh(MatchPanels& p, TournamentState& t) {
     if (!ListOpen(p, t))
         return;
     const QString title = p.LblShowName.Caption();
@@ -74,11 +74,10 @@ void PageRefresh(MatchPanels& p, TournamentState& t, qint32 cid) {
     RebuildShownPage(p, t);
     if (!showedRun || title.isEmpty() || start.isEmpty())
         return ShowMatchDetail(p, t, FirstRowOfPage(p));
+    // The rebuild emptied the card: it shows its match again whichever run the message was
+    // for, or the page's first row when its match left the list.
     const qint16 j = RowShowing(t, title, start);
-    if (j == 0)
-        ShowMatchDetail(p, t, FirstRowOfPage(p));
-    else if (t.CurMatchShow[static_cast<std::size_t>(j)].CId == cid)
-        ShowMatchDetail(p, t, j);
+    ShowMatchDetail(p, t, j == 0 ? FirstRowOfPage(p) : j);
 }
 
 void RefreshListKeepingDetail(MatchPanels& p, TournamentState& t) {

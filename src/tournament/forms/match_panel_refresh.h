@@ -16,9 +16,9 @@ bool ShowFirstMatchListPage(MatchPanels& panels, TournamentState& t);
 // The open card shown again when it shows the current match of run cid.
 void DetailRefresh(MatchPanels& panels, const TournamentState& t, qint32 cid);
 
-// The open panel's page rebuilt; its card shows run cid's match again when it showed it, stays
-// when it showed another run's, and shows the page's first row when its match left the list.
-void PageRefresh(MatchPanels& panels, TournamentState& t, qint32 cid);
+// The open panel's page rebuilt; its card shows its match again, or the page's first row when
+// that match left the list.
+void PageRefresh(MatchPanels& panels, TournamentState& t);
 
 // The open panel's page rebuilt, then the row first on the page before the rebuild on the card.
 void RefreshListKeepingDetail(MatchPanels& panels, TournamentState& t);

@@ -109,7 +109,8 @@ MatchPanels::MatchPanels(MainForm& form, TimerDriver* timers)
       ImgDownpage(NewImage(Pic_matchDetail)), LblShowPage(NewLabel(Pic_matchDetail, kPageText)),
       ImgCloseList(NewImage(Pic_matchDetail)), LblSortTime(NewLabel(Pic_sortDetail, kClock)),
       ListSort(*new KitListBox(&Pic_sortDetail)),
-      LblSortInfo(NewLabel(Pic_sortDetail, kRankingLine)), ImgRefresh(NewImage(Pic_sortDetail)) {
+      LblSortInfo(NewLabel(Pic_sortDetail, kRankingLine)), ImgRefresh(NewImage(Pic_sortDetail)),
+      close_chipinfo(form.close_chipinfo) {
     // Waiting for the tournament list: nothing of it shows until the list handling opens it.
     ImgShowMatch.hide();
     ImgShowSort.hide();

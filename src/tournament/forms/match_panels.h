@@ -63,6 +63,10 @@ struct MatchPanels {
     KitListBox& ListSort;
     ControlArray<KitLabel> LblSortInfo;
     ImageControl& ImgRefresh;
+
+    // The stake information's close button, on the prize side's panel: every preparation of the
+    // tournament controls gives it its normal look back too.
+    ImageControl& close_chipinfo;
 };
 
 } // namespace corvana

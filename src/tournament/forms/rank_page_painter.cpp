@@ -17,7 +17,7 @@ constexpr double kRowDrop = 3.0;
 QFont RankFont(int points) {
     QFont font(QStringLiteral("宋体"));
     font.setPointSize(points);
-    // Plain pixels in the rank's colour, as the page has always been drawn.
+    // Plain pixels in the rank's colour, without smoothing.
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }

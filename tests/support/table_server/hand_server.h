@@ -36,8 +36,8 @@ struct HandServerOptions {
     // With goods, the client buys cigarettes at this price and declares its stake per hand
     // (StandInShop); the test lobby's catalogue asks the same.
     qint64 cigarettePrice = 10;
-    // The room has a jackpot the client may ask for, and each hand ends with an award notice
-    // and a bigger jackpot (StandInPrizes). Coins change and marquee lines run after the login
+    // The room has a jackpot the client may ask for, and each hand ends with a bigger jackpot
+    // and the award notice (StandInPrizes). Coins change and marquee lines run after the login
     // and each hand, and the prize ranking answers the client's requests (StandInWinnings).
     bool prizes = false;
     // Where the site serves the room's tournament configuration (StandInTournament); the

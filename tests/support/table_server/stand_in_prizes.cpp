@@ -31,7 +31,7 @@ std::vector<GamePacket> StandInPrizes::AfterHand(int hand) {
             .Set("awardText",
                  QStringLiteral("%1;%2;0;%3").arg(hand).arg(award.ownPrize).arg(award.jade));
     jackpot_ = hand == 1 ? 12345 : jackpot_ + 1111;
-    return {notice, Jackpot()};
+    return {Jackpot(), notice};
 }
 
 } // namespace corvana::test

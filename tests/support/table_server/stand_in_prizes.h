@@ -8,8 +8,9 @@
 namespace corvana::test {
 
 // The prize side the stand-in server gives the client: the room's jackpot when asked, and after
-// each hand a bigger jackpot and the hand's award in turn: jade with an own prize, jade alone,
-// an own prize alone.
+// each hand a bigger jackpot and then the hand's award, which meets the jackpot's roll under
+// way: in turn jade with an own prize, jade alone (no own prize: the roll ends at once on the
+// new value), an own prize alone.
 class StandInPrizes {
 public:
     GamePacket Jackpot() const;

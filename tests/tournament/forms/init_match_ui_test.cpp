@@ -176,6 +176,10 @@ TEST_P(MatchPanelsTest, ACallEmptiesHidesAndResetsWhatWaitsForData) {
     p.ImgOpenMatchBtn.setEnabled(true);
     p.ImgShowMatch.Move(-80, 112); // slid out
     p.moveWord1.hide();
+    // The stake information's close button in its hover look.
+    ImageControl& closeChipInfo = table.form.close_chipinfo;
+    closeChipInfo.setTag(QStringLiteral("1"));
+    LoadResPicture(1108, u"GIF", closeChipInfo);
 
     InitMatchUI();
 
@@ -238,6 +242,7 @@ TEST_P(MatchPanelsTest, ACallEmptiesHidesAndResetsWhatWaitsForData) {
         {"ListSort", p.ListSort.Tag(), {}},
         {"LblSortInfo(0)", p.LblSortInfo[0].Tag(), {}},
         {"ImgRefresh", p.ImgRefresh.Tag(), QStringLiteral("2")},
+        {"close_chipinfo", closeChipInfo.Tag(), QStringLiteral("0")},
     };
     for (const Reset& tag : tags)
         EXPECT_EQ(tag.tag, tag.expected) << tag.name;
@@ -252,6 +257,7 @@ TEST_P(MatchPanelsTest, ACallEmptiesHidesAndResetsWhatWaitsForData) {
         {"ImgDownpage(0)", p.ImgDownpage[0], 540},   {"ImgUppage(1)", p.ImgUppage[1], 529},
         {"ImgDownpage(1)", p.ImgDownpage[1], 532},   {"ImgCloseList(0)", p.ImgCloseList[0], 514},
         {"ImgCloseList(1)", p.ImgCloseList[1], 514}, {"ImgRefresh", p.ImgRefresh, 554},
+        {"close_chipinfo", closeChipInfo, 1107},
     };
     for (const Pictured& shown : pictures)
         EXPECT_EQ(ImageOf(shown.control.Picture()), ResourceImage(shown.picture)) << shown.name;

@@ -44,17 +44,22 @@ TEST_F(MatchPanelRefreshTest, DetailRefreshShowsTheCardAgainForItsOwnRun) {
     }
 }
 
+// Whichever run the message is for, the card stays filled: with its own match while that is on
+// the page, else with the page's first row.
 TEST_F(MatchPanelRefreshTest, PageRefreshKeepsTheCardOnItsMatch) {
     const struct {
         const char* name;
         qint32 cid;
         QString cardStart; // of the run the card shows first
         QString shownAfter;
+        QString titleAfter;
     } cases[] = {
-        {"the card's run", 102, QStringLiteral("07:00:00"), QStringLiteral("07:00:00")},
-        {"another run's message", 101, QStringLiteral("07:00:00"), QString()},
+        {"the card's run", 102, QStringLiteral("07:00:00"), QStringLiteral("07:00:00"),
+         QStringLiteral("Corvana快速赛")},
+        {"another run's message", 101, QStringLiteral("07:00:00"), QStringLiteral("07:00:00"),
+         QStringLiteral("Corvana快速赛")},
         {"the card's match left the list", 102, QStringLiteral("23:00:00"),
-         QStringLiteral("06:00:00")},
+         QStringLiteral("06:00:00"), QStringLiteral("Corvana夜场赛")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -63,6 +68,8 @@ TEST_F(MatchPanelRefreshTest, PageRefreshKeepsTheCardOnItsMatch) {
         steps.pageRefresh(c.cid);
         EXPECT_EQ(p.Pic_matchDetail.Tag(), QStringLiteral("2"));
         EXPECT_EQ(p.LblShowInfo[0].Caption(), c.shownAfter);
+        EXPECT_EQ(p.LblShowName.Caption(), c.titleAfter);
+        EXPECT_FALSE(p.LblPrizeInfo[0].Caption().isEmpty());
     }
     // A card that showed nothing shows the page's first row.
     ShowMatchDetail(p, t, 0);
