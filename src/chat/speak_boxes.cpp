@@ -43,8 +43,6 @@ SpeakBoxes::SpeakBoxes(const QWidget& table, const TableState& layout, TimerDriv
 SpeakBoxes::~SpeakBoxes() {
     for (Bubble& bubble : bubbles_)
         delete bubble.window.data();
-    for (QPointer<frmSpeakBox>& window : unloading_)
-        delete window.data();
 }
 
 frmSpeakBox* SpeakBoxes::Find(int seat) const {
@@ -144,17 +142,15 @@ void SpeakBoxes::FadeTick(int seat) {
     }
 }
 
-// A bubble may be unloaded from inside another window's event, so it goes once that has
-// returned; its timer stops now, so no tick reaches it meanwhile.
+// A bubble may be unloaded from inside another window's event, so it goes once no handler runs;
+// its timer stops now, so no tick reaches it meanwhile.
 void SpeakBoxes::UnloadAll() {
-    std::erase_if(unloading_, [](const QPointer<frmSpeakBox>& window) { return !window; });
     for (Bubble& bubble : bubbles_) {
         if (!bubble.window)
             continue;
         bubble.window->tmrFadeIn.setEnabled(false);
         bubble.window->hide();
-        bubble.window->deleteLater();
-        unloading_.push_back(bubble.window);
+        trap_.DestroyAfterEntries(bubble.window.data());
         bubble = {};
     }
 }

@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QString>
 #include <array>
-#include <vector>
 
 namespace corvana {
 
@@ -67,8 +66,6 @@ private:
     TimerDriver* timers_;
     FaultTrap& trap_;
     std::array<Bubble, kSpeakBoxSeats> bubbles_;
-    // Unloaded windows until they are gone: they have no owner that would destroy them.
-    std::vector<QPointer<frmSpeakBox>> unloading_;
 };
 
 } // namespace corvana

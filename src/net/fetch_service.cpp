@@ -164,11 +164,12 @@ std::unique_ptr<FetchService::Transfer> FetchService::Take(quint64 id) {
     if (transfer->reply) {
         transfer->reply->disconnect(this);
         transfer->reply->abort();
-        transfer->reply->deleteLater();
+        // The reply may be the one whose signal is being handled.
+        trap_.DestroyAfterEntries(transfer->reply);
     }
     if (transfer->timer) {
         transfer->timer->setEnabled(false);
-        transfer->timer->deleteLater();
+        trap_.DestroyAfterEntries(transfer->timer);
     }
     return transfer;
 }

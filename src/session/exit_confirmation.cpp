@@ -39,9 +39,12 @@ void ExitConfirmation::Toggle() {
     window.raise();
 }
 
+// The window may be the one whose click is being handled, under a pause that ran this unload.
 void ExitConfirmation::Unload() {
-    if (window_)
-        window_->deleteLater();
+    if (!window_)
+        return;
+    window_->hide();
+    trap_.DestroyAfterEntries(window_.data());
     window_.clear();
 }
 

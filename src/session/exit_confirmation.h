@@ -27,7 +27,7 @@ public:
     void Toggle();
     // The window when it exists.
     frmExit* WindowIfCreated() const { return window_.data(); }
-    // Destroys the window when it exists.
+    // Hides the window when it exists and destroys it once no handler runs any more.
     void Unload();
 
     // Tells the server, closes the connection, clears the table and hands the screen back to

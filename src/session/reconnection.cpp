@@ -10,6 +10,8 @@
 #include "state/client_state.h"
 #include "table/main_form.h"
 
+#include <QScopeGuard>
+
 namespace corvana {
 namespace {
 
@@ -76,19 +78,20 @@ void Reconnection::TimerCount_Timer() {
     ReconnectServer(state_.net.LoginPacket);
 }
 
-// The controller's own timer is delivering this tick, so it goes once the tick is over.
+// The controller's own timer is delivering this tick, so it goes once no handler runs.
 void Reconnection::UnloadController() {
-    controller_.release()->deleteLater();
+    trap_.DestroyAfterEntries(controller_.release());
 }
 
 void Reconnection::ReconnectServer(GamePacket& packet) {
     attemptRunning_ = true;
+    // A fault in the attempt must not block every later one.
+    const auto done = qScopeGuard([this] { attemptRunning_ = false; });
     ShowTicker(QStringLiteral("正在重新连接服务器..."));
     RetypeAsReconnect(packet, state_.net.CurSeqNum, state_.net.HandId);
     state_.net.TunnelReady = true;
     connection_.Socket().abort();
     OpenGameConnection(state_, connection_, proxy_);
-    attemptRunning_ = false;
 }
 
 void Reconnection::OnReconnectReply(const GamePacket& Msg) {

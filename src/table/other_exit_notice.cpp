@@ -1,8 +1,11 @@
 #include "table/other_exit_notice.h"
 
+#include "platform/fault_trap.h"
+
 namespace corvana {
 
-OtherExitNotice::OtherExitNotice(QWidget& mainWindow) : mainWindow_(mainWindow) {}
+OtherExitNotice::OtherExitNotice(QWidget& mainWindow, FaultTrap& trap)
+    : mainWindow_(mainWindow), trap_(trap) {}
 
 OtherExitNotice::~OtherExitNotice() {
     // The window has no parent (it stays on top of everything), so nothing else deletes it.
@@ -28,7 +31,7 @@ void OtherExitNotice::Unload() {
     if (!window_)
         return;
     window_->hide();
-    window_->deleteLater();
+    trap_.DestroyAfterEntries(window_.data());
     window_.clear();
 }
 

@@ -7,6 +7,8 @@
 
 namespace corvana {
 
+class FaultTrap;
+
 // Owns the notice window: creates it when a notice is shown and it does not exist, and
 // destroys it when it is unloaded, so every notice gets a freshly loaded window. The window's
 // two buttons reach whoever answers them through this owner's signals, whichever load of the
@@ -14,8 +16,8 @@ namespace corvana {
 class OtherExitNotice : public QObject {
     Q_OBJECT
 public:
-    // The window is centred over mainWindow.
-    explicit OtherExitNotice(QWidget& mainWindow);
+    // The window is centred over mainWindow; an unloaded one is destroyed through trap.
+    OtherExitNotice(QWidget& mainWindow, FaultTrap& trap);
     ~OtherExitNotice() override;
     OtherExitNotice(const OtherExitNotice&) = delete;
     OtherExitNotice& operator=(const OtherExitNotice&) = delete;
@@ -26,7 +28,8 @@ public:
     bool IsVisible() const { return window_ && window_->isVisible(); }
     // Hides the window when it exists.
     void Hide();
-    // Destroys the window when it exists; safe from within its own click.
+    // Hides the window when it exists and destroys it once no handler runs any more; safe from
+    // within its own click.
     void Unload();
 
 signals:
@@ -35,6 +38,7 @@ signals:
 
 private:
     QWidget& mainWindow_;
+    FaultTrap& trap_;
     QPointer<frmOtherExit> window_;
 };
 

@@ -1,5 +1,7 @@
 #include "table/side_windows.h"
 
+#include "platform/fault_trap.h"
+
 namespace corvana {
 
 void SideWindowRegistry::Register(SideWindowId id, Finder find) {
@@ -22,13 +24,13 @@ void SideWindowRegistry::Hide(SideWindowId id) const {
         window->hide();
 }
 
-// The window may be the one whose event is being handled, so it goes once that has returned.
+// The window may be the one whose event is being handled, under a wait that ran this unload.
 void SideWindowRegistry::Unload(SideWindowId id) const {
     QWidget* window = Find(id);
     if (!window)
         return;
     window->hide();
-    window->deleteLater();
+    trap_.DestroyAfterEntries(window);
 }
 
 void SideWindowRegistry::PutAway(std::span<const PutAwayStep> steps) const {

@@ -7,6 +7,8 @@
 
 namespace corvana {
 
+class FaultTrap;
+
 // The side windows of the table and the panels on its surface that the table's handlers put
 // out of sight.
 enum class SideWindowId {
@@ -46,12 +48,15 @@ class SideWindowRegistry {
 public:
     using Finder = std::function<QWidget*()>;
 
+    // Unloaded windows are destroyed through trap, once no handler runs.
+    explicit SideWindowRegistry(FaultTrap& trap) : trap_(trap) {}
+
     void Register(SideWindowId id, Finder find);
     // The window exists and is shown.
     bool IsShown(SideWindowId id) const;
     // Hides the window when it exists and is shown.
     void Hide(SideWindowId id) const;
-    // Destroys the window when it exists.
+    // Hides the window when it exists and destroys it once no handler runs any more.
     void Unload(SideWindowId id) const;
     // The steps in their order.
     void PutAway(std::span<const PutAwayStep> steps) const;
@@ -64,6 +69,7 @@ public:
 private:
     QWidget* Find(SideWindowId id) const;
 
+    FaultTrap& trap_;
     std::array<Finder, kSideWindowIds> finders_;
     std::function<void()> unloadSpeakBoxes_;
 };

@@ -1,9 +1,8 @@
 // A leave order from the lobby that arrives during the pause after a won trick: the leave owns
 // the table from then on, so the play message's handler stops where the pause left it.
 #include "protocol/message_catalogue.h"
-#include "rules/card_code.h"
-#include "rules/pai_type.h"
 #include "session/session_fixture.h"
+#include "session/trick_won_packet.h"
 
 namespace corvana {
 namespace {
@@ -11,23 +10,8 @@ namespace {
 using test::WaitUntil;
 
 constexpr quint8 kOwnMask = 4;
-constexpr quint8 kTopMask = 1;
-constexpr quint8 kTrickWon = 10;
 
-class TrickPauseLeave : public test::SessionFixture {
-protected:
-    // The top seat wins the trick with its play and the own seat leads next.
-    static GamePacket TrickWonBeforeOwnLead() {
-        return test::ServerPacket(MSG_PLAYED)
-            .Set("seat", kTopMask)
-            .Set("token", 5)
-            .Set("next", kOwnMask)
-            .Set("kind", kTrickWon)
-            .Set("count", 1)
-            .Set("paiType", pai::kSingle)
-            .Set("card", MakeCardCode(15, kSpades, 90));
-    }
-};
+using TrickPauseLeave = test::SessionFixture;
 
 TEST_F(TrickPauseLeave, LeavesTheTableClosedWithNoOwnTurnAndNothingSentAfterTheLeave) {
     SitDown();
@@ -36,7 +20,7 @@ TEST_F(TrickPauseLeave, LeavesTheTableClosedWithNoOwnTurnAndNothingSentAfterTheL
         pauseStart = clock.NowMs();
         FromLobby(WM_LOBBY_IDLE);
     });
-    server.Append(test::SendStep{TrickWonBeforeOwnLead()});
+    server.Append(test::SendStep{test::TrickWonBeforeOwnLead()});
     ASSERT_TRUE(TickUntil([&] { return !waits.HookPending(); })) << "the pause never came";
     Tick(100); // long past the pause and any clock a handler might have started
 
