@@ -136,14 +136,15 @@ void MatchPanelControls::ImgShowMatch_MouseDown() {
     if (MatchOpenTick > 0)
         return;
     MatchOpenTick = StampOf(clock_);
+    // Also when the trap catches a fault below: the button must not stay dead.
+    const auto done = qScopeGuard([this] { MatchOpenTick = 0; });
     if (!p_.Pic_matchDetail.isHidden()) {
         p_.Pic_matchDetail.hide();
-    } else {
-        p_.Pic_sortDetail.hide();
-        ShowListPage(TagNumber(p_.Pic_matchDetail.Tag()));
-        ZoomOpen(p_.Pic_matchDetail, matchBackground_, p_.ImgShowMatch);
+        return;
     }
-    MatchOpenTick = 0;
+    p_.Pic_sortDetail.hide();
+    ShowListPage(TagNumber(p_.Pic_matchDetail.Tag()));
+    ZoomOpen(p_.Pic_matchDetail, matchBackground_, p_.ImgShowMatch);
 }
 
 MatchRun* MatchPanelControls::RankingRun() {

@@ -1,8 +1,10 @@
 // The match list's page on the real panels: binding a new run list, the rows of a page, the
 // paging controls, the countdown texts and the row card of a previous match.
 #include "match_list_fixture.h"
+#include "support/captured_log.h"
 #include "tournament/match_show_list.h"
 
+#include <QTest>
 #include <algorithm>
 
 namespace corvana::test {
@@ -63,6 +65,22 @@ TEST_F(MatchListPageTest, PagingAndRowClicksReachTheListPageAndTheCard) {
     c.ImgUppage_Click(0);
     EXPECT_EQ(p.Pic_matchDetail.Tag(), QStringLiteral("1"));
     EXPECT_EQ(p.LblShowInfo[0].Caption(), QStringLiteral("01:00:00"));
+}
+
+// A fault inside the list button's handler ends that press only: the next press opens the list.
+TEST_F(MatchListPageTest, TheListButtonWorksAgainAfterAFaultInItsHandler) {
+    AddRuns(1);
+    ASSERT_TRUE(table.app.match.steps.showFirstListPage());
+    t.CurMatchShow[1].MatchIndex = 9; // bound past the definitions
+    CapturedLog log;
+    QTest::mouseClick(&p.ImgShowMatch, Qt::LeftButton);
+    ASSERT_TRUE(log.Holds(QStringLiteral("match panel button stopped")));
+    EXPECT_TRUE(p.Pic_matchDetail.isHidden());
+
+    t.CurMatchShow[1].MatchIndex = 1;
+    QTest::mouseClick(&p.ImgShowMatch, Qt::LeftButton);
+    EXPECT_FALSE(p.Pic_matchDetail.isHidden());
+    EXPECT_EQ(p.LblMathStart[0].Caption(), QStringLiteral("01:00:00"));
 }
 
 TEST_F(MatchListPageTest, ARunWithoutDefinitionLeavesThePageUntouched) {
