@@ -30,6 +30,14 @@ qint64 ManualTimerDriver::MsUntilTick(const VbTimer& timer) const {
     return entry ? entry->due - clock_.NowMs() : -1;
 }
 
+std::vector<VbTimer*> ManualTimerDriver::ArmedTimers() const {
+    std::vector<VbTimer*> armed;
+    armed.reserve(entries_.size());
+    for (const Entry& entry : entries_)
+        armed.push_back(entry.timer);
+    return armed;
+}
+
 void ManualTimerDriver::Advance(qint64 ms) {
     const qint64 target = clock_.NowMs() + ms;
     for (;;) {

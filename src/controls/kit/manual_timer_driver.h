@@ -22,6 +22,8 @@ public:
     bool IsArmed(const VbTimer& timer) const;
     // Milliseconds until the timer's next tick; -1 when it is not armed.
     qint64 MsUntilTick(const VbTimer& timer) const;
+    // Every timer armed now, whoever made it.
+    std::vector<VbTimer*> ArmedTimers() const;
 
 private:
     struct Entry {

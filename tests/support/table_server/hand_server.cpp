@@ -93,6 +93,13 @@ void HandServer::Handle(const GamePacket& packet) {
         Reconnect(packet);
         return;
     }
+    // A client that left comes back with a login of its own: it sits down at a new table.
+    if (game_ && game_->ClientLeft() && MessageType(packet) == MSG_LOGIN) {
+        game_.reset();
+        runs_.reset();
+        play_.reset();
+        outbox_.clear();
+    }
     if (game_) {
         if (options_.prizes && MessageType(packet) == MSG_PRIZE_POOL_REQUEST) {
             Queue({prizes_.Jackpot()});
@@ -187,6 +194,7 @@ void HandServer::Handle(const GamePacket& packet) {
     for (const GamePacket& dealt : game_->Start())
         opening.push_back(dealt);
     Queue(std::move(opening));
+    emit ClientLoggedIn();
 }
 
 void HandServer::DealAfterShuffle(std::vector<GamePacket> dealt) {

@@ -60,7 +60,8 @@ struct HandServerOptions {
 // A game server on the loopback interface that plays hands with the client that connects:
 // it accepts the login, seats the client and three computer players, and then lets a HandGame
 // deal, call and play, judging every packet the client sends. The next hand is dealt when the
-// client says it is ready, until the hands of the options are played.
+// client says it is ready, until the hands of the options are played. A client that left may
+// log in again and sits down at a new table.
 class HandServer : public QObject {
     Q_OBJECT
 
@@ -96,6 +97,8 @@ signals:
     // hand: the hands dealt so far; the ready message may arrive before the server has sent the
     // last of what follows that hand's settlement.
     void ClientReady(int hand);
+    // The client's login was accepted: the first, or a new one after it left the table.
+    void ClientLoggedIn();
     // The client sent its leave message.
     void ClientLeft();
     // A chat message of the client of kind (byte 9) was taken.
