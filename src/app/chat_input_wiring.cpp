@@ -25,6 +25,7 @@ void WireChatInput(ClientAssembly& app) {
     app.trap.Connect(
         &form.imgLocation.Mouse(), &MouseEvents::MouseMove, &form,
         [&form] { imgLocation_MouseMove(form); }, "room strip hover");
+    app.resets.Add("chat box", ResetWhen::LeaveAndLogin, [&form] { form.Chat.clear(); });
 }
 
 } // namespace corvana

@@ -36,7 +36,7 @@ void WireChat(ClientAssembly& app) {
         MessageHandler::Chat,
         [receiver = ChatReceiver{app.state, form, talk, app.speakBoxes, app.phraseBook, app.sound}](
             const GamePacket& Msg) { MsgDecode_19(receiver, Msg); });
-    app.leave.Steps().clearChatHistory = [&talk] { talk.Text1.clear(); };
+    app.resets.Add("chat history", ResetWhen::LeaveAndLogin, [&talk] { talk.Text1.clear(); });
 }
 
 } // namespace corvana
