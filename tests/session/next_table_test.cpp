@@ -1,8 +1,11 @@
 // What one table leaves on show or pending must not reach the next: the tournament's buttons,
-// panels and second tick, whether the session ended by a leave or the lobby asked for a new login
-// while still seated.
+// panels and second tick, the seat emoticons, the chat button's blink and the whisper target,
+// whether the session ended by a leave or the lobby asked for a new login while still seated.
+#include "chat/forms/frm_biaoqing.h"
 #include "protocol/message_catalogue.h"
 #include "session/session_fixture.h"
+#include "support/table_fixture.h"
+#include "support/table_server/seat_chat.h"
 #include "tournament/time_texts.h"
 
 #include <functional>
@@ -175,6 +178,52 @@ TEST_F(NextTableTest, ALeaveDuringTheRankingsZoomLeavesNoPieceOfIt) {
     EXPECT_TRUE(p.Pic_sortDetail.isHidden());
     EXPECT_TRUE(p.Pic_matchDetail.isHidden());
     EXPECT_TRUE(p.ImgShowSort.isHidden());
+}
+
+// A seat's emoticon and a line that sets the chat button blinking, the button caught on its lit
+// picture by the leave.
+TEST_F(NextTableTest, SeatEmoticonsAndTheChatButtonsBlinkEndWithTheTable) {
+    SitDown();
+    std::mt19937 random(7);
+    dispatcher.MsgDecode(test::ComputerChat(0, test::ChatKind::Emoticon, 0, random));
+    dispatcher.MsgDecode(test::ComputerChat(0, test::ChatKind::Typed, 0, random));
+    const auto chatButton = [&] { return test::ImageOf(form.AnNiu[1].Picture()); };
+    const QImage normal = test::ResourceImage(state.pictures.AnNiuPicId[2]);
+    const QImage lit = test::ResourceImage(state.pictures.AnNiuPicId[3]);
+    ASSERT_TRUE(TickUntil([&] { return chatButton() == lit; }));
+    const auto emoticonsShown = [&] {
+        int shown = 0;
+        for (const ucAniGIF* spot : form.ucAni_BBQS)
+            shown += spot->isHidden() ? 0 : 1;
+        return shown;
+    };
+    ASSERT_EQ(emoticonsShown(), 1);
+
+    FromLobby(WM_LOBBY_IDLE);
+    LogInAtTheNextTable();
+    Tick(100);
+    EXPECT_EQ(emoticonsShown(), 0);
+    EXPECT_TRUE(chatButton() == normal);
+}
+
+// A whisper started at the first table: the first emoticon at the next goes to everybody.
+TEST_F(NextTableTest, TheFirstEmoticonAtTheNextTableHasNoWhisperTarget) {
+    SitDown();
+    state.seats[1].SeatMask = 8;
+    state.seats[1].UserName = QStringLiteral("bob");
+    state.seating.Detail[1].username = QStringLiteral("bob");
+    QTest::mouseClick(&form.Tou[1], Qt::LeftButton, {}, form.Tou[1].rect().center());
+    ASSERT_EQ(state.chat.WhisperSeat, 8);
+
+    FromLobby(WM_LOBBY_IDLE);
+    LogInAtTheNextTable();
+    QTest::mouseClick(&form.imgword1, Qt::LeftButton, {}, form.imgword1.rect().center());
+    ucAniGIF& first = *app.emoticons.Picker().ucAni_DBQ[0];
+    QTest::mouseClick(&first, Qt::LeftButton, {}, first.rect().center());
+    ASSERT_TRUE(TickUntil([&] { return !ReceivedOfType(MSG_CHAT).empty(); }));
+    const GamePacket emoticon = ReceivedOfType(MSG_CHAT).front();
+    EXPECT_EQ(emoticon[6], kNextOwnMask);
+    EXPECT_EQ(emoticon[10], 0);
 }
 
 } // namespace
