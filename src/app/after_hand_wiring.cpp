@@ -22,7 +22,7 @@ void WireAfterHand(ClientAssembly& app) {
     app.noticeSteps.ownPrize = [&prize](double ownPrize, const QString& jade) {
         ApplyPrizeNotice(prize, ownPrize, jade);
     };
-    app.leave.Steps().initJadeTask = [&prize] { initJadeTask(prize); };
+    app.resets.Add("jade award", ResetWhen::LeaveAndLogin, [&prize] { initJadeTask(prize); });
 }
 
 } // namespace corvana

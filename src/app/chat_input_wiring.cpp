@@ -2,6 +2,7 @@
 #include "app/feature_wiring.h"
 #include "chat/chat_strip.h"
 #include "chat/key_press_events.h"
+#include "chat/whisper.h"
 
 namespace corvana {
 
@@ -25,6 +26,12 @@ void WireChatInput(ClientAssembly& app) {
     app.trap.Connect(
         &form.imgLocation.Mouse(), &MouseEvents::MouseMove, &form,
         [&form] { imgLocation_MouseMove(form); }, "room strip hover");
+    // The whisper's target is a seat of the table left: the next table's first line or emoticon
+    // would go to whoever sits there.
+    app.resets.Add("chat box", ResetWhen::LeaveAndLogin, [&form, &chat = app.state.chat] {
+        ForgetWhisper(chat);
+        form.Chat.clear();
+    });
 }
 
 } // namespace corvana

@@ -4,6 +4,8 @@
 #include "chat/key_combo.h"
 #include "chat/sys_messages.h"
 #include "controls/kit/key_events.h"
+#include "state/chat_button.h"
+#include "table/table_pictures.h"
 
 namespace corvana {
 
@@ -36,7 +38,16 @@ void WireChat(ClientAssembly& app) {
         MessageHandler::Chat,
         [receiver = ChatReceiver{app.state, form, talk, app.speakBoxes, app.phraseBook, app.sound}](
             const GamePacket& Msg) { MsgDecode_19(receiver, Msg); });
-    app.leave.Steps().clearChatHistory = [&talk] { talk.Text1.clear(); };
+    app.resets.Add("chat history", ResetWhen::LeaveAndLogin, [&talk] { talk.Text1.clear(); });
+    // A blink stopped halfway would leave the button on its lit picture.
+    app.resets.Add("chat button blink", ResetWhen::LeaveAndLogin, [&form, &state = app.state] {
+        state.chat.ChatBlink = false;
+        state.chat.ChatBlinkSteps = 0;
+        state.pump.ChatBlinkTicks = 0;
+        if (form.AnNiu.Exists(kChatButton))
+            LoadGifEntry(form.AnNiu[kChatButton],
+                         state.pictures.AnNiuPicId[kChatButtonNormalPicture]);
+    });
 }
 
 } // namespace corvana

@@ -121,6 +121,8 @@ public:
     Socks5Connector proxy;
     Dispatcher dispatcher;
     Pump pump;
+    // Every feature adds its reset here in its wiring; the leave and the login run them.
+    SessionResets resets;
     TableLeave leave;
     LobbyRequests lobbyRequests;
     Reconnection reconnection;

@@ -1,5 +1,6 @@
 #include "app/client_assembly.h"
 #include "app/feature_wiring.h"
+#include "chat/seat_emoticon.h"
 #include "chat/sys_messages.h"
 
 namespace corvana {
@@ -20,6 +21,12 @@ void WireEmoticons(ClientAssembly& app) {
     app.trap.Connect(
         &form.imgword1.Mouse(), &MouseEvents::MouseMove, &form,
         [&picker] { picker.imgword1_MouseMove(); }, "emoticon button hover");
+    // The leave stops the pump's clearing of the spots, so the reset clears them itself.
+    app.resets.Add("seat emoticons", ResetWhen::LeaveAndLogin, [&form, &state = app.state] {
+        ClearSeatEmoticons(form);
+        state.chat.EmoticonShowing = false;
+        state.pump.EmoticonTicks = 0;
+    });
 }
 
 } // namespace corvana

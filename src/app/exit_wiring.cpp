@@ -7,7 +7,9 @@ void WireExit(ClientAssembly& app) {
     ExitConfirmation& exit = app.exitConfirmation;
     SideWindowRegistry& windows = app.table.sideWindows;
     windows.Register(SideWindowId::frmExit, [&exit] { return exit.WindowIfCreated(); });
-    app.leave.Steps().unloadExitWindow = [&exit] { exit.Unload(); };
+    // Not at the login: the login reply is handled inside the confirmation's own pauses, where
+    // unloading the window would free it under the click that is still running.
+    app.resets.Add("exit confirmation", ResetWhen::LeaveOnly, [&exit] { exit.Unload(); });
 
     OtherExitNotice& notice = app.otherExit;
     OtherExitChoices& choices = app.otherExitChoices;

@@ -67,7 +67,8 @@ void WirePrize(ClientAssembly& app) {
                     [&form]() -> QWidget* { return &form.Pic_prizesort; });
 
     ClientState& state = app.state;
-    app.leave.Steps().initPrizeUI = [&form, &state] { initPrizeUI(form, state); };
+    app.resets.Add("prize bar", ResetWhen::LeaveAndLogin,
+                   [&form, &state] { initPrizeUI(form, state); });
     PumpSteps& steps = app.pump.Steps();
     steps.ShowPrizePool = [&prize] { ShowPrizePool(prize); };
     steps.RollMyPrize = [&prize] { RollMyPrize(prize); };

@@ -43,19 +43,16 @@ void WirePurchase(ClientAssembly& app) {
         &form.Pic_buy.Mouse(), &MouseEvents::MouseMove, &form,
         [&purchase] { purchase.Pic_buy_MouseMove(); }, "purchase panel hover");
 
-    // The table surface and the leave's prize layout already run other features' steps.
+    // The table surface already runs other features' steps.
     SurfaceHoverHooks& hooks = app.table.hoverHooks;
     hooks.stakeAndBuyCloseButtons = [before = hooks.stakeAndBuyCloseButtons, &purchase] {
         if (before)
             before();
         purchase.ResetCloseButton();
     };
-    LeaveSteps& leave = app.leave.Steps();
-    leave.initPrizeUI = [before = leave.initPrizeUI, &purchase] {
-        if (before)
-            before();
-        purchase.LayPurchasePanel();
-    };
+    // Shows the same totals whether the prize bar's reset, which may open the panel, ran first.
+    app.resets.Add("purchase panel", ResetWhen::LeaveAndLogin,
+                   [&purchase] { purchase.LayPurchasePanel(); });
 }
 
 } // namespace corvana

@@ -16,10 +16,10 @@ void WireRecords(ClientAssembly& app) {
     app.state.shop.UserStakeFile = app.paths.dataFile(QStringLiteral("userinfo.ini"));
     // A sheet still due from the table left does not show at the next.
     PrizeState& prize = app.state.prize;
-    app.leave.Steps().clearScoreWindows = [&records, &prize] {
+    app.resets.Add("score windows", ResetWhen::LeaveAndLogin, [&records, &prize] {
         records.Reset();
         prize.ScoreDue = false;
-    };
+    });
 }
 
 } // namespace corvana

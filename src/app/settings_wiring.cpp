@@ -9,7 +9,9 @@ void WireSettings(ClientAssembly& app) {
     SideWindowRegistry& windows = app.table.sideWindows;
     windows.Register(SideWindowId::VosSet, [&settings] { return settings.WindowIfCreated(); });
     windows.Register(SideWindowId::rule, [&rules] { return rules.WindowIfCreated(); });
-    app.leave.Steps().hideRules = [&rules] { rules.Hide(); };
+    // Not at the login: the rules belong to no table, and a player may open them while the login
+    // is pending.
+    app.resets.Add("rules window", ResetWhen::LeaveOnly, [&rules] { rules.Hide(); });
 
     // The title strip hides the settings last when minimising and when a drag starts, and
     // brings the rules back over the table after a drag.

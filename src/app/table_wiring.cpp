@@ -1,5 +1,7 @@
 #include "app/client_assembly.h"
 #include "app/feature_wiring.h"
+#include "chat/seat_emoticon.h"
+#include "state/chat_button.h"
 #include "table/table_animations.h"
 #include "table/table_pictures.h"
 
@@ -15,14 +17,9 @@ void WireTable(ClientAssembly& app) {
     MainForm& form = app.form;
     PumpSteps& steps = app.pump.Steps();
     steps.showChatButtonPicture = [&form, &state = app.state](int entry) {
-        LoadGifEntry(form.AnNiu[1], state.pictures.AnNiuPicId[entry]);
+        LoadGifEntry(form.AnNiu[kChatButton], state.pictures.AnNiuPicId[entry]);
     };
-    steps.clearEmoticons = [&form] {
-        for (ucAniGIF* emoticon : form.ucAni_BBQS) {
-            emoticon->setAnimatedGIF({});
-            emoticon->hide();
-        }
-    };
+    steps.clearEmoticons = [&form] { ClearSeatEmoticons(form); };
     steps.minimiseMainWindow = [&form] { form.showMinimized(); };
     app.trap.Connect(&form.Timer_ani, &VbTimer::Timer, &form,
                      [&form, &table = app.state.table] { Timer_ani_Timer(form, table); });

@@ -61,6 +61,12 @@ void WireTournament(ClientAssembly& app) {
     app.trap.Connect(
         &app.matchDownload, &MatchConfigDownload::Finished, &app.matchDownload,
         [&ctx](bool stored) { MatchConfigDownloaded(ctx, stored); }, "configuration read");
+    // The runs, the server's clock and the controls that show them belong to one table: without
+    // them the second tick sends nothing, and the next server sends its own after the login.
+    app.resets.Add("tournament", ResetWhen::LeaveAndLogin, [&app] {
+        initMatchData(app.state);
+        ClearMatchControls(app.matchPanels, app.state.table);
+    });
 }
 
 void WireMatchListPage(ClientAssembly& app) {

@@ -70,9 +70,7 @@ void ChatInput::Chat_Change() {
     removalArmed_ = false;
     ChatState& chat = state_.chat;
     const QString left = RemoveWhisperPrefix(savedText_, chat.WhisperPrefix);
-    chat.WhisperPrefix.clear();
-    chat.ChatDraft.clear();
-    chat.WhisperSeat = 0;
+    ForgetWhisper(chat);
     Chat_.setText(left);
     Chat_.setCursorPosition(static_cast<int>(left.size()));
 }

@@ -25,4 +25,11 @@ bool ShowSeatEmoticon(MainForm& form, ClientState& state, int seat, int number) 
     return true;
 }
 
+void ClearSeatEmoticons(MainForm& form) {
+    for (ucAniGIF* spot : form.ucAni_BBQS) {
+        spot->setAnimatedGIF({});
+        spot->hide();
+    }
+}
+
 } // namespace corvana

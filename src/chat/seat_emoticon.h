@@ -11,4 +11,7 @@ class MainForm;
 // is a HandlerFault. A picture that cannot be read leaves the spot empty.
 bool ShowSeatEmoticon(MainForm& form, ClientState& state, int seat, int number);
 
+// Empties and hides the emoticon spot of every seat.
+void ClearSeatEmoticons(MainForm& form);
+
 } // namespace corvana

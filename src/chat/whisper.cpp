@@ -34,4 +34,10 @@ void Tou_Click(ClientState& state, KitTextBox& Chat, int index) {
     Chat.setFocus();
 }
 
+void ForgetWhisper(ChatState& chat) {
+    chat.WhisperPrefix.clear();
+    chat.ChatDraft.clear();
+    chat.WhisperSeat = 0;
+}
+
 } // namespace corvana

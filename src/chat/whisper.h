@@ -4,6 +4,7 @@
 
 namespace corvana {
 
+struct ChatState;
 struct ClientState;
 class KitTextBox;
 
@@ -19,5 +20,8 @@ QString RemoveWhisperPrefix(const QString& text, const QString& prefix);
 // prefix is taken out of the text, the new one goes in front, the caret to the end and the
 // focus to the chat box.
 void Tou_Click(ClientState& state, KitTextBox& Chat, int index);
+
+// No whisper in progress: no prefix, no target seat, no draft behind the prefix.
+void ForgetWhisper(ChatState& chat);
 
 } // namespace corvana

@@ -10,6 +10,7 @@
 #include "protocol/message_catalogue.h"
 #include "protocol/send_msg.h"
 #include "protocol/session_messages.h"
+#include "state/chat_button.h"
 #include "state/client_state.h"
 
 namespace corvana {
@@ -21,8 +22,6 @@ constexpr int kReloginEvery = 4;
 constexpr int kChatBlinkEvery = 8;
 constexpr int kLinkCheckEvery = 2;
 constexpr int kEmoticonTicks = 60;
-constexpr int kChatButtonNormal = 2;
-constexpr int kChatButtonLit = 3;
 
 void RunWhile(bool flag, const std::function<void()>& step) {
     if (flag)
@@ -169,12 +168,12 @@ void Pump::ChatBlinkStep() {
     if (pump.ChatBlinkTicks >= kChatBlinkEvery && chat.ChatBlink) {
         if (chat.ChatBlinkSteps > 0) {
             if (steps_.showChatButtonPicture)
-                steps_.showChatButtonPicture(chat.ChatBlinkSteps % 2 == 1 ? kChatButtonNormal
-                                                                          : kChatButtonLit);
+                steps_.showChatButtonPicture(chat.ChatBlinkSteps % 2 == 1 ? kChatButtonNormalPicture
+                                                                          : kChatButtonLitPicture);
             --chat.ChatBlinkSteps;
         } else {
             if (steps_.showChatButtonPicture)
-                steps_.showChatButtonPicture(kChatButtonNormal);
+                steps_.showChatButtonPicture(kChatButtonNormalPicture);
             chat.ChatBlink = false;
             pump.ChatBlinkTicks = 0;
         }

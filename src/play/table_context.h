@@ -1,6 +1,7 @@
 #pragma once
 
 #include "play/table_places.h"
+#include "table/session_resets.h"
 #include "table/side_windows.h"
 
 #include <functional>
@@ -25,7 +26,8 @@ struct SurfaceHoverHooks {
 };
 
 // What the table handlers work on: the shared state, the table window, the notice window, the
-// lobby, the sound output and the waits. The composition root builds one; tests build theirs.
+// lobby, the sound output, the waits and the features' session resets. The composition root
+// builds one.
 struct TableContext {
     ClientState& state;
     MainForm& form;
@@ -33,8 +35,9 @@ struct TableContext {
     LobbyLink& lobby;
     SoundPlayer& sound;
     WaitService& waits;
-    ChuPai* chuPai = nullptr;       // the illegal-play notice, when the program has one
-    SideWindowRegistry sideWindows; // the side windows the program has, by name
+    const SessionResets& resets;
+    ChuPai* chuPai = nullptr;         // the illegal-play notice, when the program has one
+    SideWindowRegistry sideWindows;   // the side windows the program has, by name
     SurfaceHoverHooks hoverHooks{};
 };
 

@@ -8,7 +8,6 @@
 #include "state/client_state.h"
 #include "table/advert_panes.h"
 #include "table/main_form.h"
-#include "tournament/match_reset.h"
 
 #include <QUrl>
 
@@ -27,10 +26,10 @@ void SetTickerLine(MainForm& form, int line, const QString& text) {
 void Accept(TableContext& ctx, const LoginReplyMessage& reply) {
     ClientState& state = ctx.state;
     MainForm& form = ctx.form;
+    // Whatever the last session left, by whichever way it ended, goes before this one starts.
+    ctx.resets.RunAtLogin();
     state.session.SessionReady = true;
     state.seating.TimeoutLimit = 2;
-    // A new login starts the tournaments over: the server sends their configuration again.
-    initMatchData(state);
     ctx.lobby.PostToLobby(WM_LOBBY_QUERY);
     form.Sysmsg[0].clear();
     form.Sysmsg[1].clear();

@@ -2,12 +2,12 @@
 
 #include "controls/pictures/picture_resources.h"
 #include "net/game_connection.h"
-#include "platform/run_if.h"
 #include "platform/waits.h"
 #include "protocol/player_detail.h"
 #include "protocol/seating_messages.h"
 #include "state/client_state.h"
 #include "table/main_form.h"
+#include "table/session_resets.h"
 #include "table/table_pictures.h"
 
 namespace corvana {
@@ -24,8 +24,8 @@ void ForEachLoaded(const ControlArray<Control>& controls, Action action) {
 } // namespace
 
 TableLeave::TableLeave(ClientState& state, GameConnection& connection, MainForm& form,
-                       WaitService& waits)
-    : state_(state), connection_(connection), form_(form), waits_(waits) {}
+                       WaitService& waits, const SessionResets& resets)
+    : state_(state), connection_(connection), form_(form), waits_(waits), resets_(resets) {}
 
 bool TableLeave::SendLeave() {
     const GamePacket leave = BuildLeavePacket(state_.seats[0].SeatMask);
@@ -67,10 +67,8 @@ void TableLeave::ResetSession() {
         return;
     ClearSeats();
     state_.table.VipAnimOn = false;
-    RunIf(steps_.clearScoreWindows);
     ForEachLoaded(form_.OK, [](ImageControl& mark) { mark.setVisible(false); });
     ForEachLoaded(form_.Speak, [](ImageControl& speech) { speech.setVisible(false); });
-    RunIf(steps_.clearChatHistory);
 
     // Whatever the rings held belongs to the old connection.
     state_.net.recvRing.RecvReadPos = 0;
@@ -84,11 +82,8 @@ void TableLeave::ResetSession() {
     state_.shop.g_can_buy_flg = false;
     state_.shop.g_buy_smoke_num = 0;
 
-    RunIf(steps_.hideRules);
-    form_.Chat.clear();
     form_.setWindowState(form_.windowState() | Qt::WindowMinimized);
     state_.table.BossKeyDown = false;
-    RunIf(steps_.unloadExitWindow);
     state_.session.FirstStart = true;
 
     if (form_.AnNiu.Exists(kStartButton)) {
@@ -96,11 +91,10 @@ void TableLeave::ResetSession() {
         LoadGifEntry(start, state_.pictures.AnNiuPicId[kStartButtonPicture]);
         start.setEnabled(true);
     }
-    RunIf(steps_.hideTournamentControls);
-    RunIf(steps_.initPrizeUI);
     form_.lbl_matchtime.setCaption(QString());
     form_.lbl_matchtime.setVisible(false);
-    RunIf(steps_.initJadeTask);
+    // Last: the features' resets find the connection closed and the seats empty.
+    resets_.RunAtLeave();
 }
 
 void TableLeave::StopPumpTasks() {
@@ -115,7 +109,6 @@ void TableLeave::StopPumpTasks() {
     state_.chat.EmoticonShowing = false;
     state_.pump.EmoticonTicks = 0;
     state_.chat.DBQ_click_time = 0;
-    RunIf(steps_.clearDoubleClickStamp);
 }
 
 // Lets written bytes (a leave message) reach the server, but never waits for ever on a peer

@@ -23,10 +23,12 @@ void ApplyPrizeNotice(PrizeContext& table, double ownPrize, const QString& jadeT
     prize.JadeNumText = jadeText;
     if (LeadingNumber(jadeText) > 0)
         ShowJadeNum(table);
-    if (prize.NewMyPrize > 0) {
-        prize.MyPrizeDue = true;
+    // The server sends this notice after every hand, so each one decides: one without an own
+    // prize also drops a prize that a notice arriving after its hand's end left due, which the
+    // next hand would otherwise roll as a banner of "0".
+    prize.MyPrizeDue = prize.NewMyPrize > 0;
+    if (prize.MyPrizeDue)
         return;
-    }
     // Without an own prize the jackpot's roll ends; the bar shows the value it was rolling to,
     // not the digits it had reached.
     if (prize.PoolRolling) {

@@ -329,7 +329,7 @@ TEST_F(ItemPurchaseTest, ButtonsShowTheirHoverLooksUntilThePointerLeaves) {
     expectNormal(looks[4]);
 
     hoverAll();
-    table.app.leave.Steps().initPrizeUI();
+    table.app.resets.RunAtLeave();
     for (const Look& look : looks)
         expectNormal(look);
     EXPECT_TRUE(form.Pic_buy.isHidden());
@@ -355,7 +355,7 @@ TEST_F(ItemPurchaseTest, APanelTheLeaveOpensShowsItsTotals) {
              purchase.LayPurchasePanel();
              initPrizeUI(form, table.state);
          }},
-        {"the leave's step", [&] { table.app.leave.Steps().initPrizeUI(); }},
+        {"the session resets", [&] { table.app.resets.RunAtLeave(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

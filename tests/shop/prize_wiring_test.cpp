@@ -109,6 +109,27 @@ TEST_F(PrizeWiring, AnAwardNoticeShowsTheJadeThenRollsTheOwnPrizeOnTheBanner) {
     EXPECT_FALSE(table.state.prize.MyPrizeRolling);
 }
 
+// The server sends the own-prize notice after every hand. One that comes after its hand's
+// sequence has ended is not left due for the next hand, whose notice without an own prize would
+// otherwise roll a banner of "0" before the sheet.
+TEST_F(PrizeWiring, ALateOwnPrizeRollsNoBannerAtTheNextHand) {
+    const auto notice = [&](const char* text) {
+        table.Receive(ServerPacket(MSG_SERVER_NOTICE)
+                          .Set("mode", kNoticeOwnPrize)
+                          .Set("awardText", QString::fromLatin1(text)));
+    };
+    notice("1;2345;0;0");
+    Tick(1000);
+    // The next hand's settlement and its notice.
+    table.state.prize.ScoreDue = true;
+    table.state.settle.ScoreDueTime = table.clock.NowMs();
+    notice("1;0;0;0");
+    Tick(3000);
+    EXPECT_FALSE(table.state.prize.MyPrizeDue);
+    EXPECT_TRUE(table.form.APNG_prize.isHidden());
+    EXPECT_FALSE(table.state.prize.ScoreDue); // the sheet came without waiting for a roll
+}
+
 TEST_F(PrizeWiring, TheRechargeButtonsOpenTheirPaymentPagesOnceAClick) {
     PictureBox& panel = table.form.Pic_buy;
     panel.show();

@@ -333,4 +333,17 @@ void initMatchUI(MatchPanels& panels, const TableState& table) {
     PlaceMarquee(panels.moveWord1, table);
 }
 
+void ClearMatchControls(MatchPanels& panels, const TableState& table) {
+    PlaceTableControls(panels, table);
+    for (QWidget* button :
+         std::initializer_list<QWidget*>{&panels.ImgShowMatch, &panels.ImgShowSort}) {
+        button->hide();
+        button->setEnabled(false);
+    }
+    panels.Pic_matchDetail.hide();
+    panels.Pic_sortDetail.hide();
+    if (panels.ImgMatch.Count() > 1)
+        ResetPanels(panels);
+}
+
 } // namespace corvana
