@@ -23,6 +23,7 @@ void WireAfterHand(ClientAssembly& app) {
         ApplyPrizeNotice(prize, ownPrize, jade);
     };
     app.leave.Steps().initJadeTask = [&prize] { initJadeTask(prize); };
+    app.startup.initJadeTask = [&prize] { initJadeTask(prize); };
 }
 
 } // namespace corvana

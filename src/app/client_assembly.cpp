@@ -3,9 +3,6 @@
 #include "app/feature_wiring.h"
 #include "controls/web/program_web_pane.h"
 #include "settings/rules_text.h"
-#include "shop/jade_award.h"
-#include "shop/prize_bar.h"
-#include "startup/form_load.h"
 
 #include <QDir>
 
@@ -82,10 +79,12 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
     WireTournament(*this);
     WireMatchListPage(*this);
     WireMatchPanelControls(*this);
+    WireTournamentStartup(*this);
     WireMatchTick(*this);
     WireMatchRoom(*this);
     WirePurchase(*this);
     WireStake(*this);
+    FailOnEmptyHooks(EmptyRequiredHooks(ConstructionHooks()), "after the client's construction");
 }
 
 ClientAssembly::~ClientAssembly() = default;
@@ -93,12 +92,7 @@ ClientAssembly::~ClientAssembly() = default;
 void ClientAssembly::Start(const QString& commandLine, QSize screenPixels) {
     StartupServices services{instance,   boxes, lobby,  trap,  sound,
                              connection, proxy, random, paths, screenPixels};
-    StartupSteps steps;
-    steps.initPrizeUI = [this] { initPrizeUI(form, state); };
-    steps.loadGoodsWindow = [this] { goods.Form_Load(); };
-    steps.initJadeTask = [this] { initJadeTask(prize); };
-    WireTournamentStartup(*this, steps);
-    Form_Load(form, state, services, steps, commandLine);
+    Form_Load(form, state, services, startup, commandLine);
     WireLaidOutControls();
 }
 
@@ -106,6 +100,15 @@ void ClientAssembly::WireLaidOutControls() {
     WireLaidOutPlay(*this);
     WireLaidOutToolbar(*this);
     WireLaidOutAvatars(*this);
+    FailOnEmptyHooks(EmptyRequiredHooks(LaidOutHooks()), "once the layout's controls are wired");
+}
+
+std::vector<const HookGroup*> ClientAssembly::ConstructionHooks() const {
+    return {&pump.Steps(), &startup, &table.hoverHooks};
+}
+
+std::vector<const HookGroup*> ClientAssembly::LaidOutHooks() const {
+    return {};
 }
 
 } // namespace corvana

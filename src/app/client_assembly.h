@@ -46,6 +46,7 @@
 #include "shop/stake_box.h"
 #include "shop/web_pages.h"
 #include "startup/form_events.h"
+#include "startup/form_load.h"
 #include "state/client_state.h"
 #include "table/chu_pai.h"
 #include "table/main_form.h"
@@ -62,6 +63,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <vector>
 
 namespace corvana {
 
@@ -99,6 +101,11 @@ public:
     // Wires the card, button and toolbar elements the layout loads; start-up calls it, tests
     // that lay the window out themselves call it once they have.
     void WireLaidOutControls();
+
+    // The hook groups whose required hooks are all filled once the assembly is built, and those
+    // filled only by WireLaidOutControls. Each check fails loudly, naming every empty hook.
+    std::vector<const HookGroup*> ConstructionHooks() const;
+    std::vector<const HookGroup*> LaidOutHooks() const;
 
 private:
     // Owners of the program's own parts where a test did not swap one in; declared first so
@@ -164,6 +171,7 @@ public:
     PurchasePanel purchasePanel;
     ItemPurchase purchase;
     StakeBox stakeBox;
+    StartupSteps startup;
 };
 
 } // namespace corvana

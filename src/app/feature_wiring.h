@@ -11,7 +11,6 @@
 namespace corvana {
 
 class ClientAssembly;
-struct StartupSteps;
 struct TableContext;
 
 // Routes the messages of kind to a table handler.
@@ -99,7 +98,7 @@ void WireMatchListPage(ClientAssembly& app);
 // refresh, closing, Esc and dragging; the ranking steps of the tournament handlers.
 void WireMatchPanelControls(ClientAssembly& app);
 // The tournament front end's start-up step: its state put back to nothing before the login.
-void WireTournamentStartup(ClientAssembly& app, StartupSteps& steps);
+void WireTournamentStartup(ClientAssembly& app);
 // The tournament's second tick in the pump.
 void WireMatchTick(ClientAssembly& app);
 // The match-table message.

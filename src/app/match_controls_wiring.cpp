@@ -131,6 +131,9 @@ void WireMatchPanelControls(ClientAssembly& app) {
         [&c] { c.ImgRefresh_MouseMove(); }, "ranking refresh hover");
     ConnectPaging(app, 0);
     ConnectPaging(app, 1);
+    SurfaceHoverHooks& surface = app.table.hoverHooks;
+    surface.matchSlideButton = [&c] { c.ResetSlideButtonFromSurface(); };
+    surface.matchPanelButtons = [&c] { c.ResetPanelButtonsFromSurface(); };
     ConnectPanel(app, p.Pic_matchDetail, c.MatchKeys());
     ConnectPanel(app, p.Pic_sortDetail, c.SortKeys());
     // The rows are built by the first initMatchUI: connected right after it.

@@ -68,6 +68,7 @@ void WirePrize(ClientAssembly& app) {
 
     ClientState& state = app.state;
     app.leave.Steps().initPrizeUI = [&form, &state] { initPrizeUI(form, state); };
+    app.startup.initPrizeUI = [&form, &state] { initPrizeUI(form, state); };
     PumpSteps& steps = app.pump.Steps();
     steps.ShowPrizePool = [&prize] { ShowPrizePool(prize); };
     steps.RollMyPrize = [&prize] { RollMyPrize(prize); };

@@ -1,6 +1,5 @@
 #include "app/client_assembly.h"
 #include "app/feature_wiring.h"
-#include "startup/form_load.h"
 #include "tournament/forms/init_match_ui.h"
 #include "tournament/forms/match_detail_card.h"
 #include "tournament/forms/match_list_page.h"
@@ -99,7 +98,8 @@ void WireMatchRoom(ClientAssembly& app) {
                          });
 }
 
-void WireTournamentStartup(ClientAssembly& app, StartupSteps& steps) {
+void WireTournamentStartup(ClientAssembly& app) {
+    StartupSteps& steps = app.startup;
     steps.initMatchData = [&state = app.state] { initMatchData(state); };
     steps.chooseMatchLayout = [&form = app.form, &match = app.state.match,
                                &t = app.state.tournament] {

@@ -1,6 +1,5 @@
 #include "button_hover.h"
 
-#include "platform/run_if.h"
 #include "play/table_context.h"
 #include "state/client_state.h"
 #include "table/main_form.h"
@@ -122,12 +121,12 @@ void Img_3_MouseMove(TableContext& ctx, int index) {
 
 void Pic1_MouseMove(TableContext& ctx) {
     const SurfaceHoverHooks& hooks = ctx.hoverHooks;
-    RunIf(hooks.stakeAndBuyCloseButtons);
-    RunIf(hooks.matchSlideButton);
+    hooks.stakeAndBuyCloseButtons();
+    hooks.matchSlideButton();
     ResetTagged(ctx.form.ImgJadeExch, kJadeExchangeNormal);
-    RunIf(hooks.matchPanelButtons);
+    hooks.matchPanelButtons();
     ResetTagged(ctx.form.ImgJadeTask, kJadeTaskNormal);
-    RunIf(hooks.prizeRankingButton);
+    hooks.prizeRankingButton();
     ResetBank(ctx);
     ResetToolbar(ctx);
     ResetActionButtons(ctx);

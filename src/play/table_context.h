@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/hooks.h"
 #include "play/table_places.h"
 #include "table/side_windows.h"
 
-#include <functional>
 
 namespace corvana {
 
@@ -17,11 +17,13 @@ class WaitService;
 
 // Hover resets on the table surface for buttons of the tournament panels and the prize bar; each
 // owner puts its own here, and the surface runs them in this order among its other resets.
-struct SurfaceHoverHooks {
-    std::function<void()> stakeAndBuyCloseButtons; // close_chipinfo, Img_buy_close_bt
-    std::function<void()> matchSlideButton;        // ImgOpenMatchBtn
-    std::function<void()> matchPanelButtons;       // ImgShowMatch, ImgShowSort, list and pages
-    std::function<void()> prizeRankingButton;      // bt_prizesort
+struct SurfaceHoverHooks : HookGroup {
+    // close_chipinfo, Img_buy_close_bt
+    Required<void()> stakeAndBuyCloseButtons{*this, "SurfaceHoverHooks::stakeAndBuyCloseButtons"};
+    Required<void()> matchSlideButton{*this, "SurfaceHoverHooks::matchSlideButton"};
+    // ImgShowMatch, ImgShowSort, list and pages
+    Required<void()> matchPanelButtons{*this, "SurfaceHoverHooks::matchPanelButtons"};
+    Required<void()> prizeRankingButton{*this, "SurfaceHoverHooks::prizeRankingButton"};
 };
 
 // What the table handlers work on: the shared state, the table window, the notice window, the

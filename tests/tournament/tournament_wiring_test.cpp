@@ -1,5 +1,4 @@
 // The assembled client's start-up step for the tournament front end.
-#include "app/feature_wiring.h"
 #include "protocol/server_notice_message.h"
 #include "startup/form_load.h"
 #include "support/table_fixture.h"
@@ -18,10 +17,7 @@ TEST(TournamentWiring, TheStartUpStepForgetsAnEarlierSessionsTournament) {
     t.ServerTime = 1700000000;
     table.state.match.G_MatchID = 42;
 
-    StartupSteps steps;
-    WireTournamentStartup(table.app, steps);
-    ASSERT_TRUE(steps.initMatchData);
-    steps.initMatchData();
+    table.app.startup.initMatchData();
 
     EXPECT_EQ(t.CurMatchNum(), 0);
     EXPECT_FALSE(t.MatchCfgLoaded);

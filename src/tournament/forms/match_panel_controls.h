@@ -48,6 +48,10 @@ public:
     void ImgRefresh_MouseMove();
     void ImgUppage_MouseMove(int index);
     void ImgDownpage_MouseMove(int index);
+    // The pointer on the table surface: the slide button, and the panels' buttons, back to their
+    // normal looks.
+    void ResetSlideButtonFromSurface();
+    void ResetPanelButtonsFromSurface();
     void Panel_KeyDown(PictureBox& panel, qint16 keyCode);
     void Panel_MouseDown(PictureBox& panel, qint16 button, double x, double y);
     void Panel_MouseMove(PictureBox& panel, qint16 button, double x, double y);
