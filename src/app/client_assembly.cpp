@@ -50,9 +50,11 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
           urlOpener),
       membership(state, form, webPages),
       exchange(state, form, webPages), prize{form, state, clock, {}, {}}, afterHand(prize),
-      matchDownload(fetch, trap), match{state, matchDownload, clock, paths.dataDir, {}, {}},
+      matchDownload(fetch, trap), match{state, matchDownload, clock, paths.dataDir, &matchView, {},
+                                        {}},
       matchPanels(form, parts.timers), matchControls(matchPanels, form.Pic1, state, clock, waits),
-      purchasePanel(form), purchase(purchasePanel, form, state), stakeBox(form, state) {
+      matchView(matchPanels, matchControls, state.tournament, state.table), purchasePanel(form),
+      purchase(purchasePanel, form, state), stakeBox(form, state) {
     table.chuPai = &chuPai;
     WireAdverts(*this, parts.webPanes ? parts.webPanes : WebPaneFactory(MakeProgramWebPane));
     WireTable(*this);
@@ -104,11 +106,14 @@ void ClientAssembly::WireLaidOutControls() {
 }
 
 std::vector<const HookGroup*> ClientAssembly::ConstructionHooks() const {
-    return {&pump.Steps(), &startup, &table.hoverHooks};
+    return {
+        &pump.Steps(),      &startup,     &purchase.steps,         &stakeBox.Steps(), &goodsSteps,
+        &goods.Steps(),     &prize.steps, &afterHand.Steps(),      &noticeSteps,      &seating,
+        &emoticons.Steps(), &nextHand,    &matchControls.listPage, &match.chat};
 }
 
 std::vector<const HookGroup*> ClientAssembly::LaidOutHooks() const {
-    return {};
+    return {&startClick};
 }
 
 } // namespace corvana

@@ -24,9 +24,12 @@
 #include "platform/lobby_wire.h"
 #include "platform/single_instance.h"
 #include "platform/waits.h"
+#include "play/start_button.h"
 #include "play/table_context.h"
+#include "play/turn_clock_view.h"
 #include "records/records_windows.h"
 #include "records/settle_message.h"
+#include "seating/seating_steps.h"
 #include "session/exit_confirmation.h"
 #include "session/leave.h"
 #include "session/lobby_requests.h"
@@ -54,6 +57,7 @@
 #include "table/title_bar.h"
 #include "tournament/forms/match_panel_controls.h"
 #include "tournament/forms/match_panels.h"
+#include "tournament/forms/match_panels_view.h"
 #include "tournament/match_config_download.h"
 #include "tournament/match_config_handler.h"
 
@@ -168,10 +172,14 @@ public:
     MatchContext match;
     MatchPanels matchPanels;
     MatchPanelControls matchControls;
+    MatchPanelsView matchView;
     PurchasePanel purchasePanel;
     ItemPurchase purchase;
     StakeBox stakeBox;
     StartupSteps startup;
+    SeatingSteps seating;
+    NextHandSteps nextHand;
+    StartClickSteps startClick;
 };
 
 } // namespace corvana

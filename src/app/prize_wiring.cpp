@@ -42,7 +42,7 @@ void WirePrizeRanking(ClientAssembly& app) {
     app.trap.Connect(
         &button.Mouse(), &MouseEvents::MouseMove, &form, [&form] { bt_prizesort_MouseMove(form); },
         "prize ranking button hover");
-    app.table.hoverHooks.prizeRankingButton = [&form] { ResetPrizeRankingButton(form); };
+    app.table.surfaceHoverResets.Add([&form] { ResetPrizeRankingButton(form); });
     app.dispatcher.Route(MessageHandler::PrizeRanking, [&form, &state](const GamePacket& Msg) {
         GetPrizeSort(form, state, Msg);
     });
@@ -67,7 +67,10 @@ void WirePrize(ClientAssembly& app) {
                     [&form]() -> QWidget* { return &form.Pic_prizesort; });
 
     ClientState& state = app.state;
-    app.leave.Steps().initPrizeUI = [&form, &state] { initPrizeUI(form, state); };
+    app.leave.Steps().initPrizeUI = [&form, &state, &prize] {
+        initPrizeUI(form, state);
+        prize.steps.leaveLayout();
+    };
     app.startup.initPrizeUI = [&form, &state] { initPrizeUI(form, state); };
     PumpSteps& steps = app.pump.Steps();
     steps.ShowPrizePool = [&prize] { ShowPrizePool(prize); };

@@ -43,19 +43,8 @@ void WirePurchase(ClientAssembly& app) {
         &form.Pic_buy.Mouse(), &MouseEvents::MouseMove, &form,
         [&purchase] { purchase.Pic_buy_MouseMove(); }, "purchase panel hover");
 
-    // The table surface and the leave's prize layout already run other features' steps.
-    SurfaceHoverHooks& hooks = app.table.hoverHooks;
-    hooks.stakeAndBuyCloseButtons = [before = hooks.stakeAndBuyCloseButtons, &purchase] {
-        if (before)
-            before();
-        purchase.ResetCloseButton();
-    };
-    LeaveSteps& leave = app.leave.Steps();
-    leave.initPrizeUI = [before = leave.initPrizeUI, &purchase] {
-        if (before)
-            before();
-        purchase.LayPurchasePanel();
-    };
+    app.table.surfaceHoverResets.Add([&purchase] { purchase.ResetCloseButton(); });
+    app.prize.steps.leaveLayout.Add([&purchase] { purchase.LayPurchasePanel(); });
 }
 
 } // namespace corvana

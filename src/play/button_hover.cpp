@@ -120,13 +120,9 @@ void Img_3_MouseMove(TableContext& ctx, int index) {
 }
 
 void Pic1_MouseMove(TableContext& ctx) {
-    const SurfaceHoverHooks& hooks = ctx.hoverHooks;
-    hooks.stakeAndBuyCloseButtons();
-    hooks.matchSlideButton();
+    ctx.surfaceHoverResets();
     ResetTagged(ctx.form.ImgJadeExch, kJadeExchangeNormal);
-    hooks.matchPanelButtons();
     ResetTagged(ctx.form.ImgJadeTask, kJadeTaskNormal);
-    hooks.prizeRankingButton();
     ResetBank(ctx);
     ResetToolbar(ctx);
     ResetActionButtons(ctx);

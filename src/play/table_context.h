@@ -4,7 +4,6 @@
 #include "play/table_places.h"
 #include "table/side_windows.h"
 
-
 namespace corvana {
 
 struct ClientState;
@@ -14,17 +13,6 @@ class LobbyLink;
 class SoundPlayer;
 class ChuPai;
 class WaitService;
-
-// Hover resets on the table surface for buttons of the tournament panels and the prize bar; each
-// owner puts its own here, and the surface runs them in this order among its other resets.
-struct SurfaceHoverHooks : HookGroup {
-    // close_chipinfo, Img_buy_close_bt
-    Required<void()> stakeAndBuyCloseButtons{*this, "SurfaceHoverHooks::stakeAndBuyCloseButtons"};
-    Required<void()> matchSlideButton{*this, "SurfaceHoverHooks::matchSlideButton"};
-    // ImgShowMatch, ImgShowSort, list and pages
-    Required<void()> matchPanelButtons{*this, "SurfaceHoverHooks::matchPanelButtons"};
-    Required<void()> prizeRankingButton{*this, "SurfaceHoverHooks::prizeRankingButton"};
-};
 
 // What the table handlers work on: the shared state, the table window, the notice window, the
 // lobby, the sound output and the waits. The composition root builds one; tests build theirs.
@@ -37,7 +25,9 @@ struct TableContext {
     WaitService& waits;
     ChuPai* chuPai = nullptr;         // the illegal-play notice, when the program has one
     SideWindowRegistry sideWindows{}; // the side windows the program has, by name
-    SurfaceHoverHooks hoverHooks{};
+    // The surface's hover resets of buttons other features own (the prize bar's panels, the
+    // tournament's buttons and panels): each owner adds its own.
+    Many<void()> surfaceHoverResets{"TableContext::surfaceHoverResets"};
 };
 
 LayoutScale ScaleOf(const ClientState& state);

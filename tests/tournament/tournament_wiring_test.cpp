@@ -35,7 +35,7 @@ TEST(TournamentWiring, TheServersMarqueeLinesScrollOnTheTable) {
                       .Set("mode", kNoticeColouredMarquee)
                       .Set("red", 255)
                       .Set("text", QStringLiteral("系统XX公告XX恭喜玩家中奖")));
-    table.app.match.steps.addMarqueeLine(QStringLiteral("下一场比赛开始接受报名"));
+    table.app.matchView.AddMarqueeLine(QStringLiteral("下一场比赛开始接受报名"));
     // The lines scroll one after another as the marquee's timer steps.
     std::vector<QString> shown;
     while (shown.size() < 3) {

@@ -147,10 +147,8 @@ void MatchPanelControls::ZoomOpen(PictureBox& panel, const QPixmap& background,
 }
 
 void MatchPanelControls::ShowListPage(int page) {
-    if (listPage.InitCurMatchShow)
-        listPage.InitCurMatchShow(page);
-    if (listPage.ShowMatchDetail)
-        listPage.ShowMatchDetail(TagNumber(p_.LblMathStart[0].Tag()));
+    listPage.InitCurMatchShow(page);
+    listPage.ShowMatchDetail(TagNumber(p_.LblMathStart[0].Tag()));
 }
 
 void MatchPanelControls::ImgShowMatch_MouseDown() {
@@ -284,7 +282,7 @@ void MatchPanelControls::LblMathStart_Click(int index) {
     if (row < 1 || row > t.CurMatchShowNum())
         return;
     const qint16 def = t.CurMatchShow[static_cast<size_t>(row)].MatchIndex;
-    if (def >= 1 && def <= t.AllMatchNum() && listPage.ShowMatchDetail)
+    if (def >= 1 && def <= t.AllMatchNum())
         listPage.ShowMatchDetail(row);
 }
 

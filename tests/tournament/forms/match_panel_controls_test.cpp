@@ -17,7 +17,7 @@ namespace {
 class MatchPanelControlsTest : public testing::Test {
 protected:
     MatchPanelControlsTest() {
-        app.match.steps.initMatchUI();
+        app.matchView.InitMatchUI();
         app.matchControls.listPage.InitCurMatchShow = [this](int page) {
             builtPages.push_back(page);
             p.Pic_matchDetail.setTag(QString::number(page < 1 ? 1 : page));
@@ -282,6 +282,7 @@ TEST_F(MatchPanelControlsTest, ThePointerOnTheSurfacePutsTheTournamentButtonsBac
     };
 
     p.ImgOpenMatchBtn.show();
+    p.ImgOpenMatchBtn.setEnabled(true);
     for (const bool buttonShown : {false, true}) {
         p.ImgShowMatch.setVisible(buttonShown);
         hoverThenSurface(p.ImgOpenMatchBtn);
@@ -289,8 +290,8 @@ TEST_F(MatchPanelControlsTest, ThePointerOnTheSurfacePutsTheTournamentButtonsBac
         EXPECT_EQ(ImageOf(p.ImgOpenMatchBtn.Picture()), ResourceImage(buttonShown ? 564 : 562));
     }
 
-    for (ImageControl* button : {&p.ImgUppage[0], &p.ImgDownpage[0], &p.ImgUppage[1],
-                                 &p.ImgDownpage[1], &p.ImgRefresh}) {
+    for (ImageControl* button :
+         {&p.ImgUppage[0], &p.ImgDownpage[0], &p.ImgUppage[1], &p.ImgDownpage[1], &p.ImgRefresh}) {
         button->show();
         button->setEnabled(true);
     }
@@ -300,8 +301,8 @@ TEST_F(MatchPanelControlsTest, ThePointerOnTheSurfacePutsTheTournamentButtonsBac
         int normal;
     } cases[] = {
         {&p.Pic_matchDetail, &p.ImgCloseList[0], 514}, {&p.Pic_matchDetail, &p.ImgUppage[0], 535},
-        {&p.Pic_matchDetail, &p.ImgDownpage[0], 538}, {&p.Pic_sortDetail, &p.ImgCloseList[1], 514},
-        {&p.Pic_sortDetail, &p.ImgUppage[1], 529},    {&p.Pic_sortDetail, &p.ImgDownpage[1], 532},
+        {&p.Pic_matchDetail, &p.ImgDownpage[0], 538},  {&p.Pic_sortDetail, &p.ImgCloseList[1], 514},
+        {&p.Pic_sortDetail, &p.ImgUppage[1], 529},     {&p.Pic_sortDetail, &p.ImgDownpage[1], 532},
         {&p.Pic_sortDetail, &p.ImgRefresh, 552},
     };
     for (const auto& step : cases) {
