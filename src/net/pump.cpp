@@ -168,7 +168,7 @@ void Pump::ChatBlinkStep() {
     if (pump.ChatBlinkTicks >= kChatBlinkEvery && chat.ChatBlink) {
         if (chat.ChatBlinkSteps > 0) {
             steps_.showChatButtonPicture(chat.ChatBlinkSteps % 2 == 1 ? kChatButtonNormal
-                                                                          : kChatButtonLit);
+                                                                      : kChatButtonLit);
             --chat.ChatBlinkSteps;
         } else {
             steps_.showChatButtonPicture(kChatButtonNormal);
