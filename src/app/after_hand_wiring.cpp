@@ -23,6 +23,7 @@ void WireAfterHand(ClientAssembly& app) {
         ApplyPrizeNotice(prize, ownPrize, jade);
     };
     app.resets.Add("jade award", ResetWhen::LeaveAndLogin, [&prize] { initJadeTask(prize); });
+    app.startup.initJadeTask = [&prize] { initJadeTask(prize); };
 }
 
 } // namespace corvana

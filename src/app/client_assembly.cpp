@@ -3,9 +3,6 @@
 #include "app/feature_wiring.h"
 #include "controls/web/program_web_pane.h"
 #include "settings/rules_text.h"
-#include "shop/jade_award.h"
-#include "shop/prize_bar.h"
-#include "startup/form_load.h"
 
 #include <QDir>
 
@@ -60,9 +57,11 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
           urlOpener),
       membership(state, form, webPages),
       exchange(state, form, webPages), prize{form, state, clock, {}, {}}, afterHand(prize),
-      matchDownload(fetch, trap), match{state, matchDownload, clock, paths.dataDir, {}, {}},
+      matchDownload(fetch, trap), match{state, matchDownload, clock, paths.dataDir, &matchView, {},
+                                        {}},
       matchPanels(form, parts.timers), matchControls(matchPanels, form.Pic1, state, clock, waits),
-      purchasePanel(form), purchase(purchasePanel, form, state), stakeBox(form, state) {
+      matchView(matchPanels, matchControls, state.tournament, state.table), purchasePanel(form),
+      purchase(purchasePanel, form, state), stakeBox(form, state) {
     table.chuPai = &chuPai;
     WireAdverts(*this, parts.webPanes ? parts.webPanes : WebPaneFactory(MakeProgramWebPane));
     WireTable(*this);
@@ -89,10 +88,12 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
     WireTournament(*this);
     WireMatchListPage(*this);
     WireMatchPanelControls(*this);
+    WireTournamentStartup(*this);
     WireMatchTick(*this);
     WireMatchRoom(*this);
     WirePurchase(*this);
     WireStake(*this);
+    FailOnEmptyHooks(EmptyRequiredHooks(ConstructionHooks()), "after the client's construction");
 }
 
 ClientAssembly::~ClientAssembly() = default;
@@ -100,12 +101,7 @@ ClientAssembly::~ClientAssembly() = default;
 void ClientAssembly::Start(const QString& commandLine, QSize screenPixels) {
     StartupServices services{instance,   boxes, lobby,  trap,  sound,
                              connection, proxy, random, paths, screenPixels};
-    StartupSteps steps;
-    steps.initPrizeUI = [this] { initPrizeUI(form, state); };
-    steps.loadGoodsWindow = [this] { goods.Form_Load(); };
-    steps.initJadeTask = [this] { initJadeTask(prize); };
-    WireTournamentStartup(*this, steps);
-    Form_Load(form, state, services, steps, commandLine);
+    Form_Load(form, state, services, startup, commandLine);
     WireLaidOutControls();
 }
 
@@ -113,6 +109,18 @@ void ClientAssembly::WireLaidOutControls() {
     WireLaidOutPlay(*this);
     WireLaidOutToolbar(*this);
     WireLaidOutAvatars(*this);
+    FailOnEmptyHooks(EmptyRequiredHooks(LaidOutHooks()), "once the layout's controls are wired");
+}
+
+std::vector<const HookGroup*> ClientAssembly::ConstructionHooks() const {
+    return {
+        &pump.Steps(),      &startup,     &purchase.steps,         &stakeBox.Steps(), &goodsSteps,
+        &goods.Steps(),     &prize.steps, &afterHand.Steps(),      &noticeSteps,      &seating,
+        &emoticons.Steps(), &nextHand,    &matchControls.listPage, &match.chat};
+}
+
+std::vector<const HookGroup*> ClientAssembly::LaidOutHooks() const {
+    return {&startClick};
 }
 
 } // namespace corvana

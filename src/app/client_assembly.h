@@ -24,9 +24,12 @@
 #include "platform/lobby_wire.h"
 #include "platform/single_instance.h"
 #include "platform/waits.h"
+#include "play/start_button.h"
 #include "play/table_context.h"
+#include "play/turn_clock_view.h"
 #include "records/records_windows.h"
 #include "records/settle_message.h"
+#include "seating/seating_steps.h"
 #include "session/exit_confirmation.h"
 #include "session/leave.h"
 #include "session/lobby_requests.h"
@@ -46,6 +49,7 @@
 #include "shop/stake_box.h"
 #include "shop/web_pages.h"
 #include "startup/form_events.h"
+#include "startup/form_load.h"
 #include "state/client_state.h"
 #include "table/chu_pai.h"
 #include "table/main_form.h"
@@ -53,6 +57,7 @@
 #include "table/title_bar.h"
 #include "tournament/forms/match_panel_controls.h"
 #include "tournament/forms/match_panels.h"
+#include "tournament/forms/match_panels_view.h"
 #include "tournament/match_config_download.h"
 #include "tournament/match_config_handler.h"
 
@@ -62,6 +67,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <vector>
 
 namespace corvana {
 
@@ -99,6 +105,11 @@ public:
     // Wires the card, button and toolbar elements the layout loads; start-up calls it, tests
     // that lay the window out themselves call it once they have.
     void WireLaidOutControls();
+
+    // The hook groups whose required hooks are all filled once the assembly is built, and those
+    // filled only by WireLaidOutControls. Each check fails loudly, naming every empty hook.
+    std::vector<const HookGroup*> ConstructionHooks() const;
+    std::vector<const HookGroup*> LaidOutHooks() const;
 
 private:
     // Owners of the program's own parts where a test did not swap one in; declared first so
@@ -163,9 +174,14 @@ public:
     MatchContext match;
     MatchPanels matchPanels;
     MatchPanelControls matchControls;
+    MatchPanelsView matchView;
     PurchasePanel purchasePanel;
     ItemPurchase purchase;
     StakeBox stakeBox;
+    StartupSteps startup;
+    SeatingSteps seating;
+    NextHandSteps nextHand;
+    StartClickSteps startClick;
 };
 
 } // namespace corvana

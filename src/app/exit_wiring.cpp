@@ -23,27 +23,19 @@ void WireExit(ClientAssembly& app) {
     TitleBar& bar = app.titleBar;
     app.trap.Connect(
         &bar, &TitleBar::ExitRequested, &exit, [&exit] { exit.Toggle(); }, "title close");
-    // The windows the program has, in the order the title strip puts them away.
-    bar.hideOnMinimise = {
-        [&chuPai = app.chuPai] { chuPai.hide(); },
-        [&windows] { windows.Hide(SideWindowId::frmExit); },
-        [&windows] { windows.Hide(SideWindowId::frmBiaoqing); },
-        [&otherExit = app.otherExit] { otherExit.Hide(); },
-        [&windows] { windows.Hide(SideWindowId::Hero); },
-        [&windows] { windows.Hide(SideWindowId::Information); },
-        [&windows] { windows.Hide(SideWindowId::Score); },
-        [&windows] { windows.Hide(SideWindowId::Talk); },
-    };
-    bar.hideOnDrag = {
-        [&windows] { windows.Hide(SideWindowId::Talk); },
-        [&windows] { windows.Hide(SideWindowId::Score); },
-        [&windows] { windows.Hide(SideWindowId::Hero); },
-    };
-    bar.afterDrag = {[&exit] {
+    // The windows the title strip puts away, beside those their own features add.
+    bar.hideOnMinimise.Add([&chuPai = app.chuPai] { chuPai.hide(); });
+    bar.hideOnMinimise.Add([&otherExit = app.otherExit] { otherExit.Hide(); });
+    for (SideWindowId id : {SideWindowId::frmExit, SideWindowId::frmBiaoqing, SideWindowId::Hero,
+                            SideWindowId::Information, SideWindowId::Score, SideWindowId::Talk})
+        bar.hideOnMinimise.Add([&windows, id] { windows.Hide(id); });
+    for (SideWindowId id : {SideWindowId::Talk, SideWindowId::Score, SideWindowId::Hero})
+        bar.hideOnDrag.Add([&windows, id] { windows.Hide(id); });
+    bar.afterDrag.Add([&exit] {
         frmExit* window = exit.WindowIfCreated();
         if (window && window->isVisible())
             window->CentreOverOwner();
-    }};
+    });
 }
 
 } // namespace corvana

@@ -11,7 +11,6 @@
 namespace corvana {
 
 class ClientAssembly;
-struct StartupSteps;
 struct TableContext;
 
 // Routes the messages of kind to a table handler.
@@ -49,7 +48,7 @@ void WireSession(ClientAssembly& app);
 // its drag, with the side windows they put away or re-centre.
 void WireExit(ClientAssembly& app);
 // The sound settings and the rules window: the side windows by name, the leave's and the title
-// strip's steps for them. Runs after WireExit, whose title-strip lists it extends.
+// strip's steps for them.
 void WireSettings(ClientAssembly& app);
 // The toolbar the layout loads: its nine buttons and their hover pictures; a click on the table
 // surface and Esc on it.
@@ -93,13 +92,13 @@ void WirePrize(ClientAssembly& app);
 void WireCoins(ClientAssembly& app);
 // The tournament configuration and the server clock: their messages and the download's end.
 void WireTournament(ClientAssembly& app);
-// The match list's page and detail card behind the tournament handlers' panel steps.
+// The match list's page and detail card behind the panels' controls.
 void WireMatchListPage(ClientAssembly& app);
 // The tournament panels' controls: the buttons that open the panels, paging, rows, sign-up,
-// refresh, closing, Esc and dragging; the ranking steps of the tournament handlers.
+// refresh, closing, Esc and dragging, and the list's rows once the panels have built them.
 void WireMatchPanelControls(ClientAssembly& app);
 // The tournament front end's start-up step: its state put back to nothing before the login.
-void WireTournamentStartup(ClientAssembly& app, StartupSteps& steps);
+void WireTournamentStartup(ClientAssembly& app);
 // The tournament's second tick in the pump.
 void WireMatchTick(ClientAssembly& app);
 // The match-table message.

@@ -10,6 +10,7 @@ void WireGoodsWindow(ClientAssembly& app) {
     app.table.sideWindows.Register(SideWindowId::FrmGoods, [&window] { return &window; });
     // Every change of the owned goods redraws the page, shown or not.
     app.goodsSteps.goodsChanged = [&goods] { goods.ShowCurrentPage(); };
+    app.startup.loadGoodsWindow = [&goods] { goods.Form_Load(); };
 
     MainForm& form = app.form;
     trap.Connect(

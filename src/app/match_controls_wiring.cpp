@@ -76,33 +76,11 @@ void ConnectPaging(ClientAssembly& app, int index) {
         [&c, index] { c.ImgCloseList_MouseMove(index); }, "close panel hover");
 }
 
-void FillRankingSteps(ClientAssembly& app) {
-    MatchPanelSteps& s = app.match.steps;
-    MatchPanels& p = app.matchPanels;
-    MatchPanelControls& c = app.matchControls;
-    s.rankingButtonShown = [&p] { return !p.ImgShowSort.isHidden(); };
-    s.showRankingButton = [&c] { c.ShowRankingButton(); };
-    s.setRankingRun = [&p](qint32 cid) { p.ListSort.setTag(QString::number(cid)); };
-    s.rankingPanelShown = [&p] { return !p.Pic_sortDetail.isHidden(); };
-    s.restartRankingPanel = [&c](const QString& start) { c.RestartRankingPanel(start); };
-    s.hideRefreshButton = [&c] { c.HideRefreshButton(); };
-    s.hideRanking = [&c] { c.HideRanking(); };
-    s.hideRankingNote = [&c] { c.HideRankingNote(); };
-    s.showRankingSummary = [&c](const QString& place, const QString& score, const QString& gap) {
-        c.ShowRankingSummary(place, score, gap);
-    };
-    s.showRankPage = [&c](const MatchRun& run, const RankPageView& view) {
-        c.ShowRankPage(run, view);
-    };
-    s.hideEntryPoints = [&c] { c.HideEntryPoints(); };
-}
-
 } // namespace
 
 void WireMatchPanelControls(ClientAssembly& app) {
     MatchPanels& p = app.matchPanels;
     MatchPanelControls& c = app.matchControls;
-    FillRankingSteps(app);
     for (QWidget* button : {&p.ImgOpenMatchBtn, &p.ImgSign, &p.ImgRefresh})
         button->setMouseTracking(true);
     app.trap.Connect(
@@ -131,16 +109,14 @@ void WireMatchPanelControls(ClientAssembly& app) {
         [&c] { c.ImgRefresh_MouseMove(); }, "ranking refresh hover");
     ConnectPaging(app, 0);
     ConnectPaging(app, 1);
+    app.table.surfaceHoverResets.Add([&c] {
+        c.ResetSlideButtonFromSurface();
+        c.ResetPanelButtonsFromSurface();
+    });
     ConnectPanel(app, p.Pic_matchDetail, c.MatchKeys());
     ConnectPanel(app, p.Pic_sortDetail, c.SortKeys());
-    // The rows are built by the first initMatchUI: connected right after it.
-    app.match.steps.initMatchUI = [&app, build = app.match.steps.initMatchUI,
-                                   connected = false]() mutable {
-        if (build)
-            build();
-        if (!std::exchange(connected, true))
-            ConnectRows(app);
-    };
+    // The rows are built by the first InitMatchUI: connected right after it.
+    app.matchView.rowsBuilt.Add([&app] { ConnectRows(app); });
 }
 
 } // namespace corvana

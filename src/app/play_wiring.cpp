@@ -86,9 +86,10 @@ void WirePlay(ClientAssembly& app) {
     steps.playClock = [&ctx] { PlayClockTick(ctx); };
     // The between-hands clock ends in two steps of the records windows and the after-hand
     // sequence.
-    const NextHandSteps nextHand{[&records = app.records] { records.HideWindows(); },
-                                 [&sequence = app.afterHand] { sequence.StopJadeNum(); }};
-    steps.betweenHandsClock = [&ctx, &clock = app.clock, nextHand] {
+    NextHandSteps& nextHand = app.nextHand;
+    nextHand.hideRecordsWindows = [&records = app.records] { records.HideWindows(); };
+    nextHand.StopJadeNum = [&sequence = app.afterHand] { sequence.StopJadeNum(); };
+    steps.betweenHandsClock = [&ctx, &clock = app.clock, &nextHand] {
         BetweenHandsClockTick(ctx, clock.NowMs(), nextHand);
     };
 }

@@ -42,7 +42,7 @@ void WirePrizeRanking(ClientAssembly& app) {
     app.trap.Connect(
         &button.Mouse(), &MouseEvents::MouseMove, &form, [&form] { bt_prizesort_MouseMove(form); },
         "prize ranking button hover");
-    app.table.hoverHooks.prizeRankingButton = [&form] { ResetPrizeRankingButton(form); };
+    app.table.surfaceHoverResets.Add([&form] { ResetPrizeRankingButton(form); });
     app.dispatcher.Route(MessageHandler::PrizeRanking, [&form, &state](const GamePacket& Msg) {
         GetPrizeSort(form, state, Msg);
     });
@@ -69,6 +69,7 @@ void WirePrize(ClientAssembly& app) {
     ClientState& state = app.state;
     app.resets.Add("prize bar", ResetWhen::LeaveAndLogin,
                    [&form, &state] { initPrizeUI(form, state); });
+    app.startup.initPrizeUI = [&form, &state] { initPrizeUI(form, state); };
     PumpSteps& steps = app.pump.Steps();
     steps.ShowPrizePool = [&prize] { ShowPrizePool(prize); };
     steps.RollMyPrize = [&prize] { RollMyPrize(prize); };

@@ -43,13 +43,7 @@ void WirePurchase(ClientAssembly& app) {
         &form.Pic_buy.Mouse(), &MouseEvents::MouseMove, &form,
         [&purchase] { purchase.Pic_buy_MouseMove(); }, "purchase panel hover");
 
-    // The table surface already runs other features' steps.
-    SurfaceHoverHooks& hooks = app.table.hoverHooks;
-    hooks.stakeAndBuyCloseButtons = [before = hooks.stakeAndBuyCloseButtons, &purchase] {
-        if (before)
-            before();
-        purchase.ResetCloseButton();
-    };
+    app.table.surfaceHoverResets.Add([&purchase] { purchase.ResetCloseButton(); });
     // Shows the same totals whether the prize bar's reset, which may open the panel, ran first.
     app.resets.Add("purchase panel", ResetWhen::LeaveAndLogin,
                    [&purchase] { purchase.LayPurchasePanel(); });

@@ -10,15 +10,15 @@ namespace corvana {
 namespace {
 
 // The records windows and the leave stand above the seating handlers; these steps reach them.
-SeatingSteps StepsOf(ClientAssembly& app) {
+void FillSteps(ClientAssembly& app) {
     RecordsWindows& records = app.records;
-    return {.showSeatInRecords =
-                [&records](int seat, const QString& name, const QPixmap& head) {
-                    records.ShowSeat(seat, name, head);
-                },
-            .showRecords = [&records] { records.ShowHero(); },
-            .showScoreSheet = [&records] { records.ShowScore(); },
-            .sendLeave = [&leave = app.leave] { return leave.SendLeave(); }};
+    SeatingSteps& steps = app.seating;
+    steps.showSeatInRecords = [&records](int seat, const QString& name, const QPixmap& head) {
+        records.ShowSeat(seat, name, head);
+    };
+    steps.showRecords = [&records] { records.ShowHero(); };
+    steps.showScoreSheet = [&records] { records.ShowScore(); };
+    steps.sendLeave = [&leave = app.leave] { return leave.SendLeave(); };
 }
 
 } // namespace
@@ -28,15 +28,16 @@ void WireSeating(ClientAssembly& app) {
     RouteToTable(app, MessageHandler::PlayerLeft, PlayerLeft);
     RouteToTable(app, MessageHandler::ReadyMark, ReadyMark);
     RouteToTable(app, MessageHandler::StartCountdown, StartCountdown);
-    const SeatingSteps steps = StepsOf(app);
+    FillSteps(app);
+    const SeatingSteps& steps = app.seating;
     app.dispatcher.Route(
         MessageHandler::PlayerInfo,
-        [&ctx = app.table, steps](const GamePacket& Msg) { PlayerInfo(ctx, steps, Msg); });
-    app.dispatcher.Route(MessageHandler::Notice, [&ctx = app.table, steps](const GamePacket& Msg) {
+        [&ctx = app.table, &steps](const GamePacket& Msg) { PlayerInfo(ctx, steps, Msg); });
+    app.dispatcher.Route(MessageHandler::Notice, [&ctx = app.table, &steps](const GamePacket& Msg) {
         Notice(ctx, steps, Msg);
     });
     app.dispatcher.Route(MessageHandler::TableStatus,
-                         [&ctx = app.table, steps, &connection = app.connection](
+                         [&ctx = app.table, &steps, &connection = app.connection](
                              const GamePacket& Msg) { TableStatus(ctx, steps, connection, Msg); });
 }
 

@@ -13,13 +13,13 @@ void WireSettings(ClientAssembly& app) {
     // is pending.
     app.resets.Add("rules window", ResetWhen::LeaveOnly, [&rules] { rules.Hide(); });
 
-    // The title strip hides the settings last when minimising and when a drag starts, and
-    // brings the rules back over the table after a drag.
+    // The title strip hides the settings when minimising and when a drag starts, and brings the
+    // rules back over the table after a drag.
     TitleBar& bar = app.titleBar;
     const auto hideSettings = [&windows] { windows.Hide(SideWindowId::VosSet); };
-    bar.hideOnMinimise.push_back(hideSettings);
-    bar.hideOnDrag.push_back(hideSettings);
-    bar.afterDrag.push_back([&rules] { rules.FollowMainWindow(); });
+    bar.hideOnMinimise.Add(hideSettings);
+    bar.hideOnDrag.Add(hideSettings);
+    bar.afterDrag.Add([&rules] { rules.FollowMainWindow(); });
 }
 
 } // namespace corvana

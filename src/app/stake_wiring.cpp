@@ -70,6 +70,8 @@ void WireStakeInformation(ClientAssembly& app) {
     app.trap.Connect(
         &form.Pic_chipinfo.Mouse(), &MouseEvents::MouseMove, &form,
         [&form] { Pic_chipinfo_MouseMove(form); }, "stake information hover");
+    // The bare table surface gives the close button its normal look back, as the bare panel does.
+    app.table.surfaceHoverResets.Add([&form] { Pic_chipinfo_MouseMove(form); });
     for (PictureBox* panel : {&form.Pic_chipinfo, &form.Pic_buy, &form.Pic_prizesort}) {
         panel->setFocusPolicy(Qt::ClickFocus);
         app.trap.Connect(

@@ -15,12 +15,11 @@
 namespace corvana {
 namespace {
 
-StartClickSteps StartSteps(ClientAssembly& app) {
-    return {
-        .leaveTable = [&choices = app.otherExitChoices] { choices.ReturnToLobby(); },
-        .resendStake = [&form = app.form, &state = app.state] { ResendStake(form, state); },
-        .StopJadeNum = [&sequence = app.afterHand] { sequence.StopJadeNum(); },
-    };
+void FillStartSteps(ClientAssembly& app) {
+    StartClickSteps& steps = app.startClick;
+    steps.leaveTable = [&choices = app.otherExitChoices] { choices.ReturnToLobby(); };
+    steps.resendStake = [&form = app.form, &state = app.state] { ResendStake(form, state); };
+    steps.StopJadeNum = [&sequence = app.afterHand] { sequence.StopJadeNum(); };
 }
 
 void WireButtons(ClientAssembly& app) {
@@ -29,7 +28,7 @@ void WireButtons(ClientAssembly& app) {
     const std::function<void()> clicks[TableState::kToolbarButtons] = {
         [&input = app.chatInput] { input.SendButton_Click(); },
         [&talk = app.talk, &form] { ToolbarTalk_Click(talk, form); },
-        [&ctx = app.table, steps = StartSteps(app)] { StartButton_Click(ctx, steps); },
+        [&ctx = app.table, &steps = app.startClick] { StartButton_Click(ctx, steps); },
         [&settings = app.soundSettings] { settings.Toggle(); },
         [&ctx = app.table] { MinimiseTable(ctx); },
         [&records = app.records] { records.ToggleScore(); },
@@ -51,6 +50,7 @@ void WireButtons(ClientAssembly& app) {
 } // namespace
 
 void WireLaidOutToolbar(ClientAssembly& app) {
+    FillStartSteps(app);
     WireButtons(app);
     MainForm& form = app.form;
     app.trap.Connect(

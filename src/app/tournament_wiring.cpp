@@ -1,10 +1,7 @@
 #include "app/client_assembly.h"
 #include "app/feature_wiring.h"
-#include "startup/form_load.h"
-#include "tournament/forms/init_match_ui.h"
 #include "tournament/forms/match_detail_card.h"
 #include "tournament/forms/match_list_page.h"
-#include "tournament/forms/match_panel_refresh.h"
 #include "tournament/forms/match_room.h"
 #include "tournament/forms/second_tick_view.h"
 #include "tournament/match_announce_handlers.h"
@@ -29,12 +26,9 @@ void RouteMatch(ClientAssembly& app, MessageHandler kind,
 
 void WireTournament(ClientAssembly& app) {
     MatchContext& ctx = app.match;
-    ctx.steps.addSysMsg = SysMsgStep(app);
-    ctx.steps.initMatchUI = [&app] { initMatchUI(app.matchPanels, app.state.table); };
-    // The server's marquee lines: the tournament's in the marquee's own colours, the notices'
-    // in theirs when they name one.
+    ctx.chat.addSysMsg = SysMsgStep(app);
+    // The notices' marquee lines in their colours when they name one, else in the marquee's own.
     moveWord& marquee = app.matchPanels.moveWord1;
-    ctx.steps.addMarqueeLine = [&marquee](const QString& line) { marquee.Add(line); };
     app.noticeSteps.marquee = [&marquee](const QString& line, quint32 colour) {
         if (colour == 0)
             marquee.Add(line);
@@ -70,17 +64,8 @@ void WireTournament(ClientAssembly& app) {
 }
 
 void WireMatchListPage(ClientAssembly& app) {
-    MatchPanelSteps& steps = app.match.steps;
     MatchPanels& panels = app.matchPanels;
     TournamentState& t = app.state.tournament;
-    steps.showFirstListPage = [&panels, &t] { return ShowFirstMatchListPage(panels, t); };
-    steps.detailRefresh = [&panels, &t](qint32 cid) { DetailRefresh(panels, t, cid); };
-    steps.pageRefresh = [&panels, &t](qint32) { PageRefresh(panels, t); };
-    steps.refreshListKeepingDetail = [&panels, &t] { RefreshListKeepingDetail(panels, t); };
-    steps.refreshDetail = [&panels, &t] { RefreshDetail(panels, t); };
-    steps.showFirstRowDetail = [&panels, &t] { ShowFirstRowDetail(panels, t); };
-    steps.refreshListAndDetail = [&panels, &t] { RefreshListAndDetail(panels, t); };
-    steps.fillEmptyPrizeLine = [&panels] { FillEmptyPrizeLine(panels); };
     MatchListPageHooks& controls = app.matchControls.listPage;
     controls.InitCurMatchShow = [&panels, &t](int page) {
         qint16 shown = static_cast<qint16>(qBound(0, page, 32767));
@@ -105,7 +90,8 @@ void WireMatchRoom(ClientAssembly& app) {
                          });
 }
 
-void WireTournamentStartup(ClientAssembly& app, StartupSteps& steps) {
+void WireTournamentStartup(ClientAssembly& app) {
+    StartupSteps& steps = app.startup;
     steps.initMatchData = [&state = app.state] { initMatchData(state); };
     steps.chooseMatchLayout = [&form = app.form, &match = app.state.match,
                                &t = app.state.tournament] {

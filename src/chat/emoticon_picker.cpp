@@ -84,8 +84,7 @@ void EmoticonPicker::imgword1_MouseMove() {
 void EmoticonPicker::ucAni_DBQ_Click(int index) {
     if (state_.seating.Detail[0].Coins < kLeastCoins) {
         QString refusal = QStringLiteral("您的金币低于1000，不能发送表情!");
-        if (steps_.AddSysMsg)
-            steps_.AddSysMsg(refusal);
+        steps_.AddSysMsg(refusal);
         return;
     }
     if (!TakeClickGap())

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/hooks.h"
+
 #include <QPointer>
 #include <QString>
-#include <functional>
 
 class QWidget;
 
@@ -17,9 +18,9 @@ class TimerDriver;
 class frmBiaoqing;
 
 // What the picker needs from the chat that it does not own.
-struct EmoticonPickerSteps {
+struct EmoticonPickerSteps : HookGroup {
     // A line for the system messages (the ticker and the chat history); the callee may cut it.
-    std::function<void(QString& text)> AddSysMsg;
+    Required<void(QString& text)> AddSysMsg{*this, "EmoticonPickerSteps::AddSysMsg"};
 };
 
 // The emoticon button of the table and its picker window: opening and closing the picker
@@ -36,6 +37,7 @@ public:
                    const MonotonicClock& clock, FaultTrap& trap, TimerDriver* timers = nullptr);
 
     EmoticonPickerSteps& Steps() { return steps_; }
+    const EmoticonPickerSteps& Steps() const { return steps_; }
 
     frmBiaoqing& Picker();
     // Null before the picker's first use.

@@ -6,7 +6,6 @@
 #include "platform/fault_trap.h"
 #include "platform/lobby_link.h"
 #include "platform/program_end.h"
-#include "platform/run_if.h"
 #include "protocol/message_catalogue.h"
 #include "protocol/send_msg.h"
 #include "protocol/session_messages.h"
@@ -23,9 +22,9 @@ constexpr int kChatBlinkEvery = 8;
 constexpr int kLinkCheckEvery = 2;
 constexpr int kEmoticonTicks = 60;
 
-void RunWhile(bool flag, const std::function<void()>& step) {
+void RunWhile(bool flag, const Required<void()>& step) {
     if (flag)
-        RunIf(step);
+        step();
 }
 
 // Switches the pump back on however the tick ends.
@@ -67,7 +66,7 @@ void Pump::RunSteps() {
     ++pump.LinkCheckTicks;
     ++pump.TurnClockTicks;
 
-    RunIf(steps_.refreshLeftTime);
+    steps_.refreshLeftTime();
     RunPrizeSteps();
     ++pump.EmoticonTicks;
 
@@ -75,12 +74,12 @@ void Pump::RunSteps() {
     SendStep();
     ReceiveStep();
     ChatBlinkStep();
-    RunIf(steps_.callingClock);
-    RunIf(steps_.playClock);
-    RunIf(steps_.betweenHandsClock);
+    steps_.callingClock();
+    steps_.playClock();
+    steps_.betweenHandsClock();
     LinkCheckStep();
     EmoticonStep();
-    RunIf(steps_.badgeAnimation);
+    steps_.badgeAnimation();
 }
 
 void Pump::RunPrizeSteps() {
@@ -156,10 +155,10 @@ void Pump::Watchdog() {
     if (!lobby_.LobbyFound())
         EndProgram();
     // The server has gone quiet in the middle of a hand: hand the screen back to the lobby.
-    RunIf(steps_.minimiseMainWindow);
+    steps_.minimiseMainWindow();
     lobby_.RestoreLobby();
     session.TablePrepared = false;
-    RunIf(steps_.leaveTableLocally);
+    steps_.leaveTableLocally();
 }
 
 void Pump::ChatBlinkStep() {
@@ -167,13 +166,11 @@ void Pump::ChatBlinkStep() {
     ChatState& chat = state_.chat;
     if (pump.ChatBlinkTicks >= kChatBlinkEvery && chat.ChatBlink) {
         if (chat.ChatBlinkSteps > 0) {
-            if (steps_.showChatButtonPicture)
-                steps_.showChatButtonPicture(chat.ChatBlinkSteps % 2 == 1 ? kChatButtonNormalPicture
-                                                                          : kChatButtonLitPicture);
+            steps_.showChatButtonPicture(chat.ChatBlinkSteps % 2 == 1 ? kChatButtonNormalPicture
+                                                                      : kChatButtonLitPicture);
             --chat.ChatBlinkSteps;
         } else {
-            if (steps_.showChatButtonPicture)
-                steps_.showChatButtonPicture(kChatButtonNormalPicture);
+            steps_.showChatButtonPicture(kChatButtonNormalPicture);
             chat.ChatBlink = false;
             pump.ChatBlinkTicks = 0;
         }
@@ -192,7 +189,7 @@ void Pump::LinkCheckStep() {
             session.SessionReady = false;
             session.LinkCheck = false;
             pump.LinkCheckTicks = 0;
-            RunIf(steps_.loadReconnection);
+            steps_.loadReconnection();
         }
         pump.LinkCheckTicks = 0;
     }
@@ -203,7 +200,7 @@ void Pump::LinkCheckStep() {
 void Pump::EmoticonStep() {
     PumpState& pump = state_.pump;
     if (state_.chat.EmoticonShowing && pump.EmoticonTicks >= kEmoticonTicks) {
-        RunIf(steps_.clearEmoticons);
+        steps_.clearEmoticons();
         state_.chat.EmoticonShowing = false;
         pump.EmoticonTicks = 0;
     }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/hooks.h"
+
 #include <QObject>
-#include <functional>
 
 namespace corvana {
 
@@ -12,30 +13,30 @@ class GameConnection;
 class LobbyLink;
 class VbTimer;
 
-// The steps of a pump tick that other parts of the client carry out; an empty step does
-// nothing. The pump decides when each runs.
-struct PumpSteps {
-    std::function<void()> refreshLeftTime;
+// The steps of a pump tick that other parts of the client carry out. The pump decides when
+// each runs.
+struct PumpSteps : HookGroup {
+    Required<void()> refreshLeftTime{*this, "PumpSteps::refreshLeftTime"};
     // The prize and jade sequence, each called only while its flag in PrizeState is set.
-    std::function<void()> ShowPrizePool;
-    std::function<void()> RollMyPrize;
-    std::function<void()> HideJadeShow;
-    std::function<void()> ShowScoreAfterPrize;
-    std::function<void()> SendReadyAfterPrize;
+    Required<void()> ShowPrizePool{*this, "PumpSteps::ShowPrizePool"};
+    Required<void()> RollMyPrize{*this, "PumpSteps::RollMyPrize"};
+    Required<void()> HideJadeShow{*this, "PumpSteps::HideJadeShow"};
+    Required<void()> ShowScoreAfterPrize{*this, "PumpSteps::ShowScoreAfterPrize"};
+    Required<void()> SendReadyAfterPrize{*this, "PumpSteps::SendReadyAfterPrize"};
     // Shows toolbar picture entry 2 (normal) or 3 on the chat-history button.
-    std::function<void(int picEntry)> showChatButtonPicture;
-    std::function<void()> callingClock;
-    std::function<void()> playClock;
-    std::function<void()> betweenHandsClock;
+    Required<void(int picEntry)> showChatButtonPicture{*this, "PumpSteps::showChatButtonPicture"};
+    Required<void()> callingClock{*this, "PumpSteps::callingClock"};
+    Required<void()> playClock{*this, "PumpSteps::playClock"};
+    Required<void()> betweenHandsClock{*this, "PumpSteps::betweenHandsClock"};
     // Loads the hidden reconnection controller once a logged-in connection is lost.
-    std::function<void()> loadReconnection;
+    Required<void()> loadReconnection{*this, "PumpSteps::loadReconnection"};
     // Clears and hides the four seat emoticon players.
-    std::function<void()> clearEmoticons;
-    std::function<void()> badgeAnimation;
+    Required<void()> clearEmoticons{*this, "PumpSteps::clearEmoticons"};
+    Required<void()> badgeAnimation{*this, "PumpSteps::badgeAnimation"};
     // The watchdog's local leave: minimise the table window, then (after the lobby is
     // restored) reset the session and the hand and clear the table.
-    std::function<void()> minimiseMainWindow;
-    std::function<void()> leaveTableLocally;
+    Required<void()> minimiseMainWindow{*this, "PumpSteps::minimiseMainWindow"};
+    Required<void()> leaveTableLocally{*this, "PumpSteps::leaveTableLocally"};
 };
 
 // The 50 ms pump: the login attempts, one queued packet out and one received packet in per
@@ -54,6 +55,7 @@ public:
          QObject* parent = nullptr);
 
     PumpSteps& Steps() { return steps_; }
+    const PumpSteps& Steps() const { return steps_; }
 
     void TimerBong_Timer();
     void TimerKeepAlive_Timer();

@@ -1,6 +1,5 @@
 #include "button_hover.h"
 
-#include "platform/run_if.h"
 #include "play/table_context.h"
 #include "state/client_state.h"
 #include "table/main_form.h"
@@ -121,13 +120,9 @@ void Img_3_MouseMove(TableContext& ctx, int index) {
 }
 
 void Pic1_MouseMove(TableContext& ctx) {
-    const SurfaceHoverHooks& hooks = ctx.hoverHooks;
-    RunIf(hooks.stakeAndBuyCloseButtons);
-    RunIf(hooks.matchSlideButton);
+    ctx.surfaceHoverResets();
     ResetTagged(ctx.form.ImgJadeExch, kJadeExchangeNormal);
-    RunIf(hooks.matchPanelButtons);
     ResetTagged(ctx.form.ImgJadeTask, kJadeTaskNormal);
-    RunIf(hooks.prizeRankingButton);
     ResetBank(ctx);
     ResetToolbar(ctx);
     ResetActionButtons(ctx);

@@ -1,6 +1,5 @@
 #include "play/start_button.h"
 
-#include "platform/run_if.h"
 #include "play/next_hand.h"
 #include "play/table_context.h"
 #include "state/client_state.h"
@@ -31,12 +30,12 @@ void StartButton_Click(TableContext& ctx, const StartClickSteps& steps) {
         // The leave resets the table and its wait runs events, in which the lobby may already
         // seat the player elsewhere: a stake, a ready message or a cleared table now would
         // belong to the next table, before its login.
-        RunIf(steps.leaveTable);
+        steps.leaveTable();
         return;
     }
     PrepareTableOnce(ctx);
-    RunIf(steps.resendStake);
-    RunIf(steps.StopJadeNum);
+    steps.resendStake();
+    steps.StopJadeNum();
     ShowAnnouncedShuffle(ctx);
 }
 

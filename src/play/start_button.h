@@ -1,20 +1,20 @@
 #pragma once
 
-#include <functional>
+#include "platform/hooks.h"
 
 namespace corvana {
 
 struct TableContext;
 
 // What the start button asks of the parts beside the table.
-struct StartClickSteps {
+struct StartClickSteps : HookGroup {
     // Back to the lobby without a leave message: the player chose to look at the table after
     // the coin-shortage notice.
-    std::function<void()> leaveTable;
+    Required<void()> leaveTable{*this, "StartClickSteps::leaveTable"};
     // Declares the saved stake again, unless the goods messages have just done so.
-    std::function<void()> resendStake;
+    Required<void()> resendStake{*this, "StartClickSteps::resendStake"};
     // Settles the after-hand display and arms the ready message.
-    std::function<void()> StopJadeNum;
+    Required<void()> StopJadeNum{*this, "StartClickSteps::StopJadeNum"};
 };
 
 // The toolbar's start/continue button: ignored while locked; otherwise it shows the own ready

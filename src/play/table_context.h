@@ -1,10 +1,9 @@
 #pragma once
 
+#include "platform/hooks.h"
 #include "play/table_places.h"
 #include "table/session_resets.h"
 #include "table/side_windows.h"
-
-#include <functional>
 
 namespace corvana {
 
@@ -15,15 +14,6 @@ class LobbyLink;
 class SoundPlayer;
 class ChuPai;
 class WaitService;
-
-// Hover resets on the table surface for buttons of the tournament panels and the prize bar; each
-// owner puts its own here, and the surface runs them in this order among its other resets.
-struct SurfaceHoverHooks {
-    std::function<void()> stakeAndBuyCloseButtons; // close_chipinfo, Img_buy_close_bt
-    std::function<void()> matchSlideButton;        // ImgOpenMatchBtn
-    std::function<void()> matchPanelButtons;       // ImgShowMatch, ImgShowSort, list and pages
-    std::function<void()> prizeRankingButton;      // bt_prizesort
-};
 
 // What the table handlers work on: the shared state, the table window, the notice window, the
 // lobby, the sound output, the waits and the features' session resets. The composition root
@@ -38,7 +28,9 @@ struct TableContext {
     const SessionResets& resets;
     ChuPai* chuPai = nullptr;         // the illegal-play notice, when the program has one
     SideWindowRegistry sideWindows;   // the side windows the program has, by name
-    SurfaceHoverHooks hoverHooks{};
+    // The surface's hover resets of buttons other features own (the prize bar's panels, the
+    // tournament's buttons and panels): each owner adds its own.
+    Many<void()> surfaceHoverResets{"TableContext::surfaceHoverResets"};
 };
 
 LayoutScale ScaleOf(const ClientState& state);

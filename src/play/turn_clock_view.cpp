@@ -1,7 +1,6 @@
 #include "turn_clock_view.h"
 
 #include "controls/sound/sound_player.h"
-#include "platform/run_if.h"
 #include "play/away_mode.h"
 #include "play/card_input.h"
 #include "play/next_hand.h"
@@ -109,14 +108,14 @@ void BetweenHandsClockTick(TableContext& ctx, qint64 nowMs, const NextHandSteps&
     if (!step.timeUp)
         return;
     HideClock(form);
-    RunIf(steps.hideRecordsWindows);
+    steps.hideRecordsWindows();
     if (!state.session.TablePrepared) {
         if (form.AnNiu.Exists(kStartButton))
             LoadGifEntry(form.AnNiu[kStartButton], state.pictures.AnNiuPicId[kStartNormalPicture]);
         state.table.AnNiuBlocked[kStartButton] = true;
     }
     PrepareTableOnce(ctx);
-    RunIf(steps.StopJadeNum);
+    steps.StopJadeNum();
     ShowAnnouncedShuffle(ctx);
 }
 

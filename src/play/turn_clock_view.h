@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/hooks.h"
+
 #include <QtGlobal>
-#include <functional>
 
 namespace corvana {
 
@@ -12,9 +13,11 @@ class KitLabel;
 void ShowClockSeconds(KitLabel& Number, int seconds, bool red);
 
 // What the end of the between-hands clock asks of the windows and sequences beside the table.
-struct NextHandSteps {
-    std::function<void()> hideRecordsWindows; // the records table and the score sheet
-    std::function<void()> StopJadeNum;        // settles the after-hand display, arms "ready"
+struct NextHandSteps : HookGroup {
+    // The records table and the score sheet.
+    Required<void()> hideRecordsWindows{*this, "NextHandSteps::hideRecordsWindows"};
+    // Settles the after-hand display, arms "ready".
+    Required<void()> StopJadeNum{*this, "NextHandSteps::StopJadeNum"};
 };
 
 // The pump's three clock steps on the table window: the calling clock calls or passes for the

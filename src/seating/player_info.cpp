@@ -134,8 +134,7 @@ void PlayerInfo(TableContext& ctx, const SeatingSteps& steps, const GamePacket& 
     if (!state.hand.HandDealt && OthersReady(ctx))
         PrepareTable(ctx);
     ShowNameAndMoney(ctx, seat, HeadIndexOf(detail.FaceId));
-    if (steps.showSeatInRecords)
-        steps.showSeatInRecords(seat, detail.username, form.Tou[seat].Picture());
+    steps.showSeatInRecords(seat, detail.username, form.Tou[seat].Picture());
     ShowBadge(ctx, seat);
     if (state.hand.SeatedCount == 4 && !state.session.TablePrepared) {
         PrepareTable(ctx);

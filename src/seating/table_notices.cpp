@@ -105,7 +105,7 @@ void PlayerLeft(TableContext& ctx, const GamePacket& Msg) {
 
 void Notice(TableContext& ctx, const SeatingSteps& steps, const GamePacket& Msg) {
     const NoticeMessage notice = DecodeNoticeMessage(Msg);
-    if (!ctx.state.clock.AwayRestore && steps.showRecords)
+    if (!ctx.state.clock.AwayRestore)
         steps.showRecords();
     ctx.waits.SleepSeconds(2); // no event runs, so nothing can change the table meanwhile
     ctx.otherExit.ShowNotice(notice.Text);

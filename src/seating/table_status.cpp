@@ -91,7 +91,7 @@ bool LeaveForCoinShortage(TableContext& ctx, const SeatingSteps& steps, GameConn
         state.seating.Detail[seat].vip = vip;
     }
     form.TimerKeepAlive.setEnabled(false);
-    return !steps.sendLeave || steps.sendLeave();
+    return steps.sendLeave();
 }
 
 void CoinShortageStatus(TableContext& ctx, const SeatingSteps& steps, GameConnection& connection,
@@ -107,7 +107,7 @@ void CoinShortageStatus(TableContext& ctx, const SeatingSteps& steps, GameConnec
     form.Sysmsg[0].clear();
     form.Sysmsg[0].addItem(shortage.TickerLine);
     state.clock.NextHandClock = false;
-    if (!form.isMinimized() && steps.showScoreSheet)
+    if (!form.isMinimized())
         steps.showScoreSheet();
     if (shortage.OwnLeaves && !LeaveForCoinShortage(ctx, steps, connection, shortage.OwnNotice))
         return;

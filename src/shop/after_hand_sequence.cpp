@@ -1,7 +1,6 @@
 #include "shop/after_hand_sequence.h"
 
 #include "platform/clock.h"
-#include "platform/run_if.h"
 #include "protocol/seating_messages.h"
 #include "protocol/send_msg.h"
 #include "shop/jade_award.h"
@@ -15,12 +14,12 @@ void AfterHandSequence::HideJadeShow() {
         return;
     HideJadeAward(table_);
     if (prize.MyPrizeDue) {
-        RunIf(steps_.startOwnPrizeRoll);
+        steps_.startOwnPrizeRoll();
         prize.JadeActive = false;
         return;
     }
     if (prize.ScoreDue) {
-        RunIf(steps_.showScoreSheet);
+        steps_.showScoreSheet();
         prize.ScoreDue = false;
         prize.MyPrizeDue = false;
     }
@@ -34,14 +33,14 @@ void AfterHandSequence::ShowScoreAfterPrize() {
         return;
     if (!OwnPrizeShown() && prize.MyPrizeDue && !prize.JadeActive) {
         // The roll's end shows the sheet, which stays due until then.
-        RunIf(steps_.startOwnPrizeRoll);
+        steps_.startOwnPrizeRoll();
         HideJadeAward(table_);
         return;
     }
     if (prize.JadeActive || prize.MyPrizeDue || prize.ReadyDue)
         return;
-    RunIf(steps_.hideOwnPrize);
-    RunIf(steps_.showScoreSheet);
+    steps_.hideOwnPrize();
+    steps_.showScoreSheet();
     prize.ScoreDue = false;
 }
 
@@ -54,7 +53,7 @@ void AfterHandSequence::StopJadeNum() {
         ShowJadeDigits(table_);
         prize.JadeActive = false;
     } else if (prize.MyPrizeDue) {
-        RunIf(steps_.settleOwnPrize);
+        steps_.settleOwnPrize();
         prize.MyPrizeDue = false;
     }
     prize.ReadyDue = true;
@@ -69,20 +68,20 @@ void AfterHandSequence::SendReadyAfterPrize() {
         return;
     if (prize.MyPrizeDue) {
         HideJadeAward(table_);
-        RunIf(steps_.settleOwnPrize);
+        steps_.settleOwnPrize();
         prize.MyPrizeDue = false;
         prize.ReadyTime = now;
         return;
     }
     if (prize.ScoreDue) {
-        RunIf(steps_.hideOwnPrize);
-        RunIf(steps_.showScoreSheet);
+        steps_.hideOwnPrize();
+        steps_.showScoreSheet();
         prize.ScoreDue = false;
         prize.ReadyTime = now;
         return;
     }
     HideJadeAward(table_);
-    RunIf(steps_.hideOwnPrize);
+    steps_.hideOwnPrize();
     prize.ReadyDue = false;
     // The seat is read now: it may have changed since the sequence was armed.
     GamePacket ready = BuildReadyPacket(state.seats[0].SeatMask);
@@ -90,7 +89,7 @@ void AfterHandSequence::SendReadyAfterPrize() {
 }
 
 bool AfterHandSequence::OwnPrizeShown() const {
-    return steps_.ownPrizeShown && steps_.ownPrizeShown();
+    return steps_.ownPrizeShown();
 }
 
 } // namespace corvana

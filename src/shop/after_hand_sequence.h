@@ -3,18 +3,22 @@
 #include "shop/prize_context.h"
 
 #include <QtGlobal>
-#include <functional>
 
 namespace corvana {
 
 // The own-prize banner's operations and the score sheet, which live with the prize bar and the
-// records windows; an empty step does nothing (an empty query answers false).
-struct AfterHandSteps {
-    std::function<void()> startOwnPrizeRoll; // the banner rolls its digits to NewMyPrize
-    std::function<void()> settleOwnPrize;    // the banner shows NewMyPrize at once
-    std::function<void()> hideOwnPrize;      // the banner and its digits stop and hide
-    std::function<bool()> ownPrizeShown;     // the banner is on screen
-    std::function<void()> showScoreSheet;    // the hand's sheet, centred over the main window
+// records windows.
+struct AfterHandSteps : HookGroup {
+    // The banner rolls its digits to NewMyPrize.
+    Required<void()> startOwnPrizeRoll{*this, "AfterHandSteps::startOwnPrizeRoll"};
+    // The banner shows NewMyPrize at once.
+    Required<void()> settleOwnPrize{*this, "AfterHandSteps::settleOwnPrize"};
+    // The banner and its digits stop and hide.
+    Required<void()> hideOwnPrize{*this, "AfterHandSteps::hideOwnPrize"};
+    // The banner is on screen.
+    Required<bool()> ownPrizeShown{*this, "AfterHandSteps::ownPrizeShown"};
+    // The hand's sheet, centred over the main window.
+    Required<void()> showScoreSheet{*this, "AfterHandSteps::showScoreSheet"};
 };
 
 // After a hand the table shows, one after the other, the jade award, the roll of the player's
@@ -34,6 +38,7 @@ public:
     explicit AfterHandSequence(PrizeContext& prize) : table_(prize) {}
 
     AfterHandSteps& Steps() { return steps_; }
+    const AfterHandSteps& Steps() const { return steps_; }
 
     // While the award is on screen (JadeShown): after kJadeShowMs it goes and the own prize's
     // roll follows, or else the sheet.

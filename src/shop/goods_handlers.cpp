@@ -1,7 +1,6 @@
 #include "shop/goods_handlers.h"
 
 #include "platform/leading_number.h"
-#include "platform/run_if.h"
 #include "shop/goods_requests.h"
 #include "shop/goods_steps.h"
 #include "shop/owned_goods.h"
@@ -26,7 +25,7 @@ void GoodsList(ClientState& state, MainForm& form, const GoodsSteps& steps, cons
         form.Bank.raise();
     }
     splitGoodsInfo(state.goods);
-    RunIf(steps.goodsChanged);
+    steps.goodsChanged();
     ShowOwnedStakeGoods(form, GetMyGoodsNum(state.goods.MyGoods, kCigarettes));
     ApplyUserChip(form, state, false);
     Send95(state);
@@ -41,7 +40,7 @@ void GoodsUpdate(ClientState& state, MainForm& form, const GoodsSteps& steps,
     const qint32 before = GetMyGoodsNum(state.goods.MyGoods, kCigarettes);
     ApplyGoodsUpdate(state.goods, id, count);
     splitGoodsInfo(state.goods);
-    RunIf(steps.goodsChanged);
+    steps.goodsChanged();
     if (!stakeGoods)
         return;
     const qint32 owned = GetMyGoodsNum(state.goods.MyGoods, kCigarettes);

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <functional>
+#include "platform/hooks.h"
 
 namespace corvana {
 
-// What the goods messages ask of the goods window once the owned goods have changed; an empty
-// step does nothing.
-struct GoodsSteps {
-    std::function<void()> goodsChanged; // redraw the window's current page
+// What the goods messages ask of the goods window once the owned goods have changed.
+struct GoodsSteps : HookGroup {
+    // Redraw the window's current page.
+    Required<void()> goodsChanged{*this, "GoodsSteps::goodsChanged"};
 };
 
 } // namespace corvana

@@ -140,8 +140,7 @@ void GoodsWindow::ImgPage_Click(int index) {
 }
 
 void GoodsWindow::ImageExchange_Click() {
-    if (steps_.openExchangePage)
-        steps_.openExchangePage();
+    steps_.openExchangePage();
     window_.ImageExchange.setTag(QStringLiteral("0"));
 }
 

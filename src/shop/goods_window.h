@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/hooks.h"
 #include "shop/forms/frm_goods.h"
 #include "shop/goods_pic_pump.h"
 
 #include <QtGlobal>
-#include <functional>
 
 namespace corvana {
 
@@ -16,9 +16,9 @@ class TimerDriver;
 struct GoodsEntry;
 
 // What the goods window needs from pages it does not own.
-struct GoodsWindowSteps {
+struct GoodsWindowSteps : HookGroup {
     // The exchange web page for the selected goods.
-    std::function<void()> openExchangePage;
+    Required<void()> openExchangePage{*this, "GoodsWindowSteps::openExchangePage"};
 };
 
 // The goods window and the table's goods button Bank: the player's goods stacks, eight a page,
@@ -36,6 +36,7 @@ public:
     // Start-up, once the catalogue has been read: the picture pump starts.
     void Form_Load();
     GoodsWindowSteps& Steps() { return steps_; }
+    const GoodsWindowSteps& Steps() const { return steps_; }
 
     // The page (corrected into range) of MyGoodsStacks, its first cell selected. With no stacks
     // the window stays empty and keeps the page it had.

@@ -183,8 +183,7 @@ void ItemPurchase::Img_buy_buy_bt_Click() {
     if (!(price > 0))
         return;
     if (Available() < price) {
-        if (steps.AddSysMsg)
-            steps.AddSysMsg(QStringLiteral("您的可用金额不足！"));
+        steps.AddSysMsg(QStringLiteral("您的可用金额不足！"));
         return;
     }
     if (state_.shop.g_start_buy_flg)
@@ -209,9 +208,8 @@ void ItemPurchase::BuyInHand() {
     shop.g_buy_smoke_num = static_cast<qint32>(total);
     if (count > 0 && total >= 1 && total <= kMaxPurchase && total <= maxCount) {
         shop.g_can_buy_flg = true;
-        if (steps.AddSysMsg)
-            steps.AddSysMsg(QStringLiteral("您提交购买") + QString::number(shop.g_buy_smoke_num) +
-                            QStringLiteral("根香烟的订单，游戏结束时交易生效！"));
+        steps.AddSysMsg(QStringLiteral("您提交购买") + QString::number(shop.g_buy_smoke_num) +
+                        QStringLiteral("根香烟的订单，游戏结束时交易生效！"));
     }
 }
 

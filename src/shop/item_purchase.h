@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/hooks.h"
+
 #include <QString>
-#include <functional>
 
 namespace corvana {
 
@@ -10,8 +11,9 @@ class MainForm;
 struct PurchasePanel;
 
 // What the purchase panel needs from other features.
-struct PurchaseSteps {
-    std::function<void(const QString& line)> AddSysMsg; // a line in the system messages
+struct PurchaseSteps : HookGroup {
+    // A line in the system messages.
+    Required<void(const QString& line)> AddSysMsg{*this, "PurchaseSteps::AddSysMsg"};
 };
 
 // The purchase panel's behaviour: buying cigarettes at once between hands, or ordering them

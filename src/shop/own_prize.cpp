@@ -1,7 +1,6 @@
 #include "shop/own_prize.h"
 
 #include "platform/clock.h"
-#include "platform/run_if.h"
 #include "shop/prize_context.h"
 #include "shop/prize_text.h"
 #include "state/client_state.h"
@@ -90,7 +89,7 @@ void EndRoll(PrizeContext& ctx) {
     HideOwnPrize(ctx);
     prize.MyPrizeDue = false;
     if (prize.ScoreDue) {
-        RunIf(ctx.steps.showScoreSheet);
+        ctx.steps.showScoreSheet();
         prize.ScoreDue = false;
     }
 }

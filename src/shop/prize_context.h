@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/hooks.h"
+
 #include <functional>
 
 namespace corvana {
@@ -9,9 +11,9 @@ class MainForm;
 class MonotonicClock;
 
 // What the prize side needs from floors above it.
-struct PrizeSteps {
+struct PrizeSteps : HookGroup {
     // Shows the hand's score sheet centred on the table window.
-    std::function<void()> showScoreSheet;
+    Required<void()> showScoreSheet{*this, "PrizeSteps::showScoreSheet"};
 };
 
 // What the jackpot and the own-prize roll work with.

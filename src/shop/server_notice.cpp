@@ -1,7 +1,6 @@
 #include "shop/server_notice.h"
 
 #include "platform/handler_fault.h"
-#include "platform/run_if.h"
 #include "protocol/server_notice_message.h"
 
 #include <QLocale>
@@ -44,7 +43,7 @@ void OwnPrize(const ServerNoticeSteps& steps, const QString& text) {
         throw HandlerFault("own prize notice with fewer than four fields");
     const double prize = RequiredNumber(fields[kPrizeField]);
     RequiredNumber(fields[kJadeField]);
-    RunIf(steps.ownPrize, prize < kLeastOwnPrize ? 0.0 : prize, fields[kJadeField]);
+    steps.ownPrize(prize < kLeastOwnPrize ? 0.0 : prize, fields[kJadeField]);
 }
 
 } // namespace
@@ -54,18 +53,18 @@ void ServerNotice(const ServerNoticeSteps& steps, const GamePacket& Msg) {
     switch (notice.Mode.Get()) {
     case kNoticeJackpot:
         if (const std::optional<double> value = NoticeNumber(notice.Text))
-            RunIf(steps.jackpot, *value);
+            steps.jackpot(*value);
         return;
     case kNoticeBranded: {
         QString line = notice.Text;
-        RunIf(steps.addSysMsg, line.replace(QStringLiteral("XX游戏XX"), QStringLiteral("Corvana")));
+        steps.addSysMsg(line.replace(QStringLiteral("XX游戏XX"), QStringLiteral("Corvana")));
         return;
     }
     case kNoticeColouredMarquee: {
         const QString line = MarqueeLine(notice.Text);
         const quint32 colour = notice.Red | (notice.Green << 8) | (notice.Blue << 16);
-        RunIf(steps.marquee, line, colour);
-        RunIf(steps.addSysMsg, line);
+        steps.marquee(line, colour);
+        steps.addSysMsg(line);
         return;
     }
     case kNoticeOwnPrize:
@@ -74,7 +73,7 @@ void ServerNotice(const ServerNoticeSteps& steps, const GamePacket& Msg) {
     case kNoticeWealthOdds:
         return;
     default:
-        RunIf(steps.addSysMsg, notice.Text);
+        steps.addSysMsg(notice.Text);
     }
 }
 

@@ -1,21 +1,23 @@
 #pragma once
 
+#include "platform/hooks.h"
 #include "protocol/game_packet.h"
 
 #include <QString>
 #include <QtGlobal>
-#include <functional>
 
 namespace corvana {
 
-// Where the server's notices go; an empty step does nothing.
-struct ServerNoticeSteps {
-    std::function<void(double value)> jackpot;
+// Where the server's notices go.
+struct ServerNoticeSteps : HookGroup {
+    Required<void(double value)> jackpot{*this, "ServerNoticeSteps::jackpot"};
     // The own prize of the hand just finished and its jade count as the server wrote it.
-    std::function<void(double ownPrize, const QString& jadeText)> ownPrize;
-    std::function<void(const QString& line)> addSysMsg;
+    Required<void(double ownPrize, const QString& jadeText)> ownPrize{
+        *this, "ServerNoticeSteps::ownPrize"};
+    Required<void(const QString& line)> addSysMsg{*this, "ServerNoticeSteps::addSysMsg"};
     // A marquee line; colour 0 keeps the marquee's own colours.
-    std::function<void(const QString& line, quint32 colour)> marquee;
+    Required<void(const QString& line, quint32 colour)> marquee{*this,
+                                                                "ServerNoticeSteps::marquee"};
 };
 
 // MSG_SERVER_NOTICE, by mode: the jackpot (a text that is no number is ignored), a branded

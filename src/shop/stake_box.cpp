@@ -1,7 +1,6 @@
 #include "shop/stake_box.h"
 
 #include "platform/leading_number.h"
-#include "platform/run_if.h"
 #include "shop/goods_requests.h"
 #include "shop/room_stake_limit.h"
 #include "shop/user_chip.h"
@@ -79,7 +78,7 @@ void StakeBox::Txt_chip_Change() {
         SetValue(state_.prize.RoomChipMax);
     if (Value() >= owned) {
         SetValue(owned);
-        RunIf(steps_.openPurchaseFromStake);
+        steps_.openPurchaseFromStake();
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/hooks.h"
+
 #include <QString>
 #include <QtGlobal>
-#include <functional>
 
 namespace corvana {
 
@@ -10,8 +11,9 @@ struct ClientState;
 class MainForm;
 
 // What the stake controls ask of the purchase panel.
-struct StakeSteps {
-    std::function<void()> openPurchaseFromStake; // the stake reached the owned count
+struct StakeSteps : HookGroup {
+    // The stake reached the owned count.
+    Required<void()> openPurchaseFromStake{*this, "StakeSteps::openPurchaseFromStake"};
 };
 
 // The whole-number value of the stake box's text: its numeric reading truncated toward zero,
@@ -25,6 +27,7 @@ public:
     StakeBox(MainForm& form, ClientState& state) : form_(form), state_(state) {}
 
     StakeSteps& Steps() { return steps_; }
+    const StakeSteps& Steps() const { return steps_; }
 
     // Runs on every change of the box's text: a text that is no whole number becomes its whole
     // value, below 0 becomes 1, then the room limit and the owned count hold it; reaching the

@@ -6,7 +6,6 @@
 #include "platform/lobby_link.h"
 #include "platform/message_boxes.h"
 #include "platform/program_end.h"
-#include "platform/run_if.h"
 #include "platform/single_instance.h"
 #include "platform/text_codec.h"
 #include "protocol/session_messages.h"
@@ -138,17 +137,17 @@ void Load(MainForm& form, ClientState& state, StartupServices& services, const S
     state.shop.g_can_buy_flg = false;
     state.shop.g_buy_smoke_num = 0;
     state.shop.g_start_buy_flg = false;
-    RunIf(steps.initMatchData);
-    RunIf(steps.initPrizeUI);
+    steps.initMatchData();
+    steps.initPrizeUI();
     state.match.G_MatchType = 0;
     state.hand.ownPKValue = -1;
 
     LobbyCommandLine line = ReadCommandLine(form, state, services, commandLine);
     // No tournament is configured at start-up yet, so the room's type comes out as the ordinary
     // table's and the window takes the ordinary layout.
-    RunIf(steps.chooseMatchLayout);
+    steps.chooseMatchLayout();
     LoadGoodsCatalogue(state, services);
-    RunIf(steps.loadGoodsWindow);
+    steps.loadGoodsWindow();
 
     form.Sysmsg[0].clear();
     form.Sysmsg[0].addItem(QStringLiteral("正在连接服务器..."));
@@ -167,7 +166,7 @@ void Load(MainForm& form, ClientState& state, StartupServices& services, const S
     }
     form.show();
     InitTableLayout(form, state.table, state.pictures, services.random, QTime::currentTime());
-    RunIf(steps.initJadeTask);
+    steps.initJadeTask();
     state.seats[0].SeatMask = 0;
     services.lobby.StartReceiving(services.trap);
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/app_paths.h"
+#include "platform/hooks.h"
 
 #include <QSize>
 #include <QString>
-#include <functional>
 #include <random>
 
 namespace corvana {
@@ -33,15 +33,14 @@ struct StartupServices {
     QSize screenPixels;
 };
 
-// Start-up steps that the tournament, prize and jade parts of the client carry out; an empty
-// step does nothing.
-struct StartupSteps {
-    std::function<void()> initMatchData;
-    std::function<void()> initPrizeUI;
-    std::function<void()> loadGoodsWindow;
-    std::function<void()> initJadeTask;
+// Start-up steps that the tournament, prize and jade parts of the client carry out.
+struct StartupSteps : HookGroup {
+    Required<void()> initMatchData{*this, "StartupSteps::initMatchData"};
+    Required<void()> initPrizeUI{*this, "StartupSteps::initPrizeUI"};
+    Required<void()> loadGoodsWindow{*this, "StartupSteps::loadGoodsWindow"};
+    Required<void()> initJadeTask{*this, "StartupSteps::initJadeTask"};
     // The room's match type looked up and the window laid out for it.
-    std::function<void()> chooseMatchLayout;
+    Required<void()> chooseMatchLayout{*this, "StartupSteps::chooseMatchLayout"};
 };
 
 // The seat-shuffle display hidden and its four texts filled, as start-up leaves them.

@@ -13,11 +13,6 @@ constexpr int kNormalLook = 1;
 constexpr int kHoverLook = 2;
 constexpr int kPressedLook = 3;
 
-void RunAll(const std::vector<TitleBar::Hook>& hooks) {
-    for (const TitleBar::Hook& hook : hooks)
-        hook();
-}
-
 } // namespace
 
 TitleBar::TitleBar(MainForm& form, TableState& state, FaultTrap& trap)
@@ -89,14 +84,14 @@ void TitleBar::ResetButtons() {
 }
 
 void TitleBar::Minimise() {
-    RunAll(hideOnMinimise);
+    hideOnMinimise();
     form_.showMinimized();
 }
 
 void TitleBar::DragPress(qint16 button, double x, double y) {
     if (button != kLeftButton)
         return;
-    RunAll(hideOnDrag);
+    hideOnDrag();
     form_.LbMove.setCursor(Qt::SizeAllCursor);
     dragging_ = true;
     grabbed_ = {x, y};
@@ -113,7 +108,7 @@ void TitleBar::DragRelease(qint16 button) {
     if (!dragging_ || button != kLeftButton)
         return;
     dragging_ = false;
-    RunAll(afterDrag);
+    afterDrag();
 }
 
 } // namespace corvana

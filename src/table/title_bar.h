@@ -1,11 +1,10 @@
 #pragma once
 
 #include "controls/kit/control_array.h"
+#include "platform/hooks.h"
 
 #include <QObject>
 #include <QPointF>
-#include <functional>
-#include <vector>
 
 namespace corvana {
 
@@ -24,14 +23,13 @@ class TitleBar : public QObject {
 public:
     TitleBar(MainForm& form, TableState& state, FaultTrap& trap);
 
-    // Side windows register here as they come into being.
-    using Hook = std::function<void()>;
+    // Side windows add their steps here as they come into being.
     // Hide a side window that is open before the main window is minimised.
-    std::vector<Hook> hideOnMinimise;
+    Many<void()> hideOnMinimise{"TitleBar::hideOnMinimise"};
     // Hide a side window that is open when a drag starts.
-    std::vector<Hook> hideOnDrag;
+    Many<void()> hideOnDrag{"TitleBar::hideOnDrag"};
     // Re-centre a side window that is shown once a drag has ended.
-    std::vector<Hook> afterDrag;
+    Many<void()> afterDrag{"TitleBar::afterDrag"};
 
     bool Dragging() const { return dragging_; }
 

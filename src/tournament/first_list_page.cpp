@@ -8,9 +8,7 @@ namespace corvana {
 void ShowFirstListPage(MatchContext& ctx) {
     TournamentState& t = ctx.state.tournament;
     splitMatchInfo(t);
-    if (!ctx.steps.showFirstListPage)
-        return;
-    if (ctx.steps.showFirstListPage()) {
+    if (ctx.view->ShowFirstListPage()) {
         t.MatchListReady = true;
         return;
     }

@@ -1,6 +1,5 @@
 #include "tournament/match_announce_handlers.h"
 
-#include "platform/run_if.h"
 #include "protocol/match_announce_messages.h"
 #include "tournament/match_lookups.h"
 #include "tournament/match_prize.h"
@@ -11,9 +10,9 @@ namespace corvana {
 namespace {
 
 // The panel refreshes go ahead only while the list has rows to show.
-void RefreshIfListed(const MatchContext& ctx, const std::function<void()>& refresh) {
+void RefreshIfListed(const MatchContext& ctx, void (MatchPanelView::*refresh)()) {
     if (ctx.state.tournament.CurMatchShowNum() > 0)
-        RunIf(refresh);
+        (ctx.view->*refresh)();
 }
 
 } // namespace
@@ -33,7 +32,7 @@ void MatchSignUpCount(MatchContext& ctx, const GamePacket& Msg) {
         }
     }
     splitMatchInfo(t);
-    RefreshIfListed(ctx, ctx.steps.refreshListKeepingDetail);
+    RefreshIfListed(ctx, &MatchPanelView::RefreshListKeepingDetail);
 }
 
 void MatchPool(MatchContext& ctx, const GamePacket& Msg) {
@@ -43,7 +42,7 @@ void MatchPool(MatchContext& ctx, const GamePacket& Msg) {
     if (!SetMatchPrize(t, m.CId.Get(), m.pool.Get(), start))
         return;
     splitMatchInfo(t);
-    RefreshIfListed(ctx, ctx.steps.refreshDetail);
+    RefreshIfListed(ctx, &MatchPanelView::RefreshDetail);
 }
 
 void MatchChampion(MatchContext& ctx, const GamePacket& Msg) {
@@ -57,17 +56,16 @@ void MatchChampion(MatchContext& ctx, const GamePacket& Msg) {
     run.nike = m.nike;
     run.LFirstPri = m.prize;
     run.CLastFlg = true;
-    RunIf(ctx.steps.addSysMsg, QStringLiteral("冠军(%1)：%2").arg(run.LStratTime, run.nike));
-    RunIf(ctx.steps.addSysMsg, QStringLiteral("冠军奖励：") + run.LFirstPri);
-    RunIf(ctx.steps.addSysMsg, QStringLiteral("下一场比赛开始接受报名!"));
-    RunIf(ctx.steps.addMarqueeLine,
-          QStringLiteral("%1的比赛已经结束，玩家%2夺得了冠军，获得了%3奖励！")
-              .arg(run.LStratTime, run.nike, run.LFirstPri));
+    ctx.chat.addSysMsg(QStringLiteral("冠军(%1)：%2").arg(run.LStratTime, run.nike));
+    ctx.chat.addSysMsg(QStringLiteral("冠军奖励：") + run.LFirstPri);
+    ctx.chat.addSysMsg(QStringLiteral("下一场比赛开始接受报名!"));
+    ctx.view->AddMarqueeLine(QStringLiteral("%1的比赛已经结束，玩家%2夺得了冠军，获得了%3奖励！")
+                                 .arg(run.LStratTime, run.nike, run.LFirstPri));
     if (run.LastRankTime == run.LStratTime && !run.StratTime.isEmpty())
-        RunIf(ctx.steps.addMarqueeLine,
-              run.StratTime + QStringLiteral("的比赛开始接受报名，请大家点击左上按钮参与报名！"));
+        ctx.view->AddMarqueeLine(
+            run.StratTime + QStringLiteral("的比赛开始接受报名，请大家点击左上按钮参与报名！"));
     splitMatchInfo(t);
-    RefreshIfListed(ctx, ctx.steps.refreshListAndDetail);
+    RefreshIfListed(ctx, &MatchPanelView::RefreshListAndDetail);
 }
 
 void MatchRemind(MatchContext& ctx, const GamePacket& Msg) {

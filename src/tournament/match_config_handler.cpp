@@ -1,7 +1,6 @@
 #include "tournament/match_config_handler.h"
 
 #include "platform/clock.h"
-#include "platform/run_if.h"
 #include "protocol/match_config_messages.h"
 #include "tournament/first_list_page.h"
 #include "tournament/match_config_download.h"
@@ -18,7 +17,7 @@ namespace {
 // Only the loaded flag is cleared: a download on its way and a list already built keep theirs.
 void SwitchOff(MatchContext& ctx) {
     ctx.state.tournament.MatchCfgLoaded = false;
-    RunIf(ctx.steps.hideEntryPoints);
+    ctx.view->HideEntryPoints();
 }
 
 QString ConfigPath(const MatchContext& ctx) {
@@ -74,11 +73,11 @@ void ShowListIfReady(MatchContext& ctx) {
     for (size_t i = 1; i < t.CurMatch.size(); ++i) {
         const MatchRun& run = t.CurMatch[i];
         if (!run.StratTime.isEmpty() && run.CMstate == 1 && run.CPstate == 1) {
-            RunIf(ctx.steps.showRankingButton);
-            RunIf(ctx.steps.setRankingRun, run.CId);
+            ctx.view->ShowRankingButton();
+            ctx.view->SetRankingRun(run.CId);
         }
     }
-    RunIf(ctx.steps.showFirstRowDetail);
+    ctx.view->ShowFirstRowDetail();
 }
 
 } // namespace
@@ -102,7 +101,7 @@ void MatchConfig(MatchContext& ctx, const GamePacket& Msg) {
         ctx.download.Cancel();
         ctx.downloadSession.reset();
         t.MatchCfgDownloading = false;
-        RunIf(ctx.steps.initMatchUI);
+        ctx.view->InitMatchUI();
         const bool read = ReadConfig(ctx);
         t.MatchCfgLoaded = read;
         if (read)
@@ -123,7 +122,7 @@ void MatchConfigDownloaded(MatchContext& ctx, bool stored) {
     TournamentState& t = ctx.state.tournament;
     if (!stored || ctx.state.match.LeavingTable)
         return UnloadMatch(t);
-    RunIf(ctx.steps.initMatchUI);
+    ctx.view->InitMatchUI();
     if (!ReadConfig(ctx))
         return UnloadMatch(t);
     t.MatchCfgLoaded = true;

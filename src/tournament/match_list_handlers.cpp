@@ -1,7 +1,6 @@
 #include "tournament/match_list_handlers.h"
 
 #include "platform/handler_fault.h"
-#include "platform/run_if.h"
 #include "protocol/match_list_messages.h"
 #include "tournament/match_lookups.h"
 #include "tournament/match_prize.h"
@@ -78,7 +77,7 @@ void MatchNextRun(MatchContext& ctx, const GamePacket& Msg) {
     }
     t.getCmd75_3 = 0;
     splitMatchInfo(t);
-    RunIf(ctx.steps.pageRefresh, run.CId);
+    ctx.view->PageRefresh(run.CId);
 }
 
 void MatchRankPage(MatchContext& ctx, const GamePacket& Msg) {
@@ -92,7 +91,7 @@ void MatchRankPage(MatchContext& ctx, const GamePacket& Msg) {
         TimeNumToStr(page.STime.Get(), true) != t.CurMatch[static_cast<size_t>(idx)].StratTime)
         return;
     MatchRun& run = t.CurMatch[static_cast<size_t>(idx)];
-    RunIf(ctx.steps.setRankingRun, cid);
+    ctx.view->SetRankingRun(cid);
     const int count = page.count.Get();
     if (count == 0)
         return;
@@ -110,10 +109,10 @@ void MatchRankPage(MatchContext& ctx, const GamePacket& Msg) {
         }
     }
     const bool repaint = first <= kLastPaintedFirst;
-    RunIf(ctx.steps.showRankPage, run,
-          RankPageView{repaint, repaint ? 0 : RankPageCount(run), RankSummaryOf(run)});
-    if (!AskIf(ctx.steps.rankingButtonShown))
-        RunIf(ctx.steps.showRankingButton);
+    ctx.view->ShowRankPage(
+        run, RankPageView{repaint, repaint ? 0 : RankPageCount(run), RankSummaryOf(run)});
+    if (!ctx.view->RankingButtonShown())
+        ctx.view->ShowRankingButton();
 }
 
 } // namespace corvana

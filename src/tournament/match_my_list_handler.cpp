@@ -1,7 +1,6 @@
 #include "tournament/match_my_list_handler.h"
 
 #include "platform/clock.h"
-#include "platform/run_if.h"
 #include "protocol/match_run_messages.h"
 #include "tournament/first_list_page.h"
 #include "tournament/match_lookups.h"
@@ -37,9 +36,9 @@ void TakePart(MatchContext& ctx, MatchRun& run, const MatchMyListEntry& entry) {
     run.SignTick = StampOf(ctx.clock);
     run.CMstate = entry.State == kEntryRunning ? 1 : 0;
     TakeStart(run, TimeNumToStr(entry.StartTime.Get(), true));
-    if (run.CMstate == 1 && !AskIf(ctx.steps.rankingButtonShown)) {
-        RunIf(ctx.steps.showRankingButton);
-        RunIf(ctx.steps.setRankingRun, run.CId);
+    if (run.CMstate == 1 && !ctx.view->RankingButtonShown()) {
+        ctx.view->ShowRankingButton();
+        ctx.view->SetRankingRun(run.CId);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "tournament/match_rank_handlers.h"
 
-#include "platform/run_if.h"
 #include "protocol/match_result_messages.h"
 #include "tournament/match_lookups.h"
 #include "tournament/place_prize.h"
@@ -23,9 +22,9 @@ MatchRun* RunAt(TournamentState& t, qint32 cid, qint32 startTime) {
 }
 
 void ShowRankingButton(MatchContext& ctx, qint32 cid) {
-    RunIf(ctx.steps.setRankingRun, cid);
-    if (!AskIf(ctx.steps.rankingButtonShown))
-        RunIf(ctx.steps.showRankingButton);
+    ctx.view->SetRankingRun(cid);
+    if (!ctx.view->RankingButtonShown())
+        ctx.view->ShowRankingButton();
 }
 
 void ShowRankingSummary(MatchContext& ctx, const MatchRun& run, qint32 score) {
@@ -36,16 +35,16 @@ void ShowRankingSummary(MatchContext& ctx, const MatchRun& run, qint32 score) {
     const QString gap = leaderKnown && run.MyPlace != 1
                             ? QString::number(run.RankRows[1].RankScore - run.MyScore, 'g', 15)
                             : QStringLiteral("0");
-    RunIf(ctx.steps.showRankingSummary, place, QString::number(score), gap);
+    ctx.view->ShowRankingSummary(place, QString::number(score), gap);
 }
 
 void Congratulate(MatchContext& ctx, const MatchRun& run) {
     const QString prize = PlacePrize(run.PrizeTab, run.MyPlace);
     if (prize.trimmed().isEmpty())
         return;
-    RunIf(ctx.steps.addSysMsg,
-          QStringLiteral(u"恭喜您在%1开始的比赛中取得第%2名!").arg(run.StratTime).arg(run.MyPlace));
-    RunIf(ctx.steps.addSysMsg, QStringLiteral(u"获得%1!").arg(prize));
+    ctx.chat.addSysMsg(
+        QStringLiteral(u"恭喜您在%1开始的比赛中取得第%2名!").arg(run.StratTime).arg(run.MyPlace));
+    ctx.chat.addSysMsg(QStringLiteral(u"获得%1!").arg(prize));
 }
 
 } // namespace
@@ -84,10 +83,10 @@ void MatchFinalRank(MatchContext& ctx, const GamePacket& Msg) {
     run->MyScore = score;
     ShowRankingButton(ctx, cid);
     t.SortRequestTick = 0;
-    RunIf(ctx.steps.hideRefreshButton);
+    ctx.view->HideRefreshButton();
     ShowRankingSummary(ctx, *run, score);
     Congratulate(ctx, *run);
-    RunIf(ctx.steps.fillEmptyPrizeLine);
+    ctx.view->FillEmptyPrizeLine();
 }
 
 } // namespace corvana

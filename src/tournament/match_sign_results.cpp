@@ -1,7 +1,6 @@
 #include "tournament/match_sign_results.h"
 
 #include "platform/clock.h"
-#include "platform/run_if.h"
 #include "protocol/match_run_messages.h"
 #include "tournament/match_lookups.h"
 #include "tournament/match_prize.h"
@@ -31,7 +30,7 @@ void SignUp(MatchContext& ctx, qint16 idx, const QString& start,
         run.SignTick = StampOf(ctx.clock);
         SetMatchPrize(t, run.CId, pool, start);
         splitMatchInfo(t);
-        RunIf(ctx.steps.detailRefresh, run.CId);
+        ctx.view->DetailRefresh(run.CId);
         return;
     }
     // A later start than the current one is taken as the run's match; the list keeps showing
@@ -61,8 +60,7 @@ void MatchSignUpResult(MatchContext& ctx, const GamePacket& Msg) {
     const QString start = TimeNumToStr(result.StartTime.Get(), true);
     if (result.Result == kAccepted)
         SignUp(ctx, idx, start, result);
-    RunIf(ctx.steps.addSysMsg,
-          QStringLiteral(u"报名(") + start + QStringLiteral(u")：") + result.Text);
+    ctx.chat.addSysMsg(QStringLiteral(u"报名(") + start + QStringLiteral(u")：") + result.Text);
 }
 
 void MatchSignOutResult(MatchContext& ctx, const GamePacket& Msg) {
@@ -79,9 +77,9 @@ void MatchSignOutResult(MatchContext& ctx, const GamePacket& Msg) {
         run.CPstate = 0;
         run.SignTick = StampOf(ctx.clock);
         splitMatchInfo(t);
-        RunIf(ctx.steps.detailRefresh, cid);
+        ctx.view->DetailRefresh(cid);
     }
-    RunIf(ctx.steps.addSysMsg, result.Text);
+    ctx.chat.addSysMsg(result.Text);
 }
 
 } // namespace corvana

@@ -1,6 +1,5 @@
 #include "tournament/match_state_handler.h"
 
-#include "platform/run_if.h"
 #include "protocol/match_run_messages.h"
 #include "tournament/match_lookups.h"
 #include "tournament/match_prize.h"
@@ -16,7 +15,7 @@ constexpr quint8 kEndedUnranked = 3;
 
 void Started(MatchContext& ctx, MatchRun& run, const QString& start) {
     TournamentState& t = ctx.state.tournament;
-    RunIf(ctx.steps.addSysMsg, start + QStringLiteral(u"比赛开始了！"));
+    ctx.chat.addSysMsg(start + QStringLiteral(u"比赛开始了！"));
     run.CLastFlg = false;
     run.LFirstPri.clear();
     run.nike.clear();
@@ -29,21 +28,21 @@ void Started(MatchContext& ctx, MatchRun& run, const QString& start) {
         return;
     }
     run.CMstate = 1;
-    RunIf(ctx.steps.showRankingButton);
+    ctx.view->ShowRankingButton();
     run.LastRankTime.clear();
     run.LPrizeTab.assign(1, PrizeColumn{});
-    RunIf(ctx.steps.setRankingRun, run.CId);
+    ctx.view->SetRankingRun(run.CId);
     run.RankRows.assign(1, MatchRankRow{});
-    if (AskIf(ctx.steps.rankingPanelShown)) {
+    if (ctx.view->RankingPanelShown()) {
         t.SortRequestTick = 0;
-        RunIf(ctx.steps.restartRankingPanel, run.StratTime);
+        ctx.view->RestartRankingPanel(run.StratTime);
     }
 }
 
 void KeepRanking(MatchContext& ctx, MatchRun& run, const QString& start) {
-    RunIf(ctx.steps.addSysMsg, start + QStringLiteral(u"比赛结束了！"));
-    RunIf(ctx.steps.showRankingButton);
-    RunIf(ctx.steps.setRankingRun, run.CId);
+    ctx.chat.addSysMsg(start + QStringLiteral(u"比赛结束了！"));
+    ctx.view->ShowRankingButton();
+    ctx.view->SetRankingRun(run.CId);
     if (run.StratTime.isEmpty())
         return;
     run.LastRankTime = run.StratTime;
@@ -55,7 +54,7 @@ void KeepRanking(MatchContext& ctx, MatchRun& run, const QString& start) {
 
 void DropRanking(MatchContext& ctx, MatchRun& run) {
     run.SignCount = 0;
-    RunIf(ctx.steps.hideRanking);
+    ctx.view->HideRanking();
     run.LastRankTime.clear();
     run.RankRows.assign(1, MatchRankRow{});
 }
@@ -78,7 +77,7 @@ void Ended(MatchContext& ctx, MatchRun& run, quint8 state, const QString& start)
     run.CPstate = 0;
     run.CMstate = 0;
     t.SortRequestTick = 0;
-    RunIf(ctx.steps.hideRefreshButton);
+    ctx.view->HideRefreshButton();
     run.CLastFlg = false;
     if (state == kEndedRanked)
         KeepRanking(ctx, run, start);
@@ -86,8 +85,8 @@ void Ended(MatchContext& ctx, MatchRun& run, quint8 state, const QString& start)
         DropRanking(ctx, run);
     if (!run.NextTime.isEmpty())
         PromoteNext(t, run);
-    if (AskIf(ctx.steps.rankingPanelShown))
-        RunIf(ctx.steps.hideRankingNote);
+    if (ctx.view->RankingPanelShown())
+        ctx.view->HideRankingNote();
 }
 
 } // namespace
@@ -109,9 +108,9 @@ void MatchState(MatchContext& ctx, const GamePacket& Msg) {
         else if (message.State == kEndedRanked || message.State == kEndedUnranked)
             Ended(ctx, run, message.State, start);
     }
-    RunIf(ctx.steps.addSysMsg, message.Text);
+    ctx.chat.addSysMsg(message.Text);
     splitMatchInfo(t);
-    RunIf(ctx.steps.pageRefresh, cid);
+    ctx.view->PageRefresh(cid);
 }
 
 } // namespace corvana

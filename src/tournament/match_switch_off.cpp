@@ -1,7 +1,5 @@
 #include "tournament/match_switch_off.h"
 
-#include "platform/run_if.h"
-
 namespace corvana {
 
 void UnloadMatch(TournamentState& t) {
@@ -12,7 +10,7 @@ void UnloadMatch(TournamentState& t) {
 
 void SwitchOffMatch(MatchContext& ctx) {
     UnloadMatch(ctx.state.tournament);
-    RunIf(ctx.steps.hideEntryPoints);
+    ctx.view->HideEntryPoints();
 }
 
 } // namespace corvana

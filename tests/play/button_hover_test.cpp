@@ -150,18 +150,26 @@ TEST_F(ButtonHover, TheSurfacePutsThePrizeBarButtonsBack) {
     EXPECT_EQ(Shown(form.Bank), ResourceImage(459));
 }
 
-TEST_F(ButtonHover, TheSurfaceRunsTheResetsOfButtonsOwnedElsewhere) {
-    std::vector<QString> ran;
-    SurfaceHoverHooks& hooks = table.ctx.hoverHooks;
-    hooks.stakeAndBuyCloseButtons = [&] { ran.push_back("close buttons"); };
-    hooks.matchSlideButton = [&] { ran.push_back("slide"); };
-    hooks.matchPanelButtons = [&] { ran.push_back("match panel"); };
-    hooks.prizeRankingButton = [&] { ran.push_back("prize ranking"); };
-    OverBottomBar();
-    EXPECT_TRUE(ran.empty());
-    OverSurface();
-    EXPECT_EQ(ran,
-              (std::vector<QString>{"close buttons", "slide", "match panel", "prize ranking"}));
+// The buttons of the prize bar's panels and the prize ranking's button, whose features add their
+// own resets to the surface, are put back by the surface and not by the bottom bar.
+TEST_F(ButtonHover, TheSurfacePutsBackTheButtonsOwnedByThePrizeBar) {
+    MainForm& form = table.form;
+    const struct {
+        ImageControl* button;
+        int normal;
+    } cases[] = {
+        {&form.close_chipinfo, 1107},
+        {&table.app.purchasePanel.Img_buy_close_bt, 1107},
+        {&form.bt_prizesort, 581},
+    };
+    for (const auto& c : cases) {
+        c.button->setTag(QStringLiteral("1")); // its hover look, as the pointer over it leaves it
+        OverBottomBar();
+        EXPECT_EQ(c.button->Tag(), QStringLiteral("1")) << "the bottom bar leaves it";
+        OverSurface();
+        EXPECT_EQ(c.button->Tag(), QStringLiteral("0")) << c.normal;
+        EXPECT_EQ(Shown(*c.button), ResourceImage(c.normal));
+    }
 }
 
 TEST_F(ButtonHover, GoingStraightFromButtonToButtonLeavesBothLitUntilTheBottomBar) {
@@ -192,7 +200,7 @@ TEST_F(ButtonHover, ThePointerLeavingTheTableWindowPutsEveryButtonBack) {
     test::ClickAt(table.form.Pic1, Centre(scoreSheet), Qt::LeftButton);
     ASSERT_TRUE(table.state.table.AnNiuHover[5]);
     std::vector<QString> ran;
-    table.ctx.hoverHooks.prizeRankingButton = [&] { ran.push_back("prize ranking"); };
+    table.ctx.surfaceHoverResets.Add([&] { ran.push_back("surface reset"); });
 
     // A leave of a control inside the window is no leave of the window.
     QEvent leaveButton(QEvent::Leave);
@@ -206,7 +214,7 @@ TEST_F(ButtonHover, ThePointerLeavingTheTableWindowPutsEveryButtonBack) {
     EXPECT_EQ(Shown(scoreSheet), ResourceImage(162));
     EXPECT_FALSE(table.state.table.OperationHover[1]);
     EXPECT_EQ(Shown(table.form.Operation[1]), ResourceImage(181));
-    EXPECT_EQ(ran, std::vector<QString>{"prize ranking"});
+    EXPECT_EQ(ran, std::vector<QString>{"surface reset"});
 }
 
 TEST_F(ButtonHover, TheHintButtonInItsDisabledLookKeepsIt) {

@@ -29,14 +29,15 @@ protected:
         state.table.AnNiuBlocked[kStartButton] = false;
         table.form.Time_Img.show();
         table.form.Number.show();
+        steps.hideRecordsWindows = [this] { calls.push_back("hide records"); };
+        steps.StopJadeNum = [this] { calls.push_back("ready"); };
     }
 
     void Tick(qint64 nowMs) { BetweenHandsClockTick(table.ctx, nowMs, steps); }
 
     test::TableFixture table{test::kLargeTableScreen};
     std::vector<std::string> calls;
-    NextHandSteps steps{[this] { calls.push_back("hide records"); },
-                        [this] { calls.push_back("ready"); }};
+    NextHandSteps steps;
 };
 
 TEST_P(BetweenHandsClock, AtZeroPreparesTheTableOnceArmsTheReadyMessageAndShowsAWaitingShuffle) {

@@ -29,6 +29,7 @@ struct PrizeFixture {
         ApplyWindowLayout(form, state.table, ChooseWindowLayout(screen));
         form.show();
         initPrizeUI(form, state);
+        ctx.steps.showScoreSheet = [this] { ++sheetsShown; };
     }
 
     // Milliseconds since the table was built.
@@ -52,7 +53,7 @@ struct PrizeFixture {
     MainForm form{&driver};
     double draw = 0.5;
     int sheetsShown = 0;
-    PrizeContext ctx{form, state, clock, [this] { return draw; }, {[this] { ++sheetsShown; }}};
+    PrizeContext ctx{form, state, clock, [this] { return draw; }, {}};
 };
 
 } // namespace corvana::test

@@ -14,27 +14,25 @@ namespace {
 
 using test::ServerPacket;
 
+// What the notice's steps were given; steps records into it.
 struct Seen {
+    Seen() {
+        steps.jackpot = [this](double value) { jackpot = value; };
+        steps.ownPrize = [this](double prize, const QString& jade) {
+            ownPrize = std::pair{prize, jade};
+        };
+        steps.addSysMsg = [this](const QString& line) { sysLines << line; };
+        steps.marquee = [this](const QString& line, quint32 colour) {
+            marquee = std::pair{line, colour};
+        };
+    }
+
     std::optional<double> jackpot;
     std::optional<std::pair<double, QString>> ownPrize;
     QStringList sysLines;
     std::optional<std::pair<QString, quint32>> marquee;
+    ServerNoticeSteps steps;
 };
-
-ServerNoticeSteps Recording(Seen& seen) {
-    return {
-        .jackpot = [&seen](double value) { seen.jackpot = value; },
-        .ownPrize =
-            [&seen](double prize, const QString& jade) {
-                seen.ownPrize = std::pair{prize, jade};
-            },
-        .addSysMsg = [&seen](const QString& line) { seen.sysLines << line; },
-        .marquee =
-            [&seen](const QString& line, quint32 colour) {
-                seen.marquee = std::pair{line, colour};
-            },
-    };
-}
 
 GamePacket Notice(int mode, const QString& text) {
     const bool award = mode == 7 || mode == 8;
@@ -57,7 +55,7 @@ TEST(ServerNotice, TheJackpotTakesNumbersAndIgnoresAnythingElse) {
                                  {QString(), std::nullopt}};
     for (const JackpotCase& c : cases) {
         Seen seen;
-        ServerNotice(Recording(seen), Notice(1, c.text));
+        ServerNotice(seen.steps, Notice(1, c.text));
         EXPECT_EQ(seen.jackpot, c.value) << c.text.toStdString();
         EXPECT_TRUE(seen.sysLines.isEmpty());
     }
@@ -76,7 +74,7 @@ TEST(ServerNotice, TheOwnPrizeNoticeGivesPrizesFromAThousandAndTheJadeText) {
                                {QStringLiteral("0;2000;0;2.5;more"), 2000, QStringLiteral("2.5")}};
     for (const PrizeCase& c : cases) {
         Seen seen;
-        ServerNotice(Recording(seen), Notice(7, c.text));
+        ServerNotice(seen.steps, Notice(7, c.text));
         ASSERT_TRUE(seen.ownPrize) << c.text.toStdString();
         EXPECT_EQ(seen.ownPrize->first, c.prize) << c.text.toStdString();
         EXPECT_EQ(seen.ownPrize->second, c.jade) << c.text.toStdString();
@@ -87,15 +85,14 @@ TEST(ServerNotice, AMalformedOwnPrizeNoticeIsAFaultThatShowsNothing) {
     for (const QString& text : {QStringLiteral("0;1500;0"), QStringLiteral("0;abc;0;1"),
                                 QStringLiteral("0;1500;0;x"), QString()}) {
         Seen seen;
-        EXPECT_THROW(ServerNotice(Recording(seen), Notice(7, text)), HandlerFault)
-            << text.toStdString();
+        EXPECT_THROW(ServerNotice(seen.steps, Notice(7, text)), HandlerFault) << text.toStdString();
         EXPECT_FALSE(seen.ownPrize);
     }
 }
 
 TEST(ServerNotice, BrandedLinesNameTheGameInExactCaseOnly) {
     Seen seen;
-    ServerNotice(Recording(seen), Notice(5, QStringLiteral("欢迎来到XX游戏XX！xx游戏xx")));
+    ServerNotice(seen.steps, Notice(5, QStringLiteral("欢迎来到XX游戏XX！xx游戏xx")));
     EXPECT_EQ(seen.sysLines, QStringList{QStringLiteral("欢迎来到Corvana！xx游戏xx")});
 }
 
@@ -115,12 +112,12 @@ TEST(ServerNotice, AColouredMarqueeLineFollowsTheSecondMarker) {
     };
     for (const MarqueeCase& c : cases) {
         Seen seen;
-        ServerNotice(Recording(seen), ServerPacket(MSG_SERVER_NOTICE)
-                                          .Set("mode", 6)
-                                          .Set("text", c.text)
-                                          .Set("red", c.red)
-                                          .Set("green", c.green)
-                                          .Set("blue", c.blue));
+        ServerNotice(seen.steps, ServerPacket(MSG_SERVER_NOTICE)
+                                     .Set("mode", 6)
+                                     .Set("text", c.text)
+                                     .Set("red", c.red)
+                                     .Set("green", c.green)
+                                     .Set("blue", c.blue));
         ASSERT_TRUE(seen.marquee) << c.text.toStdString();
         EXPECT_EQ(seen.marquee->first, c.line) << c.text.toStdString();
         EXPECT_EQ(seen.marquee->second, c.colour) << c.text.toStdString();
@@ -131,18 +128,18 @@ TEST(ServerNotice, AColouredMarqueeLineFollowsTheSecondMarker) {
 TEST(ServerNotice, OtherModesAreSystemLinesAndTheWealthOddsShowNothing) {
     for (const int mode : {0, 2, 3, 4, 9, 32767}) {
         Seen seen;
-        ServerNotice(Recording(seen), Notice(mode, QStringLiteral("系统公告")));
+        ServerNotice(seen.steps, Notice(mode, QStringLiteral("系统公告")));
         EXPECT_EQ(seen.sysLines, QStringList{QStringLiteral("系统公告")}) << mode;
     }
     Seen odds;
-    ServerNotice(Recording(odds), Notice(8, QStringLiteral("1:3")));
+    ServerNotice(odds.steps, Notice(8, QStringLiteral("1:3")));
     EXPECT_TRUE(odds.sysLines.isEmpty());
     EXPECT_FALSE(odds.jackpot || odds.ownPrize || odds.marquee);
 }
 
 TEST(ServerNotice, AModeBeyondTheSignedRangeIsAFault) {
     Seen seen;
-    EXPECT_THROW(ServerNotice(Recording(seen), Notice(40000, QStringLiteral("x"))), HandlerFault);
+    EXPECT_THROW(ServerNotice(seen.steps, Notice(40000, QStringLiteral("x"))), HandlerFault);
     EXPECT_TRUE(seen.sysLines.isEmpty());
 }
 

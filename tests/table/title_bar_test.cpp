@@ -81,8 +81,8 @@ TEST_F(TitleBarTest, CloseClickAsksForTheExitAction) {
 
 TEST_F(TitleBarTest, MinimiseHidesSideWindowsFirst) {
     std::vector<std::string> calls;
-    bar.hideOnMinimise.push_back([&] { calls.push_back(f.isMinimized() ? "late" : "Talk"); });
-    bar.hideOnMinimise.push_back([&] { calls.push_back("Score"); });
+    bar.hideOnMinimise.Add([&] { calls.push_back(f.isMinimized() ? "late" : "Talk"); });
+    bar.hideOnMinimise.Add([&] { calls.push_back("Score"); });
     Mouse(f.ImgMin[0], QEvent::MouseButtonPress, {4, 4}, Qt::LeftButton, Qt::LeftButton);
     Mouse(f.ImgMin[0], QEvent::MouseButtonRelease, {4, 4}, Qt::LeftButton);
     EXPECT_EQ(calls, (std::vector<std::string>{"Talk", "Score"}));
@@ -92,8 +92,8 @@ TEST_F(TitleBarTest, MinimiseHidesSideWindowsFirst) {
 TEST_F(TitleBarTest, DragMovesTheWindowWithThePointer) {
     int hidden = 0;
     int recentred = 0;
-    bar.hideOnDrag.push_back([&] { ++hidden; });
-    bar.afterDrag.push_back([&] { ++recentred; });
+    bar.hideOnDrag.Add([&] { ++hidden; });
+    bar.afterDrag.Add([&] { ++recentred; });
     const QPoint start = f.pos();
 
     Mouse(f.LbMove, QEvent::MouseButtonPress, {100, 10}, Qt::LeftButton, Qt::LeftButton);
@@ -117,7 +117,7 @@ TEST_F(TitleBarTest, DragMovesTheWindowWithThePointer) {
 
 TEST_F(TitleBarTest, RightButtonDoesNotDrag) {
     int hidden = 0;
-    bar.hideOnDrag.push_back([&] { ++hidden; });
+    bar.hideOnDrag.Add([&] { ++hidden; });
     const QPoint start = f.pos();
     Mouse(f.LbMove, QEvent::MouseButtonPress, {100, 10}, Qt::RightButton, Qt::RightButton);
     Mouse(f.LbMove, QEvent::MouseMove, {160, 35}, Qt::NoButton, Qt::RightButton);

@@ -3,6 +3,7 @@
 // leaves, and when the server's clock is taken.
 #include "platform/md5.h"
 #include "protocol/message_catalogue.h"
+#include "recording_match_view.h"
 #include "support/goods_entries.h"
 #include "support/table_fixture.h"
 #include "support/table_server/server_packets.h"
@@ -34,8 +35,8 @@ protected:
         // The run's catalogue: the stake chip, the jade pendant and the ring.
         table.state.goods.GoodsInfo =
             CatalogueOf({{3, "筹码", "个"}, {7, "玉佩", "块"}, {9, "戒指", "枚"}}).GoodsInfo;
-        table.app.match.steps.hideEntryPoints = [this] { ++hidden; };
-        table.app.match.steps.initMatchUI = [this] { ++panelsEmptied; };
+        recorder.hideEntryPoints = [this] { ++hidden; };
+        recorder.initMatchUI = [this] { ++panelsEmptied; };
     }
 
     QString LocalPath(const QString& name = kName) const {
@@ -71,6 +72,7 @@ protected:
     }
 
     TableFixture table{kLargeTableScreen};
+    RecordingMatchView recorder{table.app.match};
     TournamentState& t = table.state.tournament;
     QTemporaryDir siteDir;
     WebSite site{siteDir.path()};
@@ -270,7 +272,7 @@ TEST_F(MatchConfigHandler, TheListIsShownWhenThePlayersRunsCameDuringTheDownload
         int pages = 0;
         int cards = 0;
         std::vector<qint32> rankingRuns;
-        MatchPanelSteps& steps = table.app.match.steps;
+        RecordingMatchView& steps = recorder;
         steps.showFirstListPage = [&] {
             ++pages;
             return built;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/message_catalogue.h"
+#include "recording_match_view.h"
 #include "support/table_fixture.h"
 #include "support/table_server/server_packets.h"
 #include "tournament/time_texts.h"
@@ -56,8 +57,8 @@ protected:
     MatchRun& Run() { return t.CurMatch[1]; }
 
     void Record() {
-        MatchPanelSteps& s = table.app.match.steps;
-        s.addSysMsg = [this](const QString& line) { lines << line; };
+        table.app.match.chat.addSysMsg = [this](const QString& line) { lines << line; };
+        RecordingMatchView& s = recorder;
         s.hideEntryPoints = [this] { calls << QStringLiteral("hideEntryPoints"); };
         s.showFirstListPage = [this] {
             calls << QStringLiteral("showFirstListPage");
@@ -87,6 +88,7 @@ protected:
     }
 
     TableFixture table{kLargeTableScreen};
+    RecordingMatchView recorder{table.app.match};
     TournamentState& t = table.state.tournament;
     QStringList calls;
     QStringList lines;

@@ -2,6 +2,7 @@
 // for a run, and the assembled client applies every tournament message the server sent, in
 // order, to its records.
 #include "protocol/match_config_messages.h"
+#include "recording_match_view.h"
 #include "support/table_fixture.h"
 #include "support/table_server/hand_server.h"
 #include "support/table_server/stand_in_match_play.h"
@@ -118,8 +119,8 @@ protected:
         ASSERT_TRUE(local.open(QIODevice::WriteOnly));
         local.write(StandInTournament::ConfigFile());
         local.close();
-        table.app.match.steps.addSysMsg = [this](const QString& line) { lines << line; };
-        table.app.match.steps.showFirstListPage = [] { return true; };
+        table.app.match.chat.addSysMsg = [this](const QString& line) { lines << line; };
+        recorder.showFirstListPage = [] { return true; };
         for (const GamePacket& packet : seat.Seen()) {
             if (!IsTournamentMessage(packet))
                 continue;
@@ -138,6 +139,7 @@ protected:
                        .matchRuns = true}};
     std::vector<StandInMatchRuns::Run> runs;
     TableFixture table{kLargeTableScreen};
+    RecordingMatchView recorder{table.app.match};
     TournamentState& t = table.state.tournament;
     QStringList lines;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/message_catalogue.h"
+#include "recording_match_view.h"
 #include "support/table_fixture.h"
 #include "support/table_server/server_packets.h"
 #include "support/table_server/stand_in_match_runs.h"
@@ -13,7 +14,8 @@
 namespace corvana::test {
 
 // The assembled client with a loaded configuration of three definitions whose first prize is
-// half the pool, the player "东风", and recorders in the panel steps the run messages take.
+// half the pool, the player "东风", and recorders in front of the panels for the calls the run
+// messages make.
 class MatchRunsFixture : public testing::Test {
 protected:
     using ListedRun = StandInMatchRuns::Run;
@@ -30,9 +32,9 @@ protected:
             t.AllMatch.push_back(def);
         }
         table.state.seating.Detail[0].username = QStringLiteral("东风");
-        MatchPanelSteps& steps = table.app.match.steps;
+        table.app.match.chat.addSysMsg = [this](const QString& line) { sysLines.push_back(line); };
+        RecordingMatchView& steps = recorder;
         steps.hideEntryPoints = [this] { calls.push_back(QStringLiteral("hide")); };
-        steps.addSysMsg = [this](const QString& line) { sysLines.push_back(line); };
         steps.addMarqueeLine = [this](const QString& line) { marquee.push_back(line); };
         steps.setRankingRun = [this](qint32 cid) {
             calls.push_back(QStringLiteral("sortRun %1").arg(cid));
@@ -68,6 +70,7 @@ protected:
     const QString kMd5 = QStringLiteral("0123456789abcdef0123456789abcdef");
     const QString kUrl = QStringLiteral("http://127.0.0.1/match/match_cfg.xml");
     TableFixture table{kLargeTableScreen};
+    RecordingMatchView recorder{table.app.match};
     TournamentState& t = table.state.tournament;
     std::vector<QString> calls;
     std::vector<QString> sysLines;

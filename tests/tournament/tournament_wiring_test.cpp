@@ -1,5 +1,4 @@
 // The assembled client's start-up step for the tournament front end.
-#include "app/feature_wiring.h"
 #include "protocol/server_notice_message.h"
 #include "startup/form_load.h"
 #include "support/table_fixture.h"
@@ -18,10 +17,7 @@ TEST(TournamentWiring, TheStartUpStepForgetsAnEarlierSessionsTournament) {
     t.ServerTime = 1700000000;
     table.state.match.G_MatchID = 42;
 
-    StartupSteps steps;
-    WireTournamentStartup(table.app, steps);
-    ASSERT_TRUE(steps.initMatchData);
-    steps.initMatchData();
+    table.app.startup.initMatchData();
 
     EXPECT_EQ(t.CurMatchNum(), 0);
     EXPECT_FALSE(t.MatchCfgLoaded);
@@ -39,7 +35,7 @@ TEST(TournamentWiring, TheServersMarqueeLinesScrollOnTheTable) {
                       .Set("mode", kNoticeColouredMarquee)
                       .Set("red", 255)
                       .Set("text", QStringLiteral("系统XX公告XX恭喜玩家中奖")));
-    table.app.match.steps.addMarqueeLine(QStringLiteral("下一场比赛开始接受报名"));
+    table.app.matchView.AddMarqueeLine(QStringLiteral("下一场比赛开始接受报名"));
     // The lines scroll one after another as the marquee's timer steps.
     std::vector<QString> shown;
     while (shown.size() < 3) {

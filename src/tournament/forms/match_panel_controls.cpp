@@ -100,6 +100,27 @@ void MatchPanelControls::ImgOpenMatchBtn_MouseMove() {
     LoadGifPicture(slide, p_.ImgShowMatch.isHidden() ? kSlideHiddenHover : kSlideShownHover);
 }
 
+void MatchPanelControls::ResetSlideButtonFromSurface() {
+    Unhover(p_.ImgOpenMatchBtn,
+            p_.ImgShowMatch.isHidden() ? kSlideHiddenPicture : kSlideShownPicture);
+}
+
+void MatchPanelControls::ResetPanelButtonsFromSurface() {
+    p_.ImgShowMatch.MouseOut();
+    p_.ImgShowSort.MouseOut();
+    Unhover(p_.ImgCloseList[0], kClosePicture);
+    Unhover(p_.ImgCloseList[1], kClosePicture);
+    if (!p_.Pic_matchDetail.isHidden()) {
+        UnhoverIfLive(p_.ImgUppage[0], kUpPicture[0]);
+        UnhoverIfLive(p_.ImgDownpage[0], kDownPicture[0]);
+    }
+    if (!p_.Pic_sortDetail.isHidden()) {
+        UnhoverIfLive(p_.ImgUppage[1], kUpPicture[1]);
+        UnhoverIfLive(p_.ImgDownpage[1], kDownPicture[1]);
+        UnhoverIfLive(p_.ImgRefresh, kRefreshPicture);
+    }
+}
+
 void MatchPanelControls::ImgOpenMatchBtn_MouseUp() {
     ImageControl& slide = p_.ImgOpenMatchBtn;
     inode_pic& button = p_.ImgShowMatch;
@@ -126,10 +147,8 @@ void MatchPanelControls::ZoomOpen(PictureBox& panel, const QPixmap& background,
 }
 
 void MatchPanelControls::ShowListPage(int page) {
-    if (listPage.InitCurMatchShow)
-        listPage.InitCurMatchShow(page);
-    if (listPage.ShowMatchDetail)
-        listPage.ShowMatchDetail(TagNumber(p_.LblMathStart[0].Tag()));
+    listPage.InitCurMatchShow(page);
+    listPage.ShowMatchDetail(TagNumber(p_.LblMathStart[0].Tag()));
 }
 
 void MatchPanelControls::ImgShowMatch_MouseDown() {
@@ -264,7 +283,7 @@ void MatchPanelControls::LblMathStart_Click(int index) {
     if (row < 1 || row > t.CurMatchShowNum())
         return;
     const qint16 def = t.CurMatchShow[static_cast<size_t>(row)].MatchIndex;
-    if (def >= 1 && def <= t.AllMatchNum() && listPage.ShowMatchDetail)
+    if (def >= 1 && def <= t.AllMatchNum())
         listPage.ShowMatchDetail(row);
 }
 

@@ -2,24 +2,23 @@
 
 #include "controls/kit/key_events.h"
 #include "platform/clock.h"
+#include "platform/hooks.h"
 #include "platform/waits.h"
 #include "state/client_state.h"
 #include "tournament/forms/match_panels.h"
 #include "tournament/rank_page_view.h"
 
 #include <QPixmap>
-#include <functional>
 #include <memory>
 
 namespace corvana {
 
-// The list page's two procedures the controls call; the list page fills them. An empty one
-// does nothing.
-struct MatchListPageHooks {
+// The list page's two procedures the controls call; the list page fills them.
+struct MatchListPageHooks : HookGroup {
     // InitCurMatchShow: builds list page `page` (0 counts as 1) into the rows.
-    std::function<void(int page)> InitCurMatchShow;
+    Required<void(int page)> InitCurMatchShow{*this, "MatchListPageHooks::InitCurMatchShow"};
     // ShowMatchDetail: shows the card of CurMatchShow row `row`.
-    std::function<void(int row)> ShowMatchDetail;
+    Required<void(int row)> ShowMatchDetail{*this, "MatchListPageHooks::ShowMatchDetail"};
 };
 
 // The behaviour of the tournament panels' controls: opening the panels from their buttons
@@ -48,6 +47,10 @@ public:
     void ImgRefresh_MouseMove();
     void ImgUppage_MouseMove(int index);
     void ImgDownpage_MouseMove(int index);
+    // The pointer on the table surface: the slide button, and the panels' buttons, back to their
+    // normal looks.
+    void ResetSlideButtonFromSurface();
+    void ResetPanelButtonsFromSurface();
     void Panel_KeyDown(PictureBox& panel, qint16 keyCode);
     void Panel_MouseDown(PictureBox& panel, qint16 button, double x, double y);
     void Panel_MouseMove(PictureBox& panel, qint16 button, double x, double y);

@@ -16,7 +16,7 @@ constexpr double kSmallScale = 0.78125;
 
 class MatchPanelsTest : public testing::TestWithParam<QSize> {
 protected:
-    void InitMatchUI() { table.app.match.steps.initMatchUI(); }
+    void InitMatchUI() { table.app.matchView.InitMatchUI(); }
     bool Small() const { return table.ScaleY() < 1.0; }
 
     TableFixture table{GetParam()};

@@ -13,7 +13,7 @@ namespace corvana::test {
 class MatchListFixture : public testing::Test {
 protected:
     void SetUp() override {
-        table.app.match.steps.initMatchUI();
+        table.app.matchView.InitMatchUI();
         MatchDef evening;
         evening.MId = 101;
         evening.MName = QStringLiteral("夜场赛");

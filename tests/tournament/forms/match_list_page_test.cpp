@@ -22,7 +22,7 @@ int ShownRows(const MatchPanels& p) {
 TEST_F(MatchListPageTest, TheFirstPageBindsTheRunsAndShowsTheEntryPoints) {
     AddRun(102, QStringLiteral("08:00:00"));
     AddRun(101, QStringLiteral("09:00:00"));
-    ASSERT_TRUE(table.app.match.steps.showFirstListPage());
+    ASSERT_TRUE(table.app.matchView.ShowFirstListPage());
     EXPECT_EQ(t.CurMatch[1].MatchIndex, 2);
     EXPECT_EQ(t.CurMatch[2].MatchIndex, 1);
     ASSERT_EQ(t.CurMatchShowNum(), 2);
@@ -53,7 +53,7 @@ TEST_F(MatchListPageTest, TheFirstPageBindsTheRunsAndShowsTheEntryPoints) {
 // The panel's controls build their pages and cards through the list page of the assembly.
 TEST_F(MatchListPageTest, PagingAndRowClicksReachTheListPageAndTheCard) {
     AddRuns(7);
-    ASSERT_TRUE(table.app.match.steps.showFirstListPage());
+    ASSERT_TRUE(table.app.matchView.ShowFirstListPage());
     MatchPanelControls& c = table.app.matchControls;
     c.ImgDownpage_Click(0);
     EXPECT_EQ(p.Pic_matchDetail.Tag(), QStringLiteral("2"));
@@ -91,7 +91,7 @@ TEST_F(MatchListPageTest, ARunWithoutDefinitionLeavesThePageUntouched) {
     t.CurMatch.resize(1);
     AddRun(999, QStringLiteral("10:00:00"));
     AddRun(102, QStringLiteral("11:00:00"));
-    EXPECT_FALSE(table.app.match.steps.showFirstListPage());
+    EXPECT_FALSE(table.app.matchView.ShowFirstListPage());
     EXPECT_EQ(t.CurMatch[2].MatchIndex, 0);
     EXPECT_EQ(t.CurMatchShowNum(), 1); // not rebuilt
     EXPECT_EQ(p.ImgShowMatch.iCaption(), caption);

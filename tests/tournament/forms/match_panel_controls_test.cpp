@@ -17,7 +17,7 @@ namespace {
 class MatchPanelControlsTest : public testing::Test {
 protected:
     MatchPanelControlsTest() {
-        app.match.steps.initMatchUI();
+        app.matchView.InitMatchUI();
         app.matchControls.listPage.InitCurMatchShow = [this](int page) {
             builtPages.push_back(page);
             p.Pic_matchDetail.setTag(QString::number(page < 1 ? 1 : page));
@@ -266,6 +266,74 @@ TEST_F(MatchPanelControlsTest, ButtonsTakeTheirHoverLookUntilThePointerMovesOver
     MoveAt(p.Pic_sortDetail, PointOver(p.Pic_sortDetail, &p.Pic_sortDetail));
     EXPECT_EQ(p.ImgRefresh.Tag(), QStringLiteral("2"));
     EXPECT_EQ(ImageOf(p.ImgRefresh.Picture()), ResourceImage(554));
+}
+
+// The pointer leaving a button of the tournament for the bare table surface puts it back to its
+// normal look: the slide button in the look of the tournament button's side, the panels' close
+// buttons always, the paging and refresh buttons only while their panel is open.
+TEST_F(MatchPanelControlsTest, ThePointerOnTheSurfacePutsTheTournamentButtonsBack) {
+    PictureBox& surface = table.form.Pic1;
+    const QPoint bare = PointOver(surface, &surface);
+    const auto hoverThenSurface = [&](ImageControl& button) {
+        QWidget& parent = *button.parentWidget();
+        MoveAt(parent, PointOver(parent, &button));
+        EXPECT_EQ(button.Tag(), QStringLiteral("1"));
+        MoveAt(surface, bare);
+    };
+
+    p.ImgOpenMatchBtn.show();
+    p.ImgOpenMatchBtn.setEnabled(true);
+    for (const bool buttonShown : {false, true}) {
+        p.ImgShowMatch.setVisible(buttonShown);
+        hoverThenSurface(p.ImgOpenMatchBtn);
+        EXPECT_EQ(p.ImgOpenMatchBtn.Tag(), QStringLiteral("0")) << buttonShown;
+        EXPECT_EQ(ImageOf(p.ImgOpenMatchBtn.Picture()), ResourceImage(buttonShown ? 564 : 562));
+    }
+
+    for (ImageControl* button :
+         {&p.ImgUppage[0], &p.ImgDownpage[0], &p.ImgUppage[1], &p.ImgDownpage[1], &p.ImgRefresh}) {
+        button->show();
+        button->setEnabled(true);
+    }
+    const struct {
+        PictureBox* panel;
+        ImageControl* button;
+        int normal;
+    } cases[] = {
+        {&p.Pic_matchDetail, &p.ImgCloseList[0], 514}, {&p.Pic_matchDetail, &p.ImgUppage[0], 535},
+        {&p.Pic_matchDetail, &p.ImgDownpage[0], 538},  {&p.Pic_sortDetail, &p.ImgCloseList[1], 514},
+        {&p.Pic_sortDetail, &p.ImgUppage[1], 529},     {&p.Pic_sortDetail, &p.ImgDownpage[1], 532},
+        {&p.Pic_sortDetail, &p.ImgRefresh, 552},
+    };
+    for (const auto& step : cases) {
+        step.panel->show();
+        hoverThenSurface(*step.button);
+        EXPECT_EQ(step.button->Tag(), QStringLiteral("0")) << step.normal;
+        EXPECT_EQ(ImageOf(step.button->Picture()), ResourceImage(step.normal));
+        step.panel->hide();
+    }
+
+    // A paging button of a closed panel keeps its look; a close button does not.
+    p.Pic_matchDetail.show();
+    for (ImageControl* button : {&p.ImgUppage[0], &p.ImgCloseList[0]}) {
+        MoveAt(p.Pic_matchDetail, PointOver(p.Pic_matchDetail, button));
+        ASSERT_EQ(button->Tag(), QStringLiteral("1"));
+    }
+    p.Pic_matchDetail.hide();
+    MoveAt(surface, bare);
+    EXPECT_EQ(p.ImgUppage[0].Tag(), QStringLiteral("1"));
+    EXPECT_EQ(p.ImgCloseList[0].Tag(), QStringLiteral("0"));
+
+    // The table's tournament and ranking buttons lose their hover look too.
+    for (inode_pic* button : {&p.ImgShowMatch, &p.ImgShowSort}) {
+        button->show();
+        button->setEnabled(true);
+        MoveAt(surface, PointOver(surface, button));
+        ASSERT_EQ(button->iState(), 1);
+        MoveAt(surface, bare);
+        EXPECT_EQ(button->iState(), 0);
+        button->hide();
+    }
 }
 
 TEST_F(MatchPanelControlsTest, RefreshAsksOnlyForARunningRunAndLocksTheButton) {

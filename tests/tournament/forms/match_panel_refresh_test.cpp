@@ -1,4 +1,4 @@
-// The match panel following the tournament messages through the handlers' panel steps: which
+// The match panel following the tournament messages through the panels' view: which
 // card each refresh shows, and that a closed panel is left alone.
 #include "match_list_fixture.h"
 #include "tournament/forms/match_detail_card.h"
@@ -19,7 +19,7 @@ protected:
         ShowMatchDetail(p, t, 7);
     }
 
-    MatchPanelSteps& steps = table.app.match.steps;
+    MatchPanelView& view = table.app.matchView;
 };
 
 TEST_F(MatchPanelRefreshTest, DetailRefreshShowsTheCardAgainForItsOwnRun) {
@@ -38,7 +38,7 @@ TEST_F(MatchPanelRefreshTest, DetailRefreshShowsTheCardAgainForItsOwnRun) {
         ShowMatchDetail(p, t, 7);
         p.Pic_matchDetail.setVisible(c.open);
         t.CurMatchShow[7].CPstate = 1;
-        steps.detailRefresh(c.cid);
+        view.DetailRefresh(c.cid);
         EXPECT_EQ(!p.ImgShowSign.isHidden(), c.refreshed); // the signed-up stamp
         t.CurMatchShow[7].CPstate = 0;
     }
@@ -65,7 +65,7 @@ TEST_F(MatchPanelRefreshTest, PageRefreshKeepsTheCardOnItsMatch) {
         SCOPED_TRACE(c.name);
         ShowMatchDetail(p, t, 7);
         p.LblShowInfo[0].setCaption(c.cardStart);
-        steps.pageRefresh(c.cid);
+        view.PageRefresh(c.cid);
         EXPECT_EQ(p.Pic_matchDetail.Tag(), QStringLiteral("2"));
         EXPECT_EQ(p.LblShowInfo[0].Caption(), c.shownAfter);
         EXPECT_EQ(p.LblShowName.Caption(), c.titleAfter);
@@ -73,19 +73,19 @@ TEST_F(MatchPanelRefreshTest, PageRefreshKeepsTheCardOnItsMatch) {
     }
     // A card that showed nothing shows the page's first row.
     ShowMatchDetail(p, t, 0);
-    steps.pageRefresh(102);
+    view.PageRefresh(102);
     EXPECT_EQ(p.LblShowName.Tag(), QStringLiteral("6"));
 }
 
 TEST_F(MatchPanelRefreshTest, TheAnnouncementRefreshesShowThePagesFirstRow) {
     const struct {
         const char* name;
-        std::function<void(MatchPanelSteps&)> refresh;
+        void (MatchPanelView::*refresh)();
         bool rebuilds;
     } cases[] = {
-        {"keeping the detail", [](MatchPanelSteps& s) { s.refreshListKeepingDetail(); }, true},
-        {"detail only", [](MatchPanelSteps& s) { s.refreshDetail(); }, false},
-        {"list and detail", [](MatchPanelSteps& s) { s.refreshListAndDetail(); }, true},
+        {"keeping the detail", &MatchPanelView::RefreshListKeepingDetail, true},
+        {"detail only", &MatchPanelView::RefreshDetail, false},
+        {"list and detail", &MatchPanelView::RefreshListAndDetail, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -93,7 +93,7 @@ TEST_F(MatchPanelRefreshTest, TheAnnouncementRefreshesShowThePagesFirstRow) {
         t.CurMatchShow[6].LeftSeconds = 60;
         p.LblMathNum[0].setCaption({});
         ShowMatchDetail(p, t, 7);
-        c.refresh(steps);
+        (view.*c.refresh)();
         EXPECT_EQ(p.LblShowName.Tag(), QStringLiteral("6"));
         EXPECT_EQ(p.LblShowInfo[0].Caption(), QStringLiteral("06:00:00"));
         EXPECT_EQ(p.LblMathNum[0].Caption(), c.rebuilds ? QStringLiteral("9人已报名") : QString());
@@ -103,19 +103,19 @@ TEST_F(MatchPanelRefreshTest, TheAnnouncementRefreshesShowThePagesFirstRow) {
 TEST_F(MatchPanelRefreshTest, AClosedPanelIsLeftAlone) {
     p.Pic_matchDetail.hide();
     p.LblMathStart[0].setCaption(QStringLiteral("stale"));
-    steps.pageRefresh(102);
-    steps.refreshListKeepingDetail();
-    steps.refreshDetail();
-    steps.refreshListAndDetail();
+    view.PageRefresh(102);
+    view.RefreshListKeepingDetail();
+    view.RefreshDetail();
+    view.RefreshListAndDetail();
     EXPECT_EQ(p.LblMathStart[0].Caption(), QStringLiteral("stale"));
     EXPECT_EQ(p.LblShowName.Tag(), QStringLiteral("7"));
 }
 
 TEST_F(MatchPanelRefreshTest, AnEmptyRowCardPrizeReadsNone) {
-    steps.fillEmptyPrizeLine();
+    view.FillEmptyPrizeLine();
     EXPECT_EQ(p.LblInfoLMatch[4].Caption(), QStringLiteral("无"));
     p.LblInfoLMatch[4].setCaption(QStringLiteral("奖牌"));
-    steps.fillEmptyPrizeLine();
+    view.FillEmptyPrizeLine();
     EXPECT_EQ(p.LblInfoLMatch[4].Caption(), QStringLiteral("奖牌"));
 }
 

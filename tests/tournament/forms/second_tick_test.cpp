@@ -15,7 +15,7 @@ constexpr qint64 kReplyTick = 1000;
 class SecondTickTest : public testing::Test {
 protected:
     void SetUp() override {
-        table.app.match.steps.initMatchUI();
+        table.app.matchView.InitMatchUI();
         table.clock.Advance(kReplyTick);
         t.MatchListReady = true;
         t.ServerTime = k20h10;

@@ -1,0 +1,142 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace corvana {
+
+// Hooks are the connections through which a lower part of the client calls a step that a part
+// above it carries out. Each is named "Owner::member" so that a failure can say which one it
+// is, and is of one of three kinds:
+//  - Required: the program cannot do without it; the assembly refuses to start while one is
+//    empty. Only a library's own tests, which build a part alone, may call an empty one, which
+//    then does nothing (and answers a default value).
+//  - Optional: empty is a real state of the program, declared with its reason.
+//  - Many: any number of steps, each added by its own owner and run in the order of adding; no
+//    step knows the others.
+
+class RequiredHookBase;
+
+// A struct of hooks. Each required hook joins the group it is declared in, so the group can
+// name those still empty. The hooks point into the group, so it is neither copied nor moved.
+class HookGroup {
+public:
+    HookGroup() = default;
+    HookGroup(const HookGroup&) = delete;
+    HookGroup& operator=(const HookGroup&) = delete;
+
+    // The names of the group's required hooks that nothing has filled.
+    std::vector<std::string> EmptyRequired() const;
+
+private:
+    friend class RequiredHookBase;
+    std::vector<const RequiredHookBase*> required_;
+};
+
+// The names of the empty required hooks of all groups, in the groups' order.
+std::vector<std::string> EmptyRequiredHooks(const std::vector<const HookGroup*>& groups);
+
+// Throws std::logic_error naming every hook in names, unless names is empty; when is said in
+// the message ("after construction").
+void FailOnEmptyHooks(const std::vector<std::string>& names, const char* when);
+
+class RequiredHookBase {
+public:
+    RequiredHookBase(const RequiredHookBase&) = delete;
+    RequiredHookBase& operator=(const RequiredHookBase&) = delete;
+
+    const char* Name() const { return name_; }
+    virtual bool Filled() const = 0;
+
+protected:
+    RequiredHookBase(HookGroup& group, const char* name) : name_(name) {
+        group.required_.push_back(this);
+    }
+    ~RequiredHookBase() = default;
+
+private:
+    const char* name_;
+};
+
+template <typename Signature> class Required;
+
+template <typename R, typename... A> class Required<R(A...)> final : public RequiredHookBase {
+public:
+    Required(HookGroup& group, const char* name) : RequiredHookBase(group, name) {}
+
+    template <typename F> Required& operator=(F&& step) {
+        step_ = std::forward<F>(step);
+        return *this;
+    }
+
+    bool Filled() const override { return static_cast<bool>(step_); }
+
+    template <typename... Args> R operator()(Args&&... args) const {
+        if (!step_)
+            return R();
+        return step_(std::forward<Args>(args)...);
+    }
+
+private:
+    std::function<R(A...)> step_;
+};
+
+template <typename Signature> class Optional;
+
+template <typename R, typename... A> class Optional<R(A...)> {
+public:
+    Optional(const char* name, const char* reasonItMayBeEmpty)
+        : name_(name), reason_(reasonItMayBeEmpty) {}
+    Optional(const Optional&) = delete;
+    Optional& operator=(const Optional&) = delete;
+
+    template <typename F> Optional& operator=(F&& step) {
+        step_ = std::forward<F>(step);
+        return *this;
+    }
+
+    const char* Name() const { return name_; }
+    const char* Reason() const { return reason_; }
+    bool Filled() const { return static_cast<bool>(step_); }
+
+    // An empty hook does nothing and answers a default value.
+    template <typename... Args> R operator()(Args&&... args) const {
+        if (!step_)
+            return R();
+        return step_(std::forward<Args>(args)...);
+    }
+
+private:
+    const char* name_;
+    const char* reason_;
+    std::function<R(A...)> step_;
+};
+
+template <typename Signature> class Many;
+
+template <typename... A> class Many<void(A...)> {
+public:
+    explicit Many(const char* name) : name_(name) {}
+    Many(const Many&) = delete;
+    Many& operator=(const Many&) = delete;
+
+    void Add(std::function<void(A...)> step) { steps_.push_back(std::move(step)); }
+
+    const char* Name() const { return name_; }
+
+    // By index and on a copy: a step that adds another leaves the run well defined.
+    template <typename... Args> void operator()(const Args&... args) const {
+        for (std::size_t i = 0; i < steps_.size(); ++i) {
+            const std::function<void(A...)> step = steps_[i];
+            step(args...);
+        }
+    }
+
+private:
+    const char* name_;
+    std::vector<std::function<void(A...)>> steps_;
+};
+
+} // namespace corvana

@@ -1,0 +1,83 @@
+#include "platform/hooks.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace corvana {
+namespace {
+
+struct Steps : HookGroup {
+    Required<void()> first{*this, "Steps::first"};
+    Required<bool(int)> second{*this, "Steps::second"};
+    Optional<int()> spare{"Steps::spare", "only some tables have it"};
+    Many<void(int)> resets{"Steps::resets"};
+};
+
+using Names = std::vector<std::string>;
+
+TEST(Hooks, AGroupNamesItsEmptyRequiredHooksUntilEachIsFilled) {
+    Steps steps;
+    EXPECT_EQ(steps.EmptyRequired(), (Names{"Steps::first", "Steps::second"}));
+    steps.second = [](int n) { return n > 0; };
+    EXPECT_EQ(steps.EmptyRequired(), (Names{"Steps::first"}));
+    steps.first = [] {};
+    EXPECT_TRUE(steps.EmptyRequired().empty());
+    steps.resets.Add([](int) {});
+    EXPECT_TRUE(steps.EmptyRequired().empty()) << "neither optional nor many hooks are required";
+}
+
+TEST(Hooks, TheCheckNamesEveryEmptyHookOfEveryGroupAndPassesWhenNoneIsLeft) {
+    Steps a;
+    Steps b;
+    a.first = [] {};
+    b.second = [](int) { return true; };
+    const Names empty = EmptyRequiredHooks({&a, &b});
+    EXPECT_EQ(empty, (Names{"Steps::second", "Steps::first"}));
+    try {
+        FailOnEmptyHooks(empty, "after construction");
+        ADD_FAILURE() << "an empty required hook must stop the check";
+    } catch (const std::logic_error& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("after construction"), std::string::npos) << message;
+        EXPECT_NE(message.find("Steps::second"), std::string::npos) << message;
+        EXPECT_NE(message.find("Steps::first"), std::string::npos) << message;
+    }
+    EXPECT_NO_THROW(FailOnEmptyHooks({}, "after construction"));
+}
+
+TEST(Hooks, FilledHooksPassTheirArgumentsAndAnswersEmptyOnesAnswerTheDefault) {
+    Steps steps;
+    EXPECT_FALSE(steps.second(5));
+    EXPECT_EQ(steps.spare(), 0);
+    EXPECT_FALSE(steps.spare.Filled());
+    int seen = 0;
+    steps.second = [&seen](int n) {
+        seen = n;
+        return n > 3;
+    };
+    steps.spare = [] { return 7; };
+    EXPECT_TRUE(steps.second(5));
+    EXPECT_EQ(seen, 5);
+    EXPECT_FALSE(steps.second(2));
+    EXPECT_EQ(steps.spare(), 7);
+}
+
+TEST(Hooks, ManyRunsEveryStepInTheOrderOfAddingIncludingOneAddedDuringTheRun) {
+    Steps steps;
+    std::vector<std::string> ran;
+    steps.resets(1); // none yet
+    steps.resets.Add([&ran](int n) { ran.push_back("a" + std::to_string(n)); });
+    steps.resets.Add([&ran, &steps](int n) {
+        ran.push_back("b" + std::to_string(n));
+        if (n == 1)
+            steps.resets.Add([&ran](int m) { ran.push_back("c" + std::to_string(m)); });
+    });
+    steps.resets(1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"a1", "b1", "c1"}));
+    ran.clear();
+    steps.resets(2);
+    EXPECT_EQ(ran, (std::vector<std::string>{"a2", "b2", "c2"}));
+}
+
+} // namespace
+} // namespace corvana
