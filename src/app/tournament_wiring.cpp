@@ -1,5 +1,6 @@
 #include "app/client_assembly.h"
 #include "app/feature_wiring.h"
+#include "tournament/forms/init_match_ui.h"
 #include "tournament/forms/match_detail_card.h"
 #include "tournament/forms/match_list_page.h"
 #include "tournament/forms/match_room.h"

@@ -43,7 +43,7 @@ protected:
         run.StratTime = TimeNumToStr(kNine, true);
         run.Duration = 1800;
         t.CurMatch.push_back(run);
-        app.match.steps.initMatchUI();
+        app.matchView.InitMatchUI();
         ServerPacket myList(MSG_MATCH_MY_LIST);
         myList.Set("n", 1).Set("id", 0, kRunId).Set("start", 0, kNine).Set("state", 0, 2);
         dispatcher.MsgDecode(myList);

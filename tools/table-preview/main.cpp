@@ -204,7 +204,7 @@ int main(int argc, char** argv) {
             return 2;
         }
         MatchPanels& match = preview.matchPanels;
-        preview.match.steps.initMatchUI();
+        preview.matchView.InitMatchUI();
         PictureBox& shown = panel == "list" ? match.Pic_matchDetail : match.Pic_sortDetail;
         // In the middle of the window, wherever the table surface starts.
         shown.Move((form.width() - shown.Width()) / 2 - form.Pic1.x(),

@@ -17,8 +17,8 @@ void ShowSampleMatchRanking(ClientAssembly& preview, int page) {
     run.MyPlace = 4;
     run.MyScore = run.RankRows[4].RankScore;
     t.CurMatch.push_back(run);
-    preview.match.steps.setRankingRun(run.CId);
-    preview.match.steps.showRankPage(run, {true, 0, RankSummaryOf(run)});
+    preview.matchView.SetRankingRun(run.CId);
+    preview.matchView.ShowRankPage(run, {true, 0, RankSummaryOf(run)});
     for (int k = 1; k < page; ++k)
         preview.matchControls.ImgDownpage_Click(1);
 }

@@ -49,11 +49,11 @@ void ShowSampleMatchRuns(ClientAssembly& client) {
     ended.LFirstPri = QStringLiteral("500个翡翠");
     for (int hour = 22; hour <= 23; ++hour)
         t.CurMatch.push_back(Run(101, QStringLiteral("%1:00:00").arg(hour), 0, 0, 0));
-    if (!client.match.steps.showFirstListPage())
+    if (!client.matchView.ShowFirstListPage())
         return;
     // The previous match took part in a ranking: its prizes are the ones it paid.
     t.CurMatchShow[3].LPrizeTab = t.CurMatchShow[2].PrizeTab;
-    client.match.steps.refreshListAndDetail();
+    client.matchView.RefreshListKeepingDetail();
 }
 
 } // namespace corvana

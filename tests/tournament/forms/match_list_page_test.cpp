@@ -70,7 +70,7 @@ TEST_F(MatchListPageTest, PagingAndRowClicksReachTheListPageAndTheCard) {
 // A fault inside the list button's handler ends that press only: the next press opens the list.
 TEST_F(MatchListPageTest, TheListButtonWorksAgainAfterAFaultInItsHandler) {
     AddRuns(1);
-    ASSERT_TRUE(table.app.match.steps.showFirstListPage());
+    ASSERT_TRUE(table.app.matchView.ShowFirstListPage());
     t.CurMatchShow[1].MatchIndex = 9; // bound past the definitions
     CapturedLog log;
     QTest::mouseClick(&p.ImgShowMatch, Qt::LeftButton);
