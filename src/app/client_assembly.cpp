@@ -32,31 +32,37 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
       lobbyRequests(state, connection, proxy, lobby, form, leave),
       reconnection(state, connection, proxy, lobby, form, boxes, trap, parts.timers),
       sound(PartOrOwn(parts.soundBackend, ownSoundBackend_)),
-      events(form, state, lobby, sound, trap), titleBar(form, state.table, trap),
-      otherExit(form), table{state, form, otherExit, lobby, sound, waits},
+      events(form, state, lobby, sound, trap), titleBar(form, state.table, sideWindows, trap),
+      otherExit(form, sideWindows), table{state, form, otherExit, lobby, sound, waits, sideWindows},
       paths(parts.paths ? *parts.paths : AppPaths::Detect()),
       records(form, paths.dataFile(QStringLiteral("info.qx")),
-              {state.hand.CurJuNum, state.table.HandMarks}, trap),
+              {state.hand.CurJuNum, state.table.HandMarks}, sideWindows, trap),
       clock(PartOrOwn(parts.clock, ownClock_)), settle{table, records, clock}, chuPai(&form),
-      exitConfirmation(table, connection, leave, trap), soundSettings(state, form, sound, trap),
-      rules(form, QDir(paths.programDir).filePath(QString::fromLatin1(kRulesFileName)), trap),
-      playerCard(form, state), emoticons(state, form, table.sideWindows, clock, trap, parts.timers),
+      exitConfirmation(table, connection, leave, trap),
+      soundSettings(state, form, sound, sideWindows, trap),
+      rules(form, QDir(paths.programDir).filePath(QString::fromLatin1(kRulesFileName)), sideWindows,
+            trap),
+      playerCard(form, state, sideWindows),
+      emoticons(state, form, sideWindows, clock, trap, parts.timers),
       otherExitChoices(table, leave), instance(parts.instanceLock),
-      speakBoxes(form, state.table, parts.timers, trap), talk(&form),
+      speakBoxes(form, state.table, sideWindows, parts.timers, trap), talk(&form),
       phraseBook(QDir(paths.programDir).filePath(QStringLiteral("chat.ini"))),
-      phraseWindow(form, state, phraseBook, table.sideWindows, trap),
+      phraseWindow(form, state, phraseBook, sideWindows, trap),
       chatInput(state, form.Chat, talk.Text1, random, parts.timers), fetch(trap, parts.timers),
-      goods(state, form, fetch, trap, parts.timers),
+      goods(state, form, sideWindows, fetch, trap, parts.timers),
       urlOpener(PartOrOwn(parts.urlOpener, ownUrlOpener_)),
       webPages(
           ReadWebSettings(QDir(paths.programDir).filePath(QLatin1String(kWebSettingsFileName))),
           urlOpener),
       membership(state, form, webPages),
-      exchange(state, form, webPages), prize{form, state, clock, {}, {}}, afterHand(prize),
+      exchange(state, form, sideWindows, webPages), prize{form, state, clock, {}, {}},
+      afterHand(prize),
       matchDownload(fetch, trap), match{state, matchDownload, clock, paths.dataDir, {}, {}},
-      matchPanels(form, parts.timers), matchControls(matchPanels, form.Pic1, state, clock, waits),
-      purchasePanel(form), purchase(purchasePanel, form, state), stakeBox(form, state) {
+      matchPanels(form, sideWindows, parts.timers),
+      matchControls(matchPanels, form.Pic1, state, clock, waits), purchasePanel(form),
+      purchase(purchasePanel, form, state), stakeBox(form, state) {
     table.chuPai = &chuPai;
+    JoinOwnWindows();
     WireAdverts(*this, parts.webPanes ? parts.webPanes : WebPaneFactory(MakeProgramWebPane));
     WireTable(*this);
     WireSeating(*this);
@@ -65,8 +71,7 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
     WireChat(*this);
     WireSession(*this);
     WireExit(*this);
-    WireSettings(*this);
-    WireAvatars(*this);
+    WireSideWindows(*this);
     WirePhrases(*this);
     WireEmoticons(*this);
     WireStartup(*this);
@@ -89,6 +94,17 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
 }
 
 ClientAssembly::~ClientAssembly() = default;
+
+// The side windows made here rather than by a feature's owner: the chat history, the
+// illegal-play notice and the table window's own panels. The features' windows join as their
+// owners make them.
+void ClientAssembly::JoinOwnWindows() {
+    sideWindows.Join(SideWindowId::Talk, talk, SideWindowLife::Kept);
+    sideWindows.Join(SideWindowId::ChuPai, chuPai, SideWindowLife::Kept);
+    sideWindows.Join(SideWindowId::Pic_buy, form.Pic_buy, SideWindowLife::Kept);
+    sideWindows.Join(SideWindowId::Pic_chipinfo, form.Pic_chipinfo, SideWindowLife::Kept);
+    sideWindows.Join(SideWindowId::Pic_prizesort, form.Pic_prizesort, SideWindowLife::Kept);
+}
 
 void ClientAssembly::Start(const QString& commandLine, QSize screenPixels) {
     StartupServices services{instance,   boxes, lobby,  trap,  sound,

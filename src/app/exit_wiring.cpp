@@ -5,10 +5,6 @@ namespace corvana {
 
 void WireExit(ClientAssembly& app) {
     ExitConfirmation& exit = app.exitConfirmation;
-    SideWindowRegistry& windows = app.table.sideWindows;
-    windows.Register(SideWindowId::frmExit, [&exit] { return exit.WindowIfCreated(); });
-    app.leave.Steps().unloadExitWindow = [&exit] { exit.Unload(); };
-
     OtherExitNotice& notice = app.otherExit;
     OtherExitChoices& choices = app.otherExitChoices;
     app.trap.Connect(
@@ -21,27 +17,6 @@ void WireExit(ClientAssembly& app) {
     TitleBar& bar = app.titleBar;
     app.trap.Connect(
         &bar, &TitleBar::ExitRequested, &exit, [&exit] { exit.Toggle(); }, "title close");
-    // The windows the program has, in the order the title strip puts them away.
-    bar.hideOnMinimise = {
-        [&chuPai = app.chuPai] { chuPai.hide(); },
-        [&windows] { windows.Hide(SideWindowId::frmExit); },
-        [&windows] { windows.Hide(SideWindowId::frmBiaoqing); },
-        [&otherExit = app.otherExit] { otherExit.Hide(); },
-        [&windows] { windows.Hide(SideWindowId::Hero); },
-        [&windows] { windows.Hide(SideWindowId::Information); },
-        [&windows] { windows.Hide(SideWindowId::Score); },
-        [&windows] { windows.Hide(SideWindowId::Talk); },
-    };
-    bar.hideOnDrag = {
-        [&windows] { windows.Hide(SideWindowId::Talk); },
-        [&windows] { windows.Hide(SideWindowId::Score); },
-        [&windows] { windows.Hide(SideWindowId::Hero); },
-    };
-    bar.afterDrag = {[&exit] {
-        frmExit* window = exit.WindowIfCreated();
-        if (window && window->isVisible())
-            window->CentreOverOwner();
-    }};
 }
 
 } // namespace corvana

@@ -33,8 +33,8 @@ struct TableContext {
     LobbyLink& lobby;
     SoundPlayer& sound;
     WaitService& waits;
-    ChuPai* chuPai = nullptr;         // the illegal-play notice, when the program has one
-    SideWindowRegistry sideWindows{}; // the side windows the program has, by name
+    SideWindowRegistry& sideWindows; // the side windows the program has made, by name
+    ChuPai* chuPai = nullptr;        // the illegal-play notice, when the program has one
     SurfaceHoverHooks hoverHooks{};
 };
 

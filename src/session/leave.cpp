@@ -84,11 +84,10 @@ void TableLeave::ResetSession() {
     state_.shop.g_can_buy_flg = false;
     state_.shop.g_buy_smoke_num = 0;
 
-    RunIf(steps_.hideRules);
     form_.Chat.clear();
     form_.setWindowState(form_.windowState() | Qt::WindowMinimized);
     state_.table.BossKeyDown = false;
-    RunIf(steps_.unloadExitWindow);
+    RunIf(steps_.putAwaySideWindows);
     state_.session.FirstStart = true;
 
     if (form_.AnNiu.Exists(kStartButton)) {

@@ -17,8 +17,8 @@ struct LeaveSteps {
     // The running score table and the score sheet emptied and hidden.
     std::function<void()> clearScoreWindows;
     std::function<void()> clearChatHistory;
-    std::function<void()> hideRules;
-    std::function<void()> unloadExitWindow;
+    // Every side window of the table put away.
+    std::function<void()> putAwaySideWindows;
     // The tournament buttons and panels hidden and disabled.
     std::function<void()> hideTournamentControls;
     std::function<void()> initPrizeUI;

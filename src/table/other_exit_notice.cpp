@@ -1,8 +1,11 @@
 #include "table/other_exit_notice.h"
 
+#include "table/side_windows.h"
+
 namespace corvana {
 
-OtherExitNotice::OtherExitNotice(QWidget& mainWindow) : mainWindow_(mainWindow) {}
+OtherExitNotice::OtherExitNotice(QWidget& mainWindow, SideWindowRegistry& windows)
+    : mainWindow_(mainWindow), windows_(windows) {}
 
 OtherExitNotice::~OtherExitNotice() {
     // The window has no parent (it stays on top of everything), so nothing else deletes it.
@@ -12,16 +15,13 @@ OtherExitNotice::~OtherExitNotice() {
 void OtherExitNotice::ShowNotice(const QString& text) {
     if (!window_) {
         window_ = new frmOtherExit(&mainWindow_);
+        // This owner destroys it (it has no parent), so the registry only ever hides it.
+        windows_.Join(SideWindowId::frmOtherExit, *window_, SideWindowLife::Kept);
         connect(window_.data(), &frmOtherExit::ReturnToLobby, this,
                 &OtherExitNotice::ReturnToLobby);
         connect(window_.data(), &frmOtherExit::LookAtTable, this, &OtherExitNotice::LookAtTable);
     }
     window_->ShowNotice(text);
-}
-
-void OtherExitNotice::Hide() {
-    if (window_)
-        window_->hide();
 }
 
 void OtherExitNotice::Unload() {

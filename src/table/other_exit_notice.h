@@ -7,6 +7,8 @@
 
 namespace corvana {
 
+class SideWindowRegistry;
+
 // Owns the notice window: creates it when a notice is shown and it does not exist, and
 // destroys it when it is unloaded, so every notice gets a freshly loaded window. The window's
 // two buttons reach whoever answers them through this owner's signals, whichever load of the
@@ -14,8 +16,8 @@ namespace corvana {
 class OtherExitNotice : public QObject {
     Q_OBJECT
 public:
-    // The window is centred over mainWindow.
-    explicit OtherExitNotice(QWidget& mainWindow);
+    // The window is centred over mainWindow; each load of it joins windows.
+    OtherExitNotice(QWidget& mainWindow, SideWindowRegistry& windows);
     ~OtherExitNotice() override;
     OtherExitNotice(const OtherExitNotice&) = delete;
     OtherExitNotice& operator=(const OtherExitNotice&) = delete;
@@ -24,8 +26,6 @@ public:
     void ShowNotice(const QString& text);
     frmOtherExit* WindowIfCreated() const { return window_.data(); }
     bool IsVisible() const { return window_ && window_->isVisible(); }
-    // Hides the window when it exists.
-    void Hide();
     // Destroys the window when it exists; safe from within its own click.
     void Unload();
 
@@ -35,6 +35,7 @@ signals:
 
 private:
     QWidget& mainWindow_;
+    SideWindowRegistry& windows_;
     QPointer<frmOtherExit> window_;
 };
 

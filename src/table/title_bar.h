@@ -4,34 +4,24 @@
 
 #include <QObject>
 #include <QPointF>
-#include <functional>
-#include <vector>
 
 namespace corvana {
 
 class FaultTrap;
 class ImageControl;
 class MainForm;
+class SideWindowRegistry;
 struct TableState;
 
 // The behaviour of the drawn title strip: the close and minimise buttons with their normal,
 // hover and pressed looks (one hover flag shared by both), minimising, and moving the window by
 // dragging the strip. The drag moves the window itself on every mouse move, so it works without
-// a window manager. Every event it answers runs through the fault trap: the hooks are other
-// features' code.
+// a window manager. The side windows it puts away and re-centres are the registry's, whose
+// owners' code runs under the fault trap with every event the strip answers.
 class TitleBar : public QObject {
     Q_OBJECT
 public:
-    TitleBar(MainForm& form, TableState& state, FaultTrap& trap);
-
-    // Side windows register here as they come into being.
-    using Hook = std::function<void()>;
-    // Hide a side window that is open before the main window is minimised.
-    std::vector<Hook> hideOnMinimise;
-    // Hide a side window that is open when a drag starts.
-    std::vector<Hook> hideOnDrag;
-    // Re-centre a side window that is shown once a drag has ended.
-    std::vector<Hook> afterDrag;
+    TitleBar(MainForm& form, TableState& state, const SideWindowRegistry& windows, FaultTrap& trap);
 
     bool Dragging() const { return dragging_; }
 
@@ -49,6 +39,7 @@ private:
 
     MainForm& form_;
     TableState& state_;
+    const SideWindowRegistry& windows_;
     FaultTrap& trap_;
     bool dragging_ = false;
     QPointF grabbed_;
