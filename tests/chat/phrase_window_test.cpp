@@ -1,3 +1,4 @@
+#include "chat/forms/frm_biaoqing.h"
 #include "chat/forms/huifu_art.h"
 #include "chat/phrase_table.h"
 #include "records/forms/text_contrast.h"
