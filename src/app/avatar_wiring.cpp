@@ -5,11 +5,6 @@
 
 namespace corvana {
 
-void WireAvatars(ClientAssembly& app) {
-    app.table.sideWindows.Register(SideWindowId::Information,
-                                   [&card = app.playerCard] { return card.WindowIfCreated(); });
-}
-
 void WireLaidOutAvatars(ClientAssembly& app) {
     MainForm& form = app.form;
     PlayerCard& card = app.playerCard;

@@ -10,7 +10,6 @@ namespace corvana {
 void WireBubbles(ClientAssembly& app) {
     SpeakBoxes& boxes = app.speakBoxes;
     app.events.unloadSpeakBoxes = [&boxes] { boxes.UnloadAll(); };
-    app.table.sideWindows.RegisterSpeakBoxes([&boxes] { boxes.UnloadAll(); });
 }
 
 } // namespace corvana

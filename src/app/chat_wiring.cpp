@@ -20,7 +20,6 @@ void WireChat(ClientAssembly& app) {
     Talk& talk = app.talk;
     MainForm& form = app.form;
     ChatState& chat = app.state.chat;
-    app.table.sideWindows.Register(SideWindowId::Talk, [&talk]() -> QWidget* { return &talk; });
     app.trap.Connect(
         &talk.Label1.Mouse(), &MouseEvents::Click, &talk, [&talk] { talk.hide(); },
         "history title");

@@ -21,7 +21,7 @@ template <class Part, class Own> Part& PartOrOwn(Part* given, std::unique_ptr<Ow
 
 ClientAssembly::ClientAssembly(AssemblyParts parts)
     : ownState_(std::make_unique<ClientState>()), state(*ownState_), form(parts.timers),
-      lobby(parts.lobbyDir), trap(lobby), waits(PartOrOwn(parts.waits, ownWaits_)),
+      lobby(parts.lobbyDir), trap(lobby), sideWindows(trap), waits(PartOrOwn(parts.waits, ownWaits_)),
       connection(state.net, lobby, trap), boxes(PartOrOwn(parts.boxes, ownBoxes_)),
       proxy(state, connection, lobby, boxes, waits), dispatcher(state.net, trap),
       pump(state, connection, lobby, trap, dispatcher, form.TimerBong, form.TimerKeepAlive),
@@ -29,40 +29,45 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
       lobbyRequests(state, connection, proxy, lobby, form, leave),
       reconnection(state, connection, proxy, lobby, form, boxes, trap, parts.timers),
       sound(PartOrOwn(parts.soundBackend, ownSoundBackend_)),
-      events(form, state, lobby, sound, trap), titleBar(form, state.table, trap),
-      otherExit(form, trap), table{.state = state,
-                                   .form = form,
-                                   .otherExit = otherExit,
-                                   .lobby = lobby,
-                                   .sound = sound,
-                                   .waits = waits,
-                                   .resets = resets,
-                                   .sideWindows = SideWindowRegistry(trap)},
+      events(form, state, lobby, sound, trap), titleBar(form, state.table, sideWindows, trap),
+      otherExit(form, trap, sideWindows), table{.state = state,
+                                               .form = form,
+                                               .otherExit = otherExit,
+                                               .lobby = lobby,
+                                               .sound = sound,
+                                               .waits = waits,
+                                               .resets = resets,
+                                               .sideWindows = sideWindows},
       paths(parts.paths ? *parts.paths : AppPaths::Detect()),
       records(form, paths.dataFile(QStringLiteral("info.qx")),
-              {state.hand.CurJuNum, state.table.HandMarks}, trap),
+              {state.hand.CurJuNum, state.table.HandMarks}, sideWindows, trap),
       clock(PartOrOwn(parts.clock, ownClock_)), settle{table, records, clock}, chuPai(&form),
-      exitConfirmation(table, connection, leave, trap), soundSettings(state, form, sound, trap),
-      rules(form, QDir(paths.programDir).filePath(QString::fromLatin1(kRulesFileName)), trap),
-      playerCard(form, state), emoticons(state, form, table.sideWindows, clock, trap, parts.timers),
+      exitConfirmation(table, connection, leave, trap),
+      soundSettings(state, form, sound, sideWindows, trap),
+      rules(form, QDir(paths.programDir).filePath(QString::fromLatin1(kRulesFileName)), sideWindows,
+            trap),
+      playerCard(form, state, sideWindows),
+      emoticons(state, form, sideWindows, clock, trap, parts.timers),
       otherExitChoices(table, leave), instance(parts.instanceLock),
-      speakBoxes(form, state.table, parts.timers, trap), talk(&form),
+      speakBoxes(form, state.table, sideWindows, parts.timers, trap), talk(&form),
       phraseBook(QDir(paths.programDir).filePath(QStringLiteral("chat.ini"))),
-      phraseWindow(form, state, phraseBook, table.sideWindows, trap),
+      phraseWindow(form, state, phraseBook, sideWindows, trap),
       chatInput(state, form.Chat, talk.Text1, random, parts.timers), fetch(trap, parts.timers),
-      goods(state, form, fetch, trap, parts.timers),
+      goods(state, form, sideWindows, fetch, trap, parts.timers),
       urlOpener(PartOrOwn(parts.urlOpener, ownUrlOpener_)),
       webPages(
           ReadWebSettings(QDir(paths.programDir).filePath(QLatin1String(kWebSettingsFileName))),
           urlOpener),
       membership(state, form, webPages),
-      exchange(state, form, webPages), prize{form, state, clock, {}, {}}, afterHand(prize),
-      matchDownload(fetch, trap), match{state, matchDownload, clock, paths.dataDir, &matchView, {},
-                                        {}},
-      matchPanels(form, parts.timers), matchControls(matchPanels, form.Pic1, state, clock, waits),
+      exchange(state, form, sideWindows, webPages), prize{form, state, clock, {}, {}},
+      afterHand(prize), matchDownload(fetch, trap),
+      match{state, matchDownload, clock, paths.dataDir, &matchView, {}, {}},
+      matchPanels(form, sideWindows, parts.timers),
+      matchControls(matchPanels, form.Pic1, state, clock, waits),
       matchView(matchPanels, matchControls, state.tournament, state.table), purchasePanel(form),
       purchase(purchasePanel, form, state), stakeBox(form, state) {
     table.chuPai = &chuPai;
+    JoinOwnWindows();
     WireAdverts(*this, parts.webPanes ? parts.webPanes : WebPaneFactory(MakeProgramWebPane));
     WireTable(*this);
     WireSeating(*this);
@@ -71,8 +76,7 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
     WireChat(*this);
     WireSession(*this);
     WireExit(*this);
-    WireSettings(*this);
-    WireAvatars(*this);
+    WireSideWindows(*this);
     WirePhrases(*this);
     WireEmoticons(*this);
     WireStartup(*this);
@@ -97,6 +101,17 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
 }
 
 ClientAssembly::~ClientAssembly() = default;
+
+// The side windows made here rather than by a feature's owner: the chat history, the
+// illegal-play notice and the table window's own panels. The features' windows join as their
+// owners make them.
+void ClientAssembly::JoinOwnWindows() {
+    sideWindows.Join(SideWindowId::Talk, talk, SideWindowLife::Kept);
+    sideWindows.Join(SideWindowId::ChuPai, chuPai, SideWindowLife::Kept);
+    sideWindows.Join(SideWindowId::Pic_buy, form.Pic_buy, SideWindowLife::Kept);
+    sideWindows.Join(SideWindowId::Pic_chipinfo, form.Pic_chipinfo, SideWindowLife::Kept);
+    sideWindows.Join(SideWindowId::Pic_prizesort, form.Pic_prizesort, SideWindowLife::Kept);
+}
 
 void ClientAssembly::Start(const QString& commandLine, QSize screenPixels) {
     StartupServices services{instance,   boxes, lobby,  trap,  sound,

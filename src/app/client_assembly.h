@@ -54,6 +54,7 @@
 #include "table/chu_pai.h"
 #include "table/main_form.h"
 #include "table/other_exit_notice.h"
+#include "table/side_windows.h"
 #include "table/title_bar.h"
 #include "tournament/forms/match_panel_controls.h"
 #include "tournament/forms/match_panels.h"
@@ -112,6 +113,8 @@ public:
     std::vector<const HookGroup*> LaidOutHooks() const;
 
 private:
+    void JoinOwnWindows();
+
     // Owners of the program's own parts where a test did not swap one in; declared first so
     // they outlive everything that uses them.
     std::unique_ptr<ClientState> ownState_;
@@ -126,6 +129,7 @@ public:
     MainForm form;
     LobbyLink lobby;
     FaultTrap trap;
+    SideWindowRegistry sideWindows;
     WaitService& waits;
     GameConnection connection;
     MessageBoxes& boxes;

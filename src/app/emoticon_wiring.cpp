@@ -7,8 +7,6 @@ namespace corvana {
 
 void WireEmoticons(ClientAssembly& app) {
     EmoticonPicker& picker = app.emoticons;
-    app.table.sideWindows.Register(SideWindowId::frmBiaoqing,
-                                   [&picker] { return picker.PickerIfCreated(); });
     MainForm& form = app.form;
     // The refusal for too few coins is a system line.
     picker.Steps().AddSysMsg = [lines = ChatLines{app.talk.Text1, form.Sysmsg}](QString& text) {

@@ -47,14 +47,11 @@ void WireSession(ClientAssembly& app);
 // The leave the player starts: the exit window, the title strip's close and minimise marks and
 // its drag, with the side windows they put away or re-centre.
 void WireExit(ClientAssembly& app);
-// The sound settings and the rules window: the side windows by name, the leave's and the title
-// strip's steps for them.
-void WireSettings(ClientAssembly& app);
+// The leave's putting away of every side window the registry holds.
+void WireSideWindows(ClientAssembly& app);
 // The toolbar the layout loads: its nine buttons and their hover pictures; a click on the table
 // surface and Esc on it.
 void WireLaidOutToolbar(ClientAssembly& app);
-// The player card by name among the side windows.
-void WireAvatars(ClientAssembly& app);
 // The seats' heads the layout loads: the player card on a hover, a whisper on a click; and the
 // surfaces whose hover takes the card away.
 void WireLaidOutAvatars(ClientAssembly& app);

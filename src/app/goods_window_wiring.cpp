@@ -7,7 +7,6 @@ void WireGoodsWindow(ClientAssembly& app) {
     GoodsWindow& goods = app.goods;
     FrmGoods& window = goods.Window();
     FaultTrap& trap = app.trap;
-    app.table.sideWindows.Register(SideWindowId::FrmGoods, [&window] { return &window; });
     // Every change of the owned goods redraws the page, shown or not.
     app.goodsSteps.goodsChanged = [&goods] { goods.ShowCurrentPage(); };
     app.startup.loadGoodsWindow = [&goods] { goods.Form_Load(); };

@@ -39,7 +39,6 @@ void WireExchangeWindow(ClientAssembly& app) {
     ExchangeWindow& exchange = app.exchange;
     ExchangeFrm& window = exchange.Window();
     FaultTrap& trap = app.trap;
-    app.table.sideWindows.Register(SideWindowId::exchangeFrm, [&window] { return &window; });
     app.goods.Steps().openExchangePage = [&pages = app.webPages] {
         pages.OpenWebPage(pages.ExchangePageAddress());
     };

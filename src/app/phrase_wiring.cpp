@@ -5,11 +5,6 @@ namespace corvana {
 
 void WirePhrases(ClientAssembly& app) {
     PhraseWindow& phrases = app.phraseWindow;
-    SideWindowRegistry& windows = app.table.sideWindows;
-    windows.Register(SideWindowId::huifu, [&phrases] { return phrases.WindowIfCreated(); });
-    // Behind the windows the exit wiring lists.
-    app.titleBar.hideOnMinimise.Add([&windows] { windows.Hide(SideWindowId::huifu); });
-
     ImageControl& button = app.form.imgword2;
     // Its hover picture needs the moves without a button held.
     button.setMouseTracking(true);

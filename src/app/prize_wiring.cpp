@@ -59,13 +59,6 @@ void WirePrize(ClientAssembly& app) {
     prize.steps.showScoreSheet = [&records] { records.ShowScore(); };
 
     MainForm& form = app.form;
-    SideWindowRegistry& panels = app.table.sideWindows;
-    panels.Register(SideWindowId::Pic_buy, [&form]() -> QWidget* { return &form.Pic_buy; });
-    panels.Register(SideWindowId::Pic_chipinfo,
-                    [&form]() -> QWidget* { return &form.Pic_chipinfo; });
-    panels.Register(SideWindowId::Pic_prizesort,
-                    [&form]() -> QWidget* { return &form.Pic_prizesort; });
-
     ClientState& state = app.state;
     app.resets.Add("prize bar", ResetWhen::LeaveAndLogin,
                    [&form, &state] { initPrizeUI(form, state); });

@@ -8,10 +8,6 @@ void WireRecords(ClientAssembly& app) {
     app.dispatcher.Route(MessageHandler::Settle,
                          [&settle](const GamePacket& Msg) { SettleFrame(settle, Msg); });
     RecordsWindows& records = app.records;
-    app.table.sideWindows.Register(SideWindowId::Score,
-                                   [&records] { return records.ScoreIfCreated(); });
-    app.table.sideWindows.Register(SideWindowId::Hero,
-                                   [&records] { return records.HeroIfCreated(); });
 
     app.state.shop.UserStakeFile = app.paths.dataFile(QStringLiteral("userinfo.ini"));
     // A sheet still due from the table left does not show at the next.

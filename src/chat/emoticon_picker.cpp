@@ -20,9 +20,8 @@ constexpr quint16 kEmoticonButtonHover = 662;
 
 } // namespace
 
-EmoticonPicker::EmoticonPicker(ClientState& state, MainForm& form,
-                               const SideWindowRegistry& sideWindows, const MonotonicClock& clock,
-                               FaultTrap& trap, TimerDriver* timers)
+EmoticonPicker::EmoticonPicker(ClientState& state, MainForm& form, SideWindowRegistry& sideWindows,
+                               const MonotonicClock& clock, FaultTrap& trap, TimerDriver* timers)
     : state_(state), form_(form), sideWindows_(sideWindows), clock_(clock), trap_(trap),
       timers_(timers) {}
 
@@ -30,6 +29,7 @@ frmBiaoqing& EmoticonPicker::Picker() {
     if (!picker_) {
         picker_ = new frmBiaoqing(&form_, timers_);
         frmBiaoqing* picker = picker_.data();
+        sideWindows_.Join(SideWindowId::frmBiaoqing, *picker, SideWindowLife::Unloadable);
         trap_.Connect(
             picker, &frmBiaoqing::EmoticonClicked, picker,
             [this](int index) { ucAni_DBQ_Click(index); }, "emoticon click");

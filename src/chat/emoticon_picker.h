@@ -33,7 +33,7 @@ public:
     static constexpr qint64 kClickGapMs = 7000;
 
     // Without a driver the picker's animations run on Qt's event loop.
-    EmoticonPicker(ClientState& state, MainForm& form, const SideWindowRegistry& sideWindows,
+    EmoticonPicker(ClientState& state, MainForm& form, SideWindowRegistry& sideWindows,
                    const MonotonicClock& clock, FaultTrap& trap, TimerDriver* timers = nullptr);
 
     EmoticonPickerSteps& Steps() { return steps_; }
@@ -56,7 +56,7 @@ private:
 
     ClientState& state_;
     MainForm& form_;
-    const SideWindowRegistry& sideWindows_;
+    SideWindowRegistry& sideWindows_;
     const MonotonicClock& clock_;
     FaultTrap& trap_;
     TimerDriver* timers_;

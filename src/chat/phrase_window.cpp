@@ -15,7 +15,7 @@ constexpr quint16 kSpeechButtonHover = 666;
 } // namespace
 
 PhraseWindow::PhraseWindow(MainForm& form, ClientState& state, PhraseBook& book,
-                           const SideWindowRegistry& windows, FaultTrap& trap)
+                           SideWindowRegistry& windows, FaultTrap& trap)
     : form_(form), state_(state), book_(book), windows_(windows), trap_(trap) {}
 
 huifu& PhraseWindow::Window() {
@@ -23,6 +23,7 @@ huifu& PhraseWindow::Window() {
         return *window_;
     window_ = new huifu(&form_);
     huifu& window = *window_;
+    windows_.Join(SideWindowId::huifu, window, SideWindowLife::Unloadable);
     window.setWindowFlag(Qt::WindowStaysOnTopHint);
     window.Form_Load(book_.Lines(PhraseList::List1), book_.Lines(PhraseList::List2));
     trap_.Connect(

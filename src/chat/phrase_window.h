@@ -19,8 +19,8 @@ struct ClientState;
 // give way to it. A double-click on a phrase sends it and closes the window.
 class PhraseWindow {
 public:
-    PhraseWindow(MainForm& form, ClientState& state, PhraseBook& book,
-                 const SideWindowRegistry& windows, FaultTrap& trap);
+    PhraseWindow(MainForm& form, ClientState& state, PhraseBook& book, SideWindowRegistry& windows,
+                 FaultTrap& trap);
 
     huifu* WindowIfCreated() const { return window_; }
 
@@ -36,7 +36,7 @@ private:
     MainForm& form_;
     ClientState& state_;
     PhraseBook& book_;
-    const SideWindowRegistry& windows_;
+    SideWindowRegistry& windows_;
     FaultTrap& trap_;
     QPointer<huifu> window_;
 };

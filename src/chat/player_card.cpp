@@ -4,6 +4,7 @@
 #include "controls/kit/vb_units.h"
 #include "state/client_state.h"
 #include "table/main_form.h"
+#include "table/side_windows.h"
 
 #include <cmath>
 
@@ -61,14 +62,17 @@ void FillPlayerCard(Information& card, const PlayerDetail& detail) {
         card.Inf[5 + i].setCaption(QString::number(counters[i]));
 }
 
-PlayerCard::PlayerCard(MainForm& form, const ClientState& state) : form_(form), state_(state) {}
+PlayerCard::PlayerCard(MainForm& form, const ClientState& state, SideWindowRegistry& windows)
+    : form_(form), state_(state), windows_(windows) {}
 
 // The card is a child of the table window, which destroys it.
 PlayerCard::~PlayerCard() = default;
 
 Information& PlayerCard::Window() {
-    if (!window_)
+    if (!window_) {
         window_ = new Information(&form_);
+        windows_.Join(SideWindowId::Information, *window_, SideWindowLife::Unloadable);
+    }
     return *window_;
 }
 

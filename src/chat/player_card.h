@@ -12,6 +12,7 @@ namespace corvana {
 struct ClientState;
 class Information;
 class MainForm;
+class SideWindowRegistry;
 
 // The name of a membership level 0 to 6; any other value, fractions and NaN included, has
 // none.
@@ -33,7 +34,7 @@ void FillPlayerCard(Information& card, const PlayerDetail& detail);
 // boss key and away mode may destroy it, and the next hover creates it anew.
 class PlayerCard {
 public:
-    PlayerCard(MainForm& form, const ClientState& state);
+    PlayerCard(MainForm& form, const ClientState& state, SideWindowRegistry& windows);
     ~PlayerCard();
     PlayerCard(const PlayerCard&) = delete;
     PlayerCard& operator=(const PlayerCard&) = delete;
@@ -50,6 +51,7 @@ private:
 
     MainForm& form_;
     const ClientState& state_;
+    SideWindowRegistry& windows_;
     QPointer<Information> window_;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/fault_trap.h"
 #include "platform/handler_fault.h"
 #include "state/table_state.h"
+#include "table/side_windows.h"
 
 #include <algorithm>
 
@@ -36,9 +37,11 @@ size_t SeatIndex(int seat) {
 
 } // namespace
 
-SpeakBoxes::SpeakBoxes(const QWidget& table, const TableState& layout, TimerDriver* timers,
-                       FaultTrap& trap)
-    : table_(table), layout_(layout), timers_(timers), trap_(trap) {}
+SpeakBoxes::SpeakBoxes(const QWidget& table, const TableState& layout, SideWindowRegistry& windows,
+                       TimerDriver* timers, FaultTrap& trap)
+    : table_(table), layout_(layout), timers_(timers), trap_(trap) {
+    windows.JoinSpeakBoxes([this] { UnloadAll(); });
+}
 
 SpeakBoxes::~SpeakBoxes() {
     for (Bubble& bubble : bubbles_)

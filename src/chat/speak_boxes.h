@@ -10,6 +10,7 @@
 namespace corvana {
 
 class FaultTrap;
+class SideWindowRegistry;
 class TimerDriver;
 struct TableState;
 
@@ -26,8 +27,8 @@ public:
     static constexpr qint16 kPhraseHold = 2000;
 
     // table: the table window the bubbles are placed by; layout: its scales.
-    SpeakBoxes(const QWidget& table, const TableState& layout, TimerDriver* timers,
-               FaultTrap& trap);
+    SpeakBoxes(const QWidget& table, const TableState& layout, SideWindowRegistry& windows,
+               TimerDriver* timers, FaultTrap& trap);
     SpeakBoxes(const SpeakBoxes&) = delete;
     SpeakBoxes& operator=(const SpeakBoxes&) = delete;
     ~SpeakBoxes();

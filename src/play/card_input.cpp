@@ -102,9 +102,7 @@ void cardImage0_MouseDown(TableContext& ctx, int index, qint16 button) {
 }
 
 void Pic1_MouseDown(TableContext& ctx, qint16 button) {
-    using enum SideWindowId;
-    constexpr PutAwayStep kClosedByTheTable[] = {{huifu}, {Talk}, {Score}, {Hero}};
-    ctx.sideWindows.PutAway(kClosedByTheTable);
+    ctx.sideWindows.Run(SideWindowAction::SurfacePress);
     if (button != kRightButton || !MayPlayNow(ctx.state))
         return;
     ctx.state.clock.timeoutnum = 0;

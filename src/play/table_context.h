@@ -26,8 +26,8 @@ struct TableContext {
     SoundPlayer& sound;
     WaitService& waits;
     const SessionResets& resets;
-    ChuPai* chuPai = nullptr;         // the illegal-play notice, when the program has one
-    SideWindowRegistry sideWindows;   // the side windows the program has, by name
+    SideWindowRegistry& sideWindows; // the side windows the program has made, by name
+    ChuPai* chuPai = nullptr;        // the illegal-play notice, when the program has one
     // The surface's hover resets of buttons other features own (the prize bar's panels, the
     // tournament's buttons and panels): each owner adds its own.
     Many<void()> surfaceHoverResets{"TableContext::surfaceHoverResets"};

@@ -4,12 +4,14 @@
 #include "records/forms/hero_form.h"
 #include "records/forms/score_form.h"
 #include "rules/text_columns.h"
+#include "table/side_windows.h"
 
 namespace corvana {
 
 RecordsWindows::RecordsWindows(QWidget& mainWindow, QString historyPath, RecordsView view,
-                               FaultTrap& trap)
-    : main_(mainWindow), history_(std::move(historyPath)), view_(view), trap_(trap) {}
+                               SideWindowRegistry& windows, FaultTrap& trap)
+    : main_(mainWindow), history_(std::move(historyPath)), view_(view), windows_(windows),
+      trap_(trap) {}
 
 // The windows are children of the main window, which destroys them.
 RecordsWindows::~RecordsWindows() = default;
@@ -17,6 +19,7 @@ RecordsWindows::~RecordsWindows() = default;
 ScoreForm& RecordsWindows::Score() {
     if (!score_) {
         score_ = new ScoreForm(&main_);
+        windows_.Join(SideWindowId::Score, *score_, SideWindowLife::Unloadable);
         score_->CentreOverMain();
         trap_.Connect(
             score_.data(), &SideWindow::Closing, score_.data(),
@@ -33,6 +36,7 @@ ScoreForm& RecordsWindows::Score() {
 HeroForm& RecordsWindows::Hero() {
     if (!hero_) {
         hero_ = new HeroForm(&main_);
+        windows_.Join(SideWindowId::Hero, *hero_, SideWindowLife::Unloadable);
         hero_->CentreOverMain();
         hero_->ScrollToLatest();
         trap_.Connect(

@@ -13,6 +13,7 @@ class QWidget;
 namespace corvana {
 
 class FaultTrap;
+class SideWindowRegistry;
 class HeroForm;
 class SideWindow;
 class ScoreForm;
@@ -29,7 +30,8 @@ struct RecordsView {
 // sheet, reopening a stored hand) read that file, so they run through the fault trap.
 class RecordsWindows {
 public:
-    RecordsWindows(QWidget& mainWindow, QString historyPath, RecordsView view, FaultTrap& trap);
+    RecordsWindows(QWidget& mainWindow, QString historyPath, RecordsView view,
+                   SideWindowRegistry& windows, FaultTrap& trap);
     ~RecordsWindows();
 
     ScoreForm& Score();
@@ -79,6 +81,7 @@ private:
     QWidget& main_;
     HandHistory history_;
     RecordsView view_;
+    SideWindowRegistry& windows_;
     FaultTrap& trap_;
     QPointer<ScoreForm> score_;
     QPointer<HeroForm> hero_;

@@ -13,16 +13,10 @@ constexpr qint16 kEsc = 27;
 void Pic1_EscKeyDown(const SideWindowRegistry& panels, ExitConfirmation& exit, qint16 keyCode) {
     if (keyCode != kEsc)
         return;
-    panels.Hide(SideWindowId::Pic_matchDetail);
-    panels.Hide(SideWindowId::Pic_sortDetail);
-    for (SideWindowId panel :
-         {SideWindowId::Pic_buy, SideWindowId::Pic_chipinfo, SideWindowId::Pic_prizesort}) {
-        if (panels.IsShown(panel)) {
-            panels.Hide(panel);
-            return;
-        }
-    }
-    exit.Toggle();
+    // The tournament panels close and Esc goes on; the first other panel (or the exit
+    // confirmation) that is shown is all it closes.
+    if (!panels.Run(SideWindowAction::Escape))
+        exit.Toggle();
 }
 
 } // namespace corvana

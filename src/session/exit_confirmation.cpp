@@ -18,6 +18,9 @@ ExitConfirmation::ExitConfirmation(TableContext& table, GameConnection& connecti
 frmExit& ExitConfirmation::Window() {
     if (!window_) {
         window_ = new frmExit(&table_.form, table_.state.seating.AdvertShown);
+        frmExit* window = window_.data();
+        table_.sideWindows.Join(SideWindowId::frmExit, *window, SideWindowLife::Unloadable,
+                                [window] { window->CentreOverOwner(); });
         trap_.Connect(
             window_.data(), &frmExit::Confirmed, this, [this] { Confirm(); }, "exit confirm");
         trap_.Connect(

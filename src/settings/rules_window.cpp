@@ -2,17 +2,31 @@
 
 #include "platform/fault_trap.h"
 #include "settings/rules_text.h"
+#include "table/side_windows.h"
 
 namespace corvana {
+namespace {
 
-RulesWindow::RulesWindow(QWidget& mainWindow, QString rulesFile, FaultTrap& trap)
-    : main_(mainWindow), rulesFile_(std::move(rulesFile)), trap_(trap) {}
+// Centred over the main window and one pixel (15 twips) lower; a drag of the main window puts
+// a shown window there again.
+void PlaceBelowCentre(RuleForm& window) {
+    window.CentreOverMain();
+    window.move(window.x(), window.y() + 1);
+}
+
+} // namespace
+
+RulesWindow::RulesWindow(QWidget& mainWindow, QString rulesFile, SideWindowRegistry& windows,
+                         FaultTrap& trap)
+    : main_(mainWindow), rulesFile_(std::move(rulesFile)), windows_(windows), trap_(trap) {}
 
 RuleForm& RulesWindow::Window() {
     if (window_)
         return *window_;
     window_ = new RuleForm(&main_);
     RuleForm& window = *window_;
+    windows_.Join(SideWindowId::rule, window, SideWindowLife::Unloadable,
+                  [&window] { PlaceBelowCentre(window); });
     window.CentreOverMain();
     window.LblInfo.setCaption(ReadRulesText(rulesFile_));
     MouseEvents& close = window.close.Mouse();
@@ -34,11 +48,6 @@ RuleForm& RulesWindow::Window() {
     return window;
 }
 
-void RulesWindow::PlaceBelowCentre(RuleForm& window) {
-    window.CentreOverMain();
-    window.move(window.x(), window.y() + 1);
-}
-
 void RulesWindow::Toggle() {
     RuleForm& window = Window();
     if (window.isVisible()) {
@@ -47,16 +56,6 @@ void RulesWindow::Toggle() {
     }
     window.show();
     PlaceBelowCentre(window);
-}
-
-void RulesWindow::FollowMainWindow() {
-    if (window_ && window_->isVisible())
-        PlaceBelowCentre(*window_);
-}
-
-void RulesWindow::Hide() {
-    if (window_)
-        window_->hide();
 }
 
 } // namespace corvana

@@ -8,13 +8,15 @@
 namespace corvana {
 
 class FaultTrap;
+class SideWindowRegistry;
 
 // The rules window: created at its first opening, when it reads the rules file once (a changed
 // file shows after the next start), and from then on only hidden and shown. Its close button
 // runs through the fault trap.
 class RulesWindow {
 public:
-    RulesWindow(QWidget& mainWindow, QString rulesFile, FaultTrap& trap);
+    RulesWindow(QWidget& mainWindow, QString rulesFile, SideWindowRegistry& windows,
+                FaultTrap& trap);
 
     // The window, created (centred over the main window, the text read) when it did not exist.
     RuleForm& Window();
@@ -23,15 +25,11 @@ public:
     // The toolbar's rules button: hides the window when shown, else shows it centred over the
     // main window and one pixel (15 twips) lower.
     void Toggle();
-    // After the main window was dragged: a shown window takes that place again.
-    void FollowMainWindow();
-    void Hide();
 
 private:
-    void PlaceBelowCentre(RuleForm& window);
-
     QWidget& main_;
     QString rulesFile_;
+    SideWindowRegistry& windows_;
     FaultTrap& trap_;
     QPointer<RuleForm> window_;
 };

@@ -6,6 +6,7 @@
 #include "settings/table_colour.h"
 #include "state/client_state.h"
 #include "table/main_form.h"
+#include "table/side_windows.h"
 
 namespace corvana {
 namespace {
@@ -19,14 +20,15 @@ constexpr double kRaiseTwips = 1700;
 } // namespace
 
 SoundSettings::SoundSettings(ClientState& state, MainForm& form, SoundPlayer& sound,
-                             FaultTrap& trap)
-    : state_(state), form_(form), sound_(sound), trap_(trap) {}
+                             SideWindowRegistry& windows, FaultTrap& trap)
+    : state_(state), form_(form), sound_(sound), windows_(windows), trap_(trap) {}
 
 VosSetForm& SoundSettings::Window() {
     if (window_)
         return *window_;
     window_ = new VosSetForm(&form_);
     VosSetForm& window = *window_;
+    windows_.Join(SideWindowId::VosSet, window, SideWindowLife::Unloadable);
     const SoundResources& sounds = state_.sounds;
     const bool on[] = {sounds.flag_music, sounds.SoundEffectsOn, sounds.VoiceOn};
     for (int i = 0; i < VosSetForm::kTableColour; ++i)

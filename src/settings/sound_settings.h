@@ -8,6 +8,7 @@ namespace corvana {
 
 struct ClientState;
 class FaultTrap;
+class SideWindowRegistry;
 class MainForm;
 class SoundPlayer;
 
@@ -19,7 +20,8 @@ class SoundPlayer;
 // unless the table unloads it; its clicks and hover moves run through the fault trap.
 class SoundSettings {
 public:
-    SoundSettings(ClientState& state, MainForm& form, SoundPlayer& sound, FaultTrap& trap);
+    SoundSettings(ClientState& state, MainForm& form, SoundPlayer& sound,
+                  SideWindowRegistry& windows, FaultTrap& trap);
 
     // The toolbar's settings button: hides the window when shown, else shows it with its right
     // edge on the table's and its bottom 1700 twips (times the layout scale) above the table's.
@@ -40,6 +42,7 @@ private:
     ClientState& state_;
     MainForm& form_;
     SoundPlayer& sound_;
+    SideWindowRegistry& windows_;
     FaultTrap& trap_;
     QPointer<VosSetForm> window_;
 };

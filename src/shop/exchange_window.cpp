@@ -3,6 +3,7 @@
 #include "shop/web_pages.h"
 #include "state/client_state.h"
 #include "table/main_form.h"
+#include "table/side_windows.h"
 #include "table/table_pictures.h"
 
 namespace corvana {
@@ -13,8 +14,10 @@ constexpr quint16 kBuyPressed = 455;
 
 } // namespace
 
-ExchangeWindow::ExchangeWindow(const ClientState& state, MainForm& form, const WebPages& pages)
+ExchangeWindow::ExchangeWindow(const ClientState& state, MainForm& form,
+                               SideWindowRegistry& windows, const WebPages& pages)
     : state_(state), form_(form), pages_(pages), window_(&form) {
+    windows.Join(SideWindowId::exchangeFrm, window_, SideWindowLife::Kept);
     InitExchangeList();
     ShowExchangePage(page_);
 }

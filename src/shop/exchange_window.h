@@ -9,6 +9,7 @@ namespace corvana {
 
 struct ClientState;
 class MainForm;
+class SideWindowRegistry;
 class WebPages;
 
 // The prize-exchange window and the table's button ImgJadeExch that opens and closes it. The
@@ -18,7 +19,8 @@ class ExchangeWindow {
 public:
     static constexpr int kPerPage = ExchangeFrm::kSlots;
 
-    ExchangeWindow(const ClientState& state, MainForm& form, const WebPages& pages);
+    ExchangeWindow(const ClientState& state, MainForm& form, SideWindowRegistry& windows,
+                   const WebPages& pages);
 
     ExchangeFrm& Window() { return window_; }
     const std::array<ExchangePrize, kExchangePrizes>& ExchangeCatalog() const { return catalog_; }

@@ -3,6 +3,7 @@
 #include "state/client_state.h"
 #include "table/main_form.h"
 #include "table/prize_bar_place.h"
+#include "table/side_windows.h"
 #include "table/table_pictures.h"
 
 #include <QStringList>
@@ -17,10 +18,12 @@ constexpr int kPerPage = FrmGoods::kCellsPerPage;
 
 } // namespace
 
-GoodsWindow::GoodsWindow(ClientState& state, MainForm& form, FetchService& fetch, FaultTrap& trap,
-                         TimerDriver* timers)
+GoodsWindow::GoodsWindow(ClientState& state, MainForm& form, SideWindowRegistry& windows,
+                         FetchService& fetch, FaultTrap& trap, TimerDriver* timers)
     : state_(state), form_(form), window_(&form, timers),
-      pump_(state, fetch, window_.Timer1, trap, [this] { ShowCurrentPage(); }) {}
+      pump_(state, fetch, window_.Timer1, trap, [this] { ShowCurrentPage(); }) {
+    windows.Join(SideWindowId::FrmGoods, window_, SideWindowLife::Kept);
+}
 
 void GoodsWindow::Form_Load() {
     pump_.Start();

@@ -12,6 +12,7 @@ struct ClientState;
 class FaultTrap;
 class FetchService;
 class MainForm;
+class SideWindowRegistry;
 class TimerDriver;
 struct GoodsEntry;
 
@@ -27,8 +28,8 @@ struct GoodsWindowSteps : HookGroup {
 // shown. Its timer runs the goods picture pump.
 class GoodsWindow {
 public:
-    GoodsWindow(ClientState& state, MainForm& form, FetchService& fetch, FaultTrap& trap,
-                TimerDriver* timers);
+    GoodsWindow(ClientState& state, MainForm& form, SideWindowRegistry& windows,
+                FetchService& fetch, FaultTrap& trap, TimerDriver* timers);
 
     FrmGoods& Window() { return window_; }
     GoodsPicPump& Pump() { return pump_; }

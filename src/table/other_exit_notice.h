@@ -8,6 +8,7 @@
 namespace corvana {
 
 class FaultTrap;
+class SideWindowRegistry;
 
 // Owns the notice window: creates it when a notice is shown and it does not exist, and
 // destroys it when it is unloaded, so every notice gets a freshly loaded window. The window's
@@ -16,8 +17,9 @@ class FaultTrap;
 class OtherExitNotice : public QObject {
     Q_OBJECT
 public:
-    // The window is centred over mainWindow; an unloaded one is destroyed through trap.
-    OtherExitNotice(QWidget& mainWindow, FaultTrap& trap);
+    // The window is centred over mainWindow; each load of it joins windows, and an unloaded
+    // one is destroyed through trap.
+    OtherExitNotice(QWidget& mainWindow, FaultTrap& trap, SideWindowRegistry& windows);
     ~OtherExitNotice() override;
     OtherExitNotice(const OtherExitNotice&) = delete;
     OtherExitNotice& operator=(const OtherExitNotice&) = delete;
@@ -26,8 +28,6 @@ public:
     void ShowNotice(const QString& text);
     frmOtherExit* WindowIfCreated() const { return window_.data(); }
     bool IsVisible() const { return window_ && window_->isVisible(); }
-    // Hides the window when it exists.
-    void Hide();
     // Hides the window when it exists and destroys it once no handler runs any more; safe from
     // within its own click.
     void Unload();
@@ -39,6 +39,7 @@ signals:
 private:
     QWidget& mainWindow_;
     FaultTrap& trap_;
+    SideWindowRegistry& windows_;
     QPointer<frmOtherExit> window_;
 };
 

@@ -2,15 +2,38 @@
 
 #include "platform/fault_trap.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace corvana {
 
-void SideWindowRegistry::Register(SideWindowId id, Finder find) {
-    finders_[static_cast<size_t>(id)] = std::move(find);
+namespace {
+
+size_t Slot(SideWindowId id) {
+    return static_cast<size_t>(id);
+}
+
+} // namespace
+
+void SideWindowRegistry::Join(SideWindowId id, QWidget& window, SideWindowLife life,
+                              std::function<void()> recentre) {
+    Entry& entry = entries_[Slot(id)];
+    entry.window = &window;
+    entry.life = life;
+    entry.recentre = std::move(recentre);
+}
+
+void SideWindowRegistry::JoinSpeakBoxes(std::function<void()> unloadAll) {
+    entries_[Slot(SideWindowId::speakbox)].unloadAll = std::move(unloadAll);
 }
 
 QWidget* SideWindowRegistry::Find(SideWindowId id) const {
-    const Finder& find = finders_[static_cast<size_t>(id)];
-    return find ? find() : nullptr;
+    return entries_[Slot(id)].window.data();
+}
+
+bool SideWindowRegistry::IsJoined(SideWindowId id) const {
+    const Entry& entry = entries_[Slot(id)];
+    return entry.window || entry.unloadAll;
 }
 
 bool SideWindowRegistry::IsShown(SideWindowId id) const {
@@ -26,29 +49,56 @@ void SideWindowRegistry::Hide(SideWindowId id) const {
 
 // The window may be the one whose event is being handled, under a wait that ran this unload.
 void SideWindowRegistry::Unload(SideWindowId id) const {
-    QWidget* window = Find(id);
+    const Entry& entry = entries_[Slot(id)];
+    if (entry.unloadAll)
+        entry.unloadAll();
+    QWidget* window = entry.window.data();
     if (!window)
         return;
     window->hide();
-    trap_.DestroyAfterEntries(window);
+    if (entry.life == SideWindowLife::Unloadable)
+        trap_.DestroyAfterEntries(window);
 }
 
-void SideWindowRegistry::PutAway(std::span<const PutAwayStep> steps) const {
-    for (const PutAwayStep& step : steps) {
-        if (step.unload)
-            Unload(step.window);
-        else
-            Hide(step.window);
+bool SideWindowRegistry::Apply(SideWindowId id, Treatment treatment) const {
+    switch (treatment) {
+    case Treatment::Keep:
+        return false;
+    case Treatment::Hide:
+        Hide(id);
+        return false;
+    case Treatment::Unload:
+        Unload(id);
+        return false;
+    case Treatment::HideAndStop:
+        if (!IsShown(id))
+            return false;
+        Hide(id);
+        return true;
+    case Treatment::Recentre:
+        if (IsShown(id) && entries_[Slot(id)].recentre)
+            entries_[Slot(id)].recentre();
+        return false;
     }
+    return false;
 }
 
-void SideWindowRegistry::RegisterSpeakBoxes(std::function<void()> unloadAll) {
-    unloadSpeakBoxes_ = std::move(unloadAll);
-}
-
-void SideWindowRegistry::UnloadSpeakBoxes() const {
-    if (unloadSpeakBoxes_)
-        unloadSpeakBoxes_();
+bool SideWindowRegistry::Run(SideWindowAction action) const {
+    const auto column = static_cast<size_t>(action);
+    std::vector<SideWindowId> reached;
+    for (int slot = 0; slot < kSideWindowIds; ++slot) {
+        const auto id = static_cast<SideWindowId>(slot);
+        if (RoleOf(id)[column].treatment != Treatment::Keep)
+            reached.push_back(id);
+    }
+    std::ranges::stable_sort(reached, {},
+                             [column](SideWindowId id) { return RoleOf(id)[column].order; });
+    // A step may run other code (a bubble's unloading), so each window is looked up as it
+    // comes.
+    for (SideWindowId id : reached)
+        if (Apply(id, RoleOf(id)[column].treatment))
+            return true;
+    return false;
 }
 
 } // namespace corvana

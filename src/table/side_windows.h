@@ -1,9 +1,10 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
+#include <cstdint>
 #include <functional>
-#include <span>
 
 namespace corvana {
 
@@ -23,7 +24,10 @@ enum class SideWindowId {
     frmBiaoqing,
     exchangeFrm,
     FrmGoods,
-    FrmVip,
+    frmOtherExit,
+    ChuPai,
+    // The speech bubbles: any number of windows, unloaded together by their owner.
+    speakbox,
     // Panels on the table surface: the match list and the ranking, the item purchase, the
     // stake information and the prize ranking.
     Pic_matchDetail,
@@ -34,44 +38,84 @@ enum class SideWindowId {
 };
 inline constexpr int kSideWindowIds = static_cast<int>(SideWindowId::Pic_prizesort) + 1;
 
-// One step of putting windows away: hiding keeps the window, unloading destroys it.
-struct PutAwayStep {
-    SideWindowId window;
-    bool unload = false;
+// Everything the table does to its side windows as a whole.
+enum class SideWindowAction {
+    Escape,          // Esc on the table surface
+    SurfaceBossKey,  // F1 on the table surface
+    ChatBossKey,     // F1 in the chat box
+    TickerBossKey,   // F1 on a ticker line
+    ClockAway,       // the turn clock's away mode
+    TitleMinimise,   // the title strip's minimise button
+    ToolbarMinimise, // the toolbar's minimise button
+    DragStart,       // a drag of the title strip begins
+    DragEnd,         // a drag of the title strip ended
+    SurfaceClick,    // a click on the table surface
+    SurfacePress,    // a press on the table surface
+    Leave,           // the table is left
+};
+inline constexpr int kSideWindowActions = static_cast<int>(SideWindowAction::Leave) + 1;
+
+// What one action does with one window. Hiding keeps the window, unloading destroys it (a
+// window its owner keeps for the whole program is hidden instead); HideAndStop hides a shown
+// window and ends the action there; Recentre puts a shown window back over the main window.
+enum class Treatment : std::uint8_t { Keep, Hide, Unload, HideAndStop, Recentre };
+
+struct ActionStep {
+    Treatment treatment = Treatment::Keep;
+    int order = 0; // among the windows the action reaches, lower first
 };
 
-// Where the table's handlers find the side windows. A window's owner registers how to reach
-// it without creating it (null while it does not exist); a window nobody registered is one the
-// program does not have and is passed over. Unloading destroys the window, so an owner that
-// lets its window be unloaded holds it in a QPointer and creates it anew on its next use.
+// A window's row: what each action does with it and when.
+using SideWindowRole = std::array<ActionStep, kSideWindowActions>;
+const SideWindowRole& RoleOf(SideWindowId id);
+
+// Whether the registry may destroy the window: a window its owner keeps as a member is only
+// hidden, one its owner creates on demand (and holds in a QPointer) may be unloaded.
+enum class SideWindowLife { Kept, Unloadable };
+
+// Where the table's handlers find the side windows. Each window joins when it is made (its
+// owner's constructor or creation function), and the registry forgets it when it is destroyed,
+// so an unloaded window that its owner makes again joins again. A window that has not joined is
+// one the program has not made (yet) and is passed over. Every action over the side windows
+// reads the windows' roles here, so a window that joins is reached by all of them.
 class SideWindowRegistry {
 public:
-    using Finder = std::function<QWidget*()>;
-
     // Unloaded windows are destroyed through trap, once no handler runs.
     explicit SideWindowRegistry(FaultTrap& trap) : trap_(trap) {}
 
-    void Register(SideWindowId id, Finder find);
+    // recentre: how the window goes back over the main window, for the actions that re-centre.
+    void Join(SideWindowId id, QWidget& window, SideWindowLife life,
+              std::function<void()> recentre = {});
+    // The speech bubbles join as one: unloadAll destroys every bubble there is.
+    void JoinSpeakBoxes(std::function<void()> unloadAll);
+
+    // The window while it exists (null for the speech bubbles, which are many).
+    QWidget* Find(SideWindowId id) const;
+    bool IsJoined(SideWindowId id) const;
     // The window exists and is shown.
     bool IsShown(SideWindowId id) const;
     // Hides the window when it exists and is shown.
     void Hide(SideWindowId id) const;
-    // Hides the window when it exists and destroys it once no handler runs any more.
+    // Hides the window when it exists; destroys it, once no handler runs any more, when it
+    // may be destroyed.
     void Unload(SideWindowId id) const;
-    // The steps in their order.
-    void PutAway(std::span<const PutAwayStep> steps) const;
 
-    // The speech bubbles: any number of windows, unloaded together by their owner. Nothing
-    // happens while nobody registered them.
-    void RegisterSpeakBoxes(std::function<void()> unloadAll);
-    void UnloadSpeakBoxes() const;
+    // The action's steps over the joined windows in the action's order. True when a window's
+    // HideAndStop ended it.
+    bool Run(SideWindowAction action) const;
 
 private:
-    QWidget* Find(SideWindowId id) const;
+    struct Entry {
+        QPointer<QWidget> window;
+        SideWindowLife life = SideWindowLife::Kept;
+        std::function<void()> recentre;
+        std::function<void()> unloadAll;
+    };
+    // True when the step ends the action.
+    bool Apply(SideWindowId id, Treatment treatment) const;
 
     FaultTrap& trap_;
-    std::array<Finder, kSideWindowIds> finders_;
-    std::function<void()> unloadSpeakBoxes_;
+    std::array<Entry, kSideWindowIds> entries_;
 };
 
 } // namespace corvana

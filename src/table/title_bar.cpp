@@ -3,6 +3,7 @@
 #include "platform/fault_trap.h"
 #include "state/table_state.h"
 #include "table/main_form.h"
+#include "table/side_windows.h"
 
 namespace corvana {
 
@@ -15,8 +16,9 @@ constexpr int kPressedLook = 3;
 
 } // namespace
 
-TitleBar::TitleBar(MainForm& form, TableState& state, FaultTrap& trap)
-    : form_(form), state_(state), trap_(trap) {
+TitleBar::TitleBar(MainForm& form, TableState& state, const SideWindowRegistry& windows,
+                   FaultTrap& trap)
+    : form_(form), state_(state), windows_(windows), trap_(trap) {
     ConnectButton(form.ImgClose);
     ConnectButton(form.ImgMin);
     // A relay only: whoever answers the exit request runs its handler through the trap.
@@ -84,14 +86,14 @@ void TitleBar::ResetButtons() {
 }
 
 void TitleBar::Minimise() {
-    hideOnMinimise();
+    windows_.Run(SideWindowAction::TitleMinimise);
     form_.showMinimized();
 }
 
 void TitleBar::DragPress(qint16 button, double x, double y) {
     if (button != kLeftButton)
         return;
-    hideOnDrag();
+    windows_.Run(SideWindowAction::DragStart);
     form_.LbMove.setCursor(Qt::SizeAllCursor);
     dragging_ = true;
     grabbed_ = {x, y};
@@ -108,7 +110,7 @@ void TitleBar::DragRelease(qint16 button) {
     if (!dragging_ || button != kLeftButton)
         return;
     dragging_ = false;
-    afterDrag();
+    windows_.Run(SideWindowAction::DragEnd);
 }
 
 } // namespace corvana

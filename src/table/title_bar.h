@@ -1,7 +1,6 @@
 #pragma once
 
 #include "controls/kit/control_array.h"
-#include "platform/hooks.h"
 
 #include <QObject>
 #include <QPointF>
@@ -11,25 +10,18 @@ namespace corvana {
 class FaultTrap;
 class ImageControl;
 class MainForm;
+class SideWindowRegistry;
 struct TableState;
 
 // The behaviour of the drawn title strip: the close and minimise buttons with their normal,
 // hover and pressed looks (one hover flag shared by both), minimising, and moving the window by
 // dragging the strip. The drag moves the window itself on every mouse move, so it works without
-// a window manager. Every event it answers runs through the fault trap: the hooks are other
-// features' code.
+// a window manager. The side windows it puts away and re-centres are the registry's, whose
+// owners' code runs under the fault trap with every event the strip answers.
 class TitleBar : public QObject {
     Q_OBJECT
 public:
-    TitleBar(MainForm& form, TableState& state, FaultTrap& trap);
-
-    // Side windows add their steps here as they come into being.
-    // Hide a side window that is open before the main window is minimised.
-    Many<void()> hideOnMinimise{"TitleBar::hideOnMinimise"};
-    // Hide a side window that is open when a drag starts.
-    Many<void()> hideOnDrag{"TitleBar::hideOnDrag"};
-    // Re-centre a side window that is shown once a drag has ended.
-    Many<void()> afterDrag{"TitleBar::afterDrag"};
+    TitleBar(MainForm& form, TableState& state, const SideWindowRegistry& windows, FaultTrap& trap);
 
     bool Dragging() const { return dragging_; }
 
@@ -47,6 +39,7 @@ private:
 
     MainForm& form_;
     TableState& state_;
+    const SideWindowRegistry& windows_;
     FaultTrap& trap_;
     bool dragging_ = false;
     QPointF grabbed_;

@@ -121,11 +121,10 @@ TEST_F(Assembly, AFaultInATimerTickRestoresTheLobbyAndTheClientGoesOn) {
     EXPECT_EQ(table.state.clock.TurnSeconds, 14);
 }
 
-// The boss key puts the side windows away through their owners' lookups; here the score
-// sheet's lookup meets an index it cannot use.
+// The boss key has the speech bubbles' owner unload them; here that meets an index it cannot
+// use.
 TEST_F(Assembly, AFaultInAKeyRestoresTheLobbyAndTheClientGoesOn) {
-    table.ctx.sideWindows.Register(SideWindowId::Score,
-                                   []() -> QWidget* { throw HandlerFault("score sheet index"); });
+    table.app.sideWindows.JoinSpeakBoxes([] { throw HandlerFault("speech bubble index"); });
     QApplication::setActiveWindow(&table.form);
     table.form.Pic1.setFocus();
     QTest::keyClick(&table.form.Pic1, Qt::Key_F1);

@@ -1,3 +1,4 @@
+#include "chat/forms/frm_biaoqing.h"
 #include "chat/forms/huifu_art.h"
 #include "chat/phrase_table.h"
 #include "records/forms/text_contrast.h"
@@ -29,10 +30,8 @@ protected:
 };
 
 TEST_F(PhraseWindowTest, SpeechButtonOpensTheWindowOnList2AndClosesIt) {
-    QWidget talk;
-    QWidget picker;
-    table.ctx.sideWindows.Register(SideWindowId::Talk, [&talk] { return &talk; });
-    table.ctx.sideWindows.Register(SideWindowId::frmBiaoqing, [&picker] { return &picker; });
+    Talk& talk = table.app.talk;
+    frmBiaoqing& picker = table.app.emoticons.Picker();
     EXPECT_EQ(Window(), nullptr) << "created on first use";
 
     talk.show();

@@ -2,8 +2,8 @@
 #include "play/card_input.h"
 #include "play/turn_clock_view.h"
 #include "support/pointer.h"
+#include "support/side_window_opener.h"
 #include "support/table_fixture.h"
-#include "table/chu_pai.h"
 
 #include <QPointer>
 #include <QTest>
@@ -13,18 +13,15 @@
 namespace corvana {
 namespace {
 
-// The table with a few side windows open, registered the way their owners register them,
-// and the illegal-play notice and the coin-shortage notice on show.
+// The table with a few side windows open, made by their owners, and the illegal-play notice
+// and the coin-shortage notice on show.
 class PutAway : public testing::Test {
 protected:
     PutAway() {
-        table.ctx.chuPai = &notice;
-        for (SideWindowId id : kOpen) {
-            QPointer<QWidget>& window = windows[static_cast<size_t>(id)];
-            window = new QWidget(&table.form, Qt::Window);
-            window->show();
-            table.ctx.sideWindows.Register(id, [&window] { return window.data(); });
-        }
+        for (SideWindowId id : kOpen)
+            windows[static_cast<size_t>(id)] = test::OpenSideWindow(table.app, id);
+        // The quick phrases opened last made the chat history give way.
+        windows[static_cast<size_t>(SideWindowId::Talk)]->show();
         notice.ShowCentredOnOwner();
         table.otherExit.ShowNotice(QStringLiteral("notice"));
         table.state.clock.TurnSeconds = 10;
@@ -51,7 +48,7 @@ protected:
                                              SideWindowId::Score,       SideWindowId::huifu};
 
     test::TableFixture table{test::kLargeTableScreen};
-    ChuPai notice{&table.form};
+    ChuPai& notice = table.app.chuPai;
     std::array<QPointer<QWidget>, kSideWindowIds> windows;
 };
 
@@ -145,8 +142,7 @@ TEST_F(PutAway, TheMinimiseButtonHidesTheSideWindowsButNotThePlayerCard) {
 }
 
 TEST_F(PutAway, AClickOnTheTableClosesWindowsPanelsAndMembershipPictures) {
-    QWidget stakePanel(&table.form.Pic1);
-    table.ctx.sideWindows.Register(SideWindowId::Pic_chipinfo, [&] { return &stakePanel; });
+    PictureBox& stakePanel = table.form.Pic_chipinfo;
     stakePanel.setGeometry(600, 100, 50, 50);
     stakePanel.show();
     table.form.img_vipshow.show();
@@ -176,26 +172,12 @@ TEST_F(PutAway, APressOnTheTableClosesFourWindows) {
     }
 }
 
-TEST_F(PutAway, TheSurfaceBossKeyUnloadsTheSpeechBubblesAfterTheExitWindow) {
-    std::vector<QString> order;
-    for (SideWindowId id : {SideWindowId::frmExit, SideWindowId::Hero})
-        table.ctx.sideWindows.Register(id, [this, id, &order] {
-            order.push_back(id == SideWindowId::frmExit ? "frmExit" : "Hero");
-            return Window(id);
-        });
-    table.ctx.sideWindows.RegisterSpeakBoxes([&order] { order.push_back("speakbox"); });
+// The boss key takes away only windows that were made; it makes none.
+TEST_F(PutAway, WindowsNotYetMadeAreLeftUnmade) {
     Press(table.form.Pic1, Qt::Key_F1);
-    EXPECT_EQ(order, (std::vector<QString>{"frmExit", "speakbox", "Hero"}));
-}
-
-TEST_F(PutAway, WindowsNotYetCreatedAreLeftUncreated) {
-    int looks = 0;
-    table.ctx.sideWindows.Register(SideWindowId::rule, [&looks]() -> QWidget* {
-        ++looks;
-        return nullptr;
-    });
-    Press(table.form.Pic1, Qt::Key_F1);
-    EXPECT_EQ(looks, 1);
+    EXPECT_EQ(table.app.rules.WindowIfCreated(), nullptr);
+    EXPECT_EQ(table.app.soundSettings.WindowIfCreated(), nullptr);
+    EXPECT_EQ(table.app.emoticons.PickerIfCreated(), nullptr);
     EXPECT_TRUE(table.form.isMinimized());
 }
 

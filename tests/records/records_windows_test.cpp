@@ -5,6 +5,7 @@
 #include "records/records_windows.h"
 #include "rules/settle/settle_fixture.h"
 #include "support/qt_printers.h"
+#include "table/side_windows.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -56,7 +57,9 @@ protected:
     SheetNames names_{{{"甲", "1"}, {"乙", "2"}, {"丙", ""}, {"丁", "3"}}};
     LobbyLink lobby_{dir_.path()}; // no title: the trap's restore does nothing
     FaultTrap trap_{lobby_};
-    RecordsWindows windows_{main_, dir_.filePath("info.qx"), {curJuNum_, marks_}, trap_};
+    SideWindowRegistry sideWindows_{trap_};
+    RecordsWindows windows_{
+        main_, dir_.filePath("info.qx"), {curJuNum_, marks_}, sideWindows_, trap_};
 };
 
 TEST_F(RecordsWindowsTest, WindowsAreCreatedOnFirstUseFramelessAndCentred) {

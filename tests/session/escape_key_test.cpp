@@ -19,13 +19,10 @@ constexpr SideWindowId Pic_prizesort = SideWindowId::Pic_prizesort;
 class EscapeKey : public testing::Test {
 protected:
     EscapeKey() {
-        // The panels' owners are tournament and shop parts; plain panels stand in their places.
-        for (SideWindowId id : kPanels) {
-            QWidget* panel = new QWidget(&table.form.Pic1);
+        panels_ = {&table.app.matchPanels.Pic_matchDetail, &table.app.matchPanels.Pic_sortDetail,
+                   &table.form.Pic_buy, &table.form.Pic_chipinfo, &table.form.Pic_prizesort};
+        for (QWidget* panel : panels_)
             panel->hide();
-            panels_[Index(id)] = panel;
-            table.ctx.sideWindows.Register(id, [panel] { return panel; });
-        }
         QApplication::setActiveWindow(&table.form);
         table.form.Pic1.setFocus();
     }

@@ -186,9 +186,8 @@ TEST_F(ExitTest, ConfirmTellsTheServerBeforeItClosesAndHandsTheScreenToTheLobby)
     QObject::connect(&server, &test::TableServer::ClientClosed,
                      [&] { log << QStringLiteral("closed"); });
     RunCountdown();
-    QWidget exchange; // the prize exchange, open beside the table
+    ExchangeFrm& exchange = app.exchange.Window(); // the prize exchange, open beside the table
     exchange.show();
-    app.table.sideWindows.Register(SideWindowId::exchangeFrm, [&exchange] { return &exchange; });
     frmExit& window = OpenWindow();
     const qint64 start = clock.NowMs();
     Click(window.pbCloseMe);

@@ -1,6 +1,7 @@
 #include "laid_out_table.h"
 #include "platform/fault_trap.h"
 #include "platform/lobby_link.h"
+#include "table/side_windows.h"
 #include "table/title_bar.h"
 
 #include <QApplication>
@@ -8,8 +9,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <string>
-#include <vector>
 
 namespace corvana {
 namespace {
@@ -38,7 +37,8 @@ protected:
     QTemporaryDir lobbyDir;
     LobbyLink lobby{lobbyDir.path()}; // no title: the trap's restore does nothing
     FaultTrap trap{lobby};
-    TitleBar bar{f, table.state, trap};
+    SideWindowRegistry windows{trap}; // what the strip does to side windows: side_windows_test
+    TitleBar bar{f, table.state, windows, trap};
 };
 
 TEST_F(TitleBarTest, HoverLightsOneButtonUntilTheSurfaceResetsBoth) {
@@ -79,25 +79,16 @@ TEST_F(TitleBarTest, CloseClickAsksForTheExitAction) {
     EXPECT_FALSE(f.isMinimized());
 }
 
-TEST_F(TitleBarTest, MinimiseHidesSideWindowsFirst) {
-    std::vector<std::string> calls;
-    bar.hideOnMinimise.Add([&] { calls.push_back(f.isMinimized() ? "late" : "Talk"); });
-    bar.hideOnMinimise.Add([&] { calls.push_back("Score"); });
+TEST_F(TitleBarTest, MinimiseClickMinimisesTheWindow) {
     Mouse(f.ImgMin[0], QEvent::MouseButtonPress, {4, 4}, Qt::LeftButton, Qt::LeftButton);
     Mouse(f.ImgMin[0], QEvent::MouseButtonRelease, {4, 4}, Qt::LeftButton);
-    EXPECT_EQ(calls, (std::vector<std::string>{"Talk", "Score"}));
     EXPECT_TRUE(f.windowState() & Qt::WindowMinimized);
 }
 
 TEST_F(TitleBarTest, DragMovesTheWindowWithThePointer) {
-    int hidden = 0;
-    int recentred = 0;
-    bar.hideOnDrag.Add([&] { ++hidden; });
-    bar.afterDrag.Add([&] { ++recentred; });
     const QPoint start = f.pos();
 
     Mouse(f.LbMove, QEvent::MouseButtonPress, {100, 10}, Qt::LeftButton, Qt::LeftButton);
-    EXPECT_EQ(hidden, 1);
     EXPECT_TRUE(bar.Dragging());
     EXPECT_EQ(f.LbMove.cursor().shape(), Qt::SizeAllCursor);
     Mouse(f.LbMove, QEvent::MouseMove, {160, 35}, Qt::NoButton, Qt::LeftButton);
@@ -105,25 +96,20 @@ TEST_F(TitleBarTest, DragMovesTheWindowWithThePointer) {
     // The strip has moved along, so the pointer 10 further right is 10 right of the grab.
     Mouse(f.LbMove, QEvent::MouseMove, {110, 10}, Qt::NoButton, Qt::LeftButton);
     EXPECT_EQ(f.pos(), start + QPoint(70, 25));
-    EXPECT_EQ(recentred, 0);
 
     Mouse(f.LbMove, QEvent::MouseButtonRelease, {110, 10}, Qt::LeftButton);
     EXPECT_FALSE(bar.Dragging());
-    EXPECT_EQ(recentred, 1);
     MoveOver(f.LbMove, {130, 10});
     EXPECT_EQ(f.pos(), start + QPoint(70, 25));
     EXPECT_EQ(f.LbMove.cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(TitleBarTest, RightButtonDoesNotDrag) {
-    int hidden = 0;
-    bar.hideOnDrag.Add([&] { ++hidden; });
     const QPoint start = f.pos();
     Mouse(f.LbMove, QEvent::MouseButtonPress, {100, 10}, Qt::RightButton, Qt::RightButton);
     Mouse(f.LbMove, QEvent::MouseMove, {160, 35}, Qt::NoButton, Qt::RightButton);
     Mouse(f.LbMove, QEvent::MouseButtonRelease, {160, 35}, Qt::RightButton);
     EXPECT_EQ(f.pos(), start);
-    EXPECT_EQ(hidden, 0);
     EXPECT_FALSE(bar.Dragging());
 }
 

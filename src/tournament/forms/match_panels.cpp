@@ -4,6 +4,7 @@
 #include "controls/pictures/picture_resources.h"
 #include "table/design_font.h"
 #include "table/main_form.h"
+#include "table/side_windows.h"
 #include "tournament/forms/label_look.h"
 
 namespace corvana {
@@ -87,7 +88,7 @@ void DesignElementIn(ControlArray<Control>& array, int index, QWidget& container
 
 } // namespace
 
-MatchPanels::MatchPanels(MainForm& form, TimerDriver* timers)
+MatchPanels::MatchPanels(MainForm& form, SideWindowRegistry& windows, TimerDriver* timers)
     : ImgShowMatch(NewCaptionedButton(form.Pic1, kTableButtonWidth, kTableButtonHeight)),
       ImgShowSort(NewCaptionedButton(form.Pic1, kTableButtonWidth, kTableButtonHeight)),
       ImgOpenMatchBtn(NewImage(form.Pic1)), moveWord1(*new moveWord(&form.Pic1, timers)),
@@ -132,6 +133,8 @@ MatchPanels::MatchPanels(MainForm& form, TimerDriver* timers)
     DesignElementIn(LblShowPage, 1, Pic_sortDetail);
     for (int line = 1; line <= 4; ++line)
         LblSortInfo.Load(line).show();
+    windows.Join(SideWindowId::Pic_matchDetail, Pic_matchDetail, SideWindowLife::Kept);
+    windows.Join(SideWindowId::Pic_sortDetail, Pic_sortDetail, SideWindowLife::Kept);
 }
 
 } // namespace corvana

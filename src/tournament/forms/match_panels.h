@@ -11,6 +11,7 @@
 namespace corvana {
 
 class MainForm;
+class SideWindowRegistry;
 
 // The table window's tournament controls, in their designed state: the two buttons, the slide
 // button and the marquee on the table surface, and the match-list and ranking panels with
@@ -18,7 +19,7 @@ class MainForm;
 // panel holds it) until initMatchUI first builds the panels. The controls belong to the window.
 struct MatchPanels {
     // Without a driver the marquee's timer runs on Qt's event loop.
-    explicit MatchPanels(MainForm& form, TimerDriver* timers = nullptr);
+    MatchPanels(MainForm& form, SideWindowRegistry& windows, TimerDriver* timers = nullptr);
     MatchPanels(const MatchPanels&) = delete;
     MatchPanels& operator=(const MatchPanels&) = delete;
 
