@@ -11,12 +11,16 @@
 namespace corvana::bench {
 namespace {
 
-// Both programs on Qt's offscreen platform, with the run's runtime folder.
+// The programs on Qt's offscreen platform, with the run's runtime folder.
 QProcessEnvironment Environment(const RunFolder& folder) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.RuntimeDir());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     return environment;
+}
+
+QString AdvertUrl(const test::WebSite& site) {
+    return site.Url(QString::fromLatin1(test::kAdvertPath)).toString();
 }
 
 } // namespace
@@ -43,10 +47,21 @@ QString RunFolder::LobbyDir() const {
     return QDir(RuntimeDir()).filePath(QStringLiteral("corvana-lobby"));
 }
 
-Subject BareSubject(const RunFolder& folder) {
-    return {QStringLiteral("bare-table"),
-            QStringLiteral(BARE_PROGRAM),
+Subject BareLoginSubject(const RunFolder& folder) {
+    return {QStringLiteral("bare-login"),
+            QStringLiteral(BARE_LOGIN_PROGRAM),
             [](quint16 port) { return QStringList{QString::number(port)}; },
+            Environment(folder),
+            {}};
+}
+
+Subject BareWebSubject(const RunFolder& folder, const test::WebSite& site) {
+    const QString page = AdvertUrl(site);
+    return {QStringLiteral(BARE_WEB_NAME),
+            QStringLiteral(BARE_WEB_PROGRAM),
+            [page](quint16 port) {
+                return QStringList{QString::number(port), page};
+            },
             Environment(folder),
             {}};
 }
@@ -55,8 +70,7 @@ Subject ClientSubject(const RunFolder& folder, const test::WebSite& site) {
     const QString game = folder.GameDir();
     return {QStringLiteral("corvana"), folder.Program(),
             [game](quint16 port) { return QStringList{test::LobbyCommandLine(port, 0, game)}; },
-            Environment(folder),
-            test::LoginScript(site.Url(QString::fromLatin1(test::kAdvertPath)).toString())};
+            Environment(folder), test::LoginScript(AdvertUrl(site))};
 }
 
 } // namespace corvana::bench

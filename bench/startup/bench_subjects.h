@@ -16,7 +16,7 @@ namespace corvana::bench {
 
 inline const QString kLobbyTitle = QStringLiteral("Velmora山庄");
 
-// The folder both programs run in: a copy of the client beside the shared sound folder (the
+// The folder the programs run in: a copy of the client beside the shared sound folder (the
 // hand history it keeps beside itself lands here), a game folder and a private runtime folder
 // holding the lobby's endpoint and the client's lock.
 class RunFolder {
@@ -41,8 +41,12 @@ struct Subject {
     test::TableScript script;
 };
 
-// The yardstick: connects and sends its packet; the server only takes it.
-Subject BareSubject(const RunFolder& folder);
+// The yardstick of the start (bare-login): logs in at the client's pace; the server only takes
+// its packet.
+Subject BareLoginSubject(const RunFolder& folder);
+// The yardstick of memory and idle processor time (bare-web): bare-login with a web view on the
+// site's advert page.
+Subject BareWebSubject(const RunFolder& folder, const test::WebSite& site);
 // The client as the lobby starts it, logged in by the server, whose login reply names the
 // site's advert page.
 Subject ClientSubject(const RunFolder& folder, const test::WebSite& site);

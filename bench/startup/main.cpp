@@ -1,10 +1,14 @@
-// Start-up, memory and idle processor time of the client against a yardstick, in one run: the
-// bare Qt Widgets program (bare-table) and the client, each started by this program against a
-// game server on loopback, several times in turn. Prints the figures and the ratios
-// client/bare and exits 1 when a ratio is over its bound, so it can serve as a check.
+// Start-up, memory and idle processor time of the client against two yardsticks: bare-login, a
+// bare Qt Widgets table that logs in at the client's pace, for the time from the start to the
+// login; bare-web, the same with one web view on the client's advert page, for memory and idle
+// processor time. Each run starts the three programs in turn against game servers on loopback,
+// lets them settle at the table together and reads them over the same stretch; the figures of
+// several runs are printed as min/median/max side by side, with the ratio of the medians, and
+// the program exits 1 when a ratio is over its bound, so it can serve as a check.
 //
-//   bench_startup [--runs N] [--settle-ms MS] [--idle-ms MS] [--client PROGRAM]
+//   bench_startup [--runs N] [--settle-ms MS] [--idle-ms MS] [--client PROGRAM] [--report-only]
 #include "bench_subjects.h"
+#include "figure_table.h"
 #include "process_probe.h"
 #include "program_run.h"
 #include "support/lobby/test_lobby.h"
@@ -14,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -22,49 +27,35 @@ namespace corvana::bench {
 namespace {
 
 constexpr int kLoginTimeoutMs = 30000;
-constexpr double kLoginBound = 1.5;
-constexpr double kMemoryBound = 2.0;
-constexpr double kIdleCpuBound = 2.0;
+constexpr double kLoginBound = 1.2;
+constexpr double kMemoryBound = 1.3;
+constexpr double kIdleCpuBound = 1.5;
 
 struct Options {
-    int runs = 7;
-    int settleMs = 5000;
-    int idleMs = 10000;
+    int runs = 5;
+    int settleMs = 4000;
+    int idleMs = 5000;
     QString client;
     bool reportOnly = false; // a ratio over its bound is marked, not a failure
 };
 
-struct Settled {
-    ProcessFigures alone;
-    ProcessFigures withChildren;
-    double idleCpuMs = 0;
-    double idleCpuWithChildrenMs = 0;
-};
-
+// One program's figures, a value per run.
 struct SubjectFigures {
     std::vector<double> connectMs;
     std::vector<double> loginMs;
-    Settled settled;
+    std::vector<double> memoryMiB;     // the process alone
+    std::vector<double> treeMemoryMiB; // with the processes it started
+    std::vector<double> idleCpuMs;
+    std::vector<double> treeIdleCpuMs;
+    int treeProcesses = 0; // in the last run
 };
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+double MiB(qint64 kb) {
+    return static_cast<double>(kb) / 1024;
 }
 
-// Memory and processor time of a program at the table, read at the start of the idle stretch.
-Settled SettledStart(const ProgramRun& run) {
-    return {FiguresOf(run.Pid()), FiguresOfTree(run.Pid())};
-}
-
-void SettledEnd(const ProgramRun& run, Settled& settled) {
-    settled.idleCpuMs = FiguresOf(run.Pid()).cpuMs - settled.alone.cpuMs;
-    settled.idleCpuWithChildrenMs = FiguresOfTree(run.Pid()).cpuMs - settled.withChildren.cpuMs;
-}
-
-// One run of subject, still running at the table on return; null when it failed.
-std::unique_ptr<ProgramRun> RunOnce(const Subject& subject, SubjectFigures& into) {
+// One start of subject, still running at the table on return; null when it failed.
+std::unique_ptr<ProgramRun> StartOnce(const Subject& subject, SubjectFigures& into) {
     auto run = std::make_unique<ProgramRun>(subject.script);
     if (!run->Listen() ||
         !run->Start(subject.program, subject.arguments(run->Port()), subject.environment)) {
@@ -81,17 +72,70 @@ std::unique_ptr<ProgramRun> RunOnce(const Subject& subject, SubjectFigures& into
     return run;
 }
 
-// Prints one figure of both programs and its ratio; returns false when the ratio is over bound
-// (bound 0: information only).
-bool Report(const char* what, double bare, double client, const char* unit, double bound) {
-    const double ratio = bare > 0 ? client / bare : 0;
-    const bool over = bound > 0 && (bare <= 0 || ratio > bound);
-    std::printf("%-44s bare %9.1f %-3s client %9.1f %-3s ratio %5.2f", what, bare, unit, client,
-                unit, ratio);
-    if (bound > 0)
-        std::printf("  (bound %.1f)%s", bound, over ? "  OVER" : "");
-    std::printf("\n");
-    return !over;
+// The programs of a run, in the order they start: the yardstick of the start first, so that
+// nothing else is starting beside it, the client next, whose advert page loads after its login,
+// and the yardstick of memory last.
+enum Role { kBareLogin, kClient, kBareWeb, kRoles };
+
+// One run of the three programs: each start timed alone, then memory once all have settled at
+// the table together and the processor time each takes over the same quiet stretch after it,
+// so that whatever else the machine does meanwhile weighs on all alike. False when one failed.
+bool RunOnce(const std::array<Subject, kRoles>& subjects, const Options& options,
+             std::array<SubjectFigures, kRoles>& figures) {
+    std::array<std::unique_ptr<ProgramRun>, kRoles> runs;
+    for (int role = 0; role < kRoles; ++role) {
+        runs[role] = StartOnce(subjects[role], figures[role]);
+        if (!runs[role])
+            return false;
+    }
+    ProgramRun::Pass(options.settleMs);
+    std::array<ProcessFigures, kRoles> alone;
+    std::array<ProcessFigures, kRoles> tree;
+    for (int role = 0; role < kRoles; ++role) {
+        alone[role] = FiguresOf(runs[role]->Pid());
+        tree[role] = FiguresOfTree(runs[role]->Pid());
+        figures[role].memoryMiB.push_back(MiB(alone[role].memoryKb));
+        figures[role].treeMemoryMiB.push_back(MiB(tree[role].memoryKb));
+        figures[role].treeProcesses = tree[role].processes;
+    }
+    ProgramRun::Pass(options.idleMs);
+    for (int role = 0; role < kRoles; ++role) {
+        figures[role].idleCpuMs.push_back(FiguresOf(runs[role]->Pid()).cpuMs - alone[role].cpuMs);
+        figures[role].treeIdleCpuMs.push_back(FiguresOfTree(runs[role]->Pid()).cpuMs -
+                                              tree[role].cpuMs);
+    }
+    return true;
+}
+
+bool Report(const std::array<Subject, kRoles>& subjects,
+            const std::array<SubjectFigures, kRoles>& figures) {
+    const SubjectFigures& login = figures[kBareLogin];
+    const SubjectFigures& web = figures[kBareWeb];
+    const SubjectFigures& client = figures[kClient];
+    const QByteArray loginName = subjects[kBareLogin].name.toUtf8();
+    const QByteArray webName = subjects[kBareWeb].name.toUtf8();
+    const auto row = [&client](const char* what, const QByteArray& yardstick,
+                               const std::vector<double>& bare,
+                               std::vector<double> SubjectFigures::*measure, double bound) {
+        return PrintRow(what, yardstick.constData(), SpreadOf(bare), SpreadOf(client.*measure),
+                        bound);
+    };
+    PrintHeading();
+    bool within = row("start to the login packet, ms", loginName, login.loginMs,
+                      &SubjectFigures::loginMs, kLoginBound);
+    // Where the start goes: the program's own work up to its connection, then the pace of the
+    // login (its fourth 50 ms tick), which both keep.
+    row("  of which start to connection, ms", loginName, login.connectMs,
+        &SubjectFigures::connectMs, 0);
+    within &= row("memory with its children, MiB", webName, web.treeMemoryMiB,
+                  &SubjectFigures::treeMemoryMiB, kMemoryBound);
+    row("  of which the process alone, MiB", webName, web.memoryMiB, &SubjectFigures::memoryMiB, 0);
+    within &= row("idle processor time, all, ms", webName, web.treeIdleCpuMs,
+                  &SubjectFigures::treeIdleCpuMs, kIdleCpuBound);
+    row("  of which the process alone, ms", webName, web.idleCpuMs, &SubjectFigures::idleCpuMs, 0);
+    std::printf("processes at the table: client %d, %s %d, %s %d\n", client.treeProcesses,
+                webName.constData(), web.treeProcesses, loginName.constData(), login.treeProcesses);
+    return within;
 }
 
 int Run(const Options& options) {
@@ -106,53 +150,16 @@ int Run(const Options& options) {
         std::fprintf(stderr, "the lobby or the web site cannot listen\n");
         return 2;
     }
-    const Subject bare = BareSubject(folder);
-    const Subject client = ClientSubject(folder, site);
-    SubjectFigures bareFigures;
-    SubjectFigures clientFigures;
-    std::unique_ptr<ProgramRun> bareRun;
-    std::unique_ptr<ProgramRun> clientRun;
-    for (int n = 0; n < options.runs; ++n) {
-        bareRun = RunOnce(bare, bareFigures);
-        clientRun = bareRun ? RunOnce(client, clientFigures) : nullptr;
-        if (!clientRun)
+    const std::array<Subject, kRoles> subjects{
+        BareLoginSubject(folder), ClientSubject(folder, site), BareWebSubject(folder, site)};
+    std::array<SubjectFigures, kRoles> figures;
+    for (int n = 0; n < options.runs; ++n)
+        if (!RunOnce(subjects, options, figures))
             return 2;
-        if (n + 1 < options.runs) {
-            bareRun.reset();
-            clientRun.reset();
-        }
-    }
-    // The last runs of both stay at the table together, so that whatever else the machine does
-    // meanwhile weighs on both readings alike: memory once they have settled, then the processor
-    // time each takes over the same stretch with nothing arriving.
-    ProgramRun::Pass(options.settleMs);
-    bareFigures.settled = SettledStart(*bareRun);
-    clientFigures.settled = SettledStart(*clientRun);
-    ProgramRun::Pass(options.idleMs);
-    SettledEnd(*bareRun, bareFigures.settled);
-    SettledEnd(*clientRun, clientFigures.settled);
-
-    const Settled& b = bareFigures.settled;
-    const Settled& c = clientFigures.settled;
-    std::printf("start to login: median of %d runs each; memory after %d ms at the table, both "
-                "programs at once; idle processor time over the same %d ms after that\n",
+    std::printf("%d runs; memory after %d ms at the table, the three programs at once; idle "
+                "processor time over the %d ms after that\n",
                 options.runs, options.settleMs, options.idleMs);
-    bool within = Report("start to the whole login packet", Median(bareFigures.loginMs),
-                         Median(clientFigures.loginMs), "ms", kLoginBound);
-    // Where the start goes: the program's own work up to its connection, then whatever it does
-    // before it sends (the client's pump sends the login on its fourth 50 ms tick).
-    Report("  of which start to the connection", Median(bareFigures.connectMs),
-           Median(clientFigures.connectMs), "ms", 0);
-    within &=
-        Report("resident memory, the process alone", static_cast<double>(b.alone.residentKb) / 1024,
-               static_cast<double>(c.alone.residentKb) / 1024, "MiB", kMemoryBound);
-    within &= Report("idle processor time, the process alone", b.idleCpuMs, c.idleCpuMs, "ms",
-                     kIdleCpuBound);
-    std::printf("with the processes they started (client: %d processes, bare: %d):\n",
-                c.withChildren.processes, b.withChildren.processes);
-    Report("  resident memory", static_cast<double>(b.withChildren.residentKb) / 1024,
-           static_cast<double>(c.withChildren.residentKb) / 1024, "MiB", 0);
-    Report("  idle processor time", b.idleCpuWithChildrenMs, c.idleCpuWithChildrenMs, "ms", 0);
+    const bool within = Report(subjects, figures);
     std::printf("%s\n", within ? "within bounds" : "OVER a bound");
     return within || options.reportOnly ? 0 : 1;
 }
@@ -163,15 +170,14 @@ int Run(const Options& options) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.setApplicationDescription(u"Start-up, memory and idle CPU of the client against a bare "
-                                     u"Qt program"_qs);
+    parser.setApplicationDescription(u"Start-up, memory and idle CPU of the client against bare "
+                                     u"Qt tables"_qs);
     parser.addHelpOption();
+    parser.addOption({u"runs"_qs, u"Runs of the three programs."_qs, u"n"_qs, u"5"_qs});
     parser.addOption(
-        {u"runs"_qs, u"Starts of each program (the median counts)."_qs, u"n"_qs, u"7"_qs});
-    parser.addOption(
-        {u"settle-ms"_qs, u"Wait at the table before memory is read."_qs, u"ms"_qs, u"5000"_qs});
+        {u"settle-ms"_qs, u"Wait at the table before memory is read."_qs, u"ms"_qs, u"4000"_qs});
     parser.addOption({u"idle-ms"_qs, u"Stretch over which idle processor time is read."_qs,
-                      u"ms"_qs, u"10000"_qs});
+                      u"ms"_qs, u"5000"_qs});
     parser.addOption(
         {u"report-only"_qs, u"Print the ratios; one over its bound does not fail the run."_qs});
     parser.addOption({u"client"_qs, u"The client program (default: this build's)."_qs,

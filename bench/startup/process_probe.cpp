@@ -25,11 +25,17 @@ QList<QByteArray> StatFieldsFrom3(qint64 pid) {
     return stat.mid(nameEnd + 2).split(' ');
 }
 
-qint64 ResidentKb(qint64 pid) {
-    for (const QByteArray& line : ReadProcFile(pid, QStringLiteral("status")).split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').front().toLongLong();
-    return 0;
+// The value in kB of the first line of /proc/PID/path that starts with field; -1 without one.
+qint64 FieldKb(qint64 pid, const QString& path, const QByteArray& field) {
+    for (const QByteArray& line : ReadProcFile(pid, path).split('\n'))
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').front().toLongLong();
+    return -1;
+}
+
+qint64 MemoryKb(qint64 pid) {
+    const qint64 proportional = FieldKb(pid, QStringLiteral("smaps_rollup"), "Pss:");
+    return proportional >= 0 ? proportional : FieldKb(pid, QStringLiteral("status"), "VmRSS:");
 }
 
 // Processor time in clock ticks (10 ms on most systems), which is too coarse for a quiet
@@ -68,15 +74,15 @@ double CpuMs(qint64 pid) {
 } // namespace
 
 ProcessFigures FiguresOf(qint64 pid) {
-    const qint64 resident = ResidentKb(pid);
-    return {resident, CpuMs(pid), resident > 0 ? 1 : 0};
+    const qint64 memory = MemoryKb(pid);
+    return memory > 0 ? ProcessFigures{memory, CpuMs(pid), 1} : ProcessFigures{};
 }
 
 ProcessFigures FiguresOfTree(qint64 pid) {
     ProcessFigures total = FiguresOf(pid);
     for (qint64 child : DescendantsOf(pid)) {
         const ProcessFigures figures = FiguresOf(child);
-        total.residentKb += figures.residentKb;
+        total.memoryKb += figures.memoryKb;
         total.cpuMs += figures.cpuMs;
         total.processes += figures.processes;
     }

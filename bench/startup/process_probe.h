@@ -5,11 +5,13 @@
 
 namespace corvana::bench {
 
-// What /proc tells about a running process: resident memory and processor time, of the process
-// alone or of it and every process it started, directly or not. A process that has gone counts
-// nothing.
+// What /proc tells about a running process: memory and processor time, of the process alone or
+// of it and every process it started, directly or not. A process that has gone counts nothing.
 struct ProcessFigures {
-    qint64 residentKb = 0;
+    // The proportional set size (each resident page shared by n processes counts 1/n to each,
+    // so a tree's sum counts it once), or the resident set size where the kernel gives no
+    // smaps_rollup.
+    qint64 memoryKb = 0;
     double cpuMs = 0; // processor time of its threads
     int processes = 0;
 };

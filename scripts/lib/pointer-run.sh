@@ -32,24 +32,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The programs run from a copy of their own (beside a link to the shared sounds), whose web
-# settings name a free port for the stand-in site: a check does not need the fixed port that
-# other runs on this machine may hold, and the hand history it keeps stays in its own folder.
-mkdir -p "$work/run/bin"
-ln -s "$built/../common" "$work/run/common"
-cp "$built"/{corvana,table-server,test-lobby} "$work/run/bin/"
-for file in "$built"/*; do
-    # The settings and data beside the programs, not the other programs nor what a client of an
-    # earlier run wrote there (hand history, stakes, tournament configuration): each run starts
-    # as a new installation.
-    case ${file##*/} in
-    info.qx | userinfo.ini | match-config) continue ;;
-    esac
-    [[ -x $file && ! -d $file ]] || cp -r "$file" "$work/run/bin/"
-done
-bin=$work/run/bin
-site_port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-sed -i "s|^site=http://127\.0\.0\.1:[0-9]*|site=http://127.0.0.1:$site_port|" "$bin/web.ini"
+# shellcheck source=lib/run-copy.sh
+source scripts/lib/run-copy.sh
+copy_programs "$built" "$work"
 
 # A runtime folder of its own keeps the run's lock and lobby endpoint apart from a player's run.
 export XDG_RUNTIME_DIR=$work/runtime
