@@ -10,9 +10,10 @@ void WireRecords(ClientAssembly& app) {
     RecordsWindows& records = app.records;
 
     app.state.shop.UserStakeFile = app.paths.dataFile(QStringLiteral("userinfo.ini"));
-    // A sheet still due from the table left does not show at the next.
+    // A sheet still due from the table left does not show at the next. At the leave only: a
+    // login without a leave stays at the same table, whose sheets are still the player's.
     PrizeState& prize = app.state.prize;
-    app.resets.Add("score windows", ResetWhen::LeaveAndLogin, [&records, &prize] {
+    app.resets.Add("score windows", ResetWhen::LeaveOnly, [&records, &prize] {
         records.Reset();
         prize.ScoreDue = false;
     });

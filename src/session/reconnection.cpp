@@ -79,6 +79,14 @@ void Reconnection::TimerCount_Timer() {
 }
 
 // The controller's own timer is delivering this tick, so it goes once no handler runs.
+void Reconnection::EndCycle() {
+    if (!controller_)
+        return;
+    controller_->TimerReconnect.setEnabled(false);
+    controller_->TimerCount.setEnabled(false);
+    UnloadController();
+}
+
 void Reconnection::UnloadController() {
     trap_.DestroyAfterEntries(controller_.release());
 }

@@ -64,6 +64,9 @@ public:
     // The server's answer to the reconnect message.
     void OnReconnectReply(const GamePacket& Msg);
 
+    // Ends a cycle still running: its timers stop at once and the controller goes.
+    void EndCycle();
+
 private:
     void TimerReconnect_Timer();
     void TimerCount_Timer();

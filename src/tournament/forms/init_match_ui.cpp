@@ -342,6 +342,8 @@ void ClearMatchControls(MatchPanels& panels, const TableState& table) {
     }
     panels.Pic_matchDetail.hide();
     panels.Pic_sortDetail.hide();
+    // The next configuration shows the marquee again.
+    panels.moveWord1.hide();
     if (panels.ImgMatch.Count() > 1)
         ResetPanels(panels);
 }

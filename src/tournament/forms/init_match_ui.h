@@ -13,8 +13,8 @@ namespace corvana {
 void initMatchUI(MatchPanels& panels, const TableState& table);
 
 // Takes the tournament off the table when a session ends: the table's three buttons back home,
-// hidden and disabled, both panels hidden and, once built, emptied with their page and ranking
-// tags, so nothing of the runs listed at one table can be opened at the next.
+// hidden and disabled, both panels and the marquee hidden and, once built, emptied with their
+// page and ranking tags, so nothing of the runs listed at one table can be opened at the next.
 void ClearMatchControls(MatchPanels& panels, const TableState& table);
 
 } // namespace corvana
