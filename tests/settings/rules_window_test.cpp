@@ -8,6 +8,7 @@
 #include "support/table_fixture.h"
 
 #include <QDir>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -49,6 +50,16 @@ TEST_F(RulesWindowTest, OpensOnePixelBelowTheCentreAndTheSecondClickHidesIt) {
     ClickToolbar();
     EXPECT_EQ(Window(), window);
     EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(RulesWindowTest, AMainWindowAboveItsScreenLeavesTheTopAndTheCloseMarkOnTheScreen) {
+    form.move(0, -200);
+    ClickToolbar();
+    RuleForm* window = Window();
+    ASSERT_NE(window, nullptr);
+    const QRect screen = form.screen()->availableGeometry();
+    EXPECT_EQ(window->y(), screen.top() + 1);
+    EXPECT_TRUE(screen.contains(window->mapToGlobal(window->close.geometry().topLeft())));
 }
 
 struct FileCase {

@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
+#include <algorithm>
 
 namespace corvana {
 
@@ -15,8 +17,16 @@ void SideWindow::CentreOverMain() {
     if (!main_)
         return;
     const QRect outer = main_->frameGeometry();
-    move((outer.width() - width()) / 2 + outer.left(),
-         (outer.height() - height()) / 2 + outer.top());
+    QPoint place((outer.width() - width()) / 2 + outer.left(),
+                 (outer.height() - height()) / 2 + outer.top());
+    // A main window partly above or left of its screen (as a window manager places one that
+    // fills a small screen) would carry the window's top, and its close mark, off the screen.
+    if (const QScreen* screen = main_->screen()) {
+        const QRect room = screen->availableGeometry();
+        place.setX(std::max(place.x(), room.left()));
+        place.setY(std::max(place.y(), room.top()));
+    }
+    move(place);
 }
 
 void SideWindow::setBackground(const QPixmap& picture) {

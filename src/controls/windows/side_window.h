@@ -18,7 +18,8 @@ public:
     // dragButtons: the mouse buttons that start a drag.
     SideWindow(QWidget* mainWindow, int width, int height, Qt::MouseButtons dragButtons);
 
-    // left = (main width - width) / 2 + main left, top likewise.
+    // left = (main width - width) / 2 + main left, top likewise, kept within the main window's
+    // screen at its top and left.
     void CentreOverMain();
     void setBackground(const QPixmap& picture);
     // The close area (element 0) and the close picture (element 1, showing closePicture) at
