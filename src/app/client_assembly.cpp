@@ -133,7 +133,8 @@ std::vector<const HookGroup*> ClientAssembly::ConstructionHooks() const {
     return {
         &pump.Steps(),      &startup,     &purchase.steps,         &stakeBox.Steps(), &goodsSteps,
         &goods.Steps(),     &prize.steps, &afterHand.Steps(),      &noticeSteps,      &seating,
-        &emoticons.Steps(), &nextHand,    &matchControls.listPage, &match.chat};
+        &emoticons.Steps(), &nextHand,    &matchControls.listPage, &match.chat,       &events.hooks,
+        &reconnection.hooks};
 }
 
 std::vector<const HookGroup*> ClientAssembly::LaidOutHooks() const {

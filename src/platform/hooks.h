@@ -9,11 +9,10 @@ namespace corvana {
 
 // Hooks are the connections through which a lower part of the client calls a step that a part
 // above it carries out. Each is named "Owner::member" so that a failure can say which one it
-// is, and is of one of three kinds:
+// is, and is of one of two kinds:
 //  - Required: the program cannot do without it; the assembly refuses to start while one is
 //    empty. Only a library's own tests, which build a part alone, may call an empty one, which
 //    then does nothing (and answers a default value).
-//  - Optional: empty is a real state of the program, declared with its reason.
 //  - Many: any number of steps, each added by its own owner and run in the order of adding; no
 //    step knows the others.
 
@@ -80,37 +79,6 @@ public:
     }
 
 private:
-    std::function<R(A...)> step_;
-};
-
-template <typename Signature> class Optional;
-
-template <typename R, typename... A> class Optional<R(A...)> {
-public:
-    Optional(const char* name, const char* reasonItMayBeEmpty)
-        : name_(name), reason_(reasonItMayBeEmpty) {}
-    Optional(const Optional&) = delete;
-    Optional& operator=(const Optional&) = delete;
-
-    template <typename F> Optional& operator=(F&& step) {
-        step_ = std::forward<F>(step);
-        return *this;
-    }
-
-    const char* Name() const { return name_; }
-    const char* Reason() const { return reason_; }
-    bool Filled() const { return static_cast<bool>(step_); }
-
-    // An empty hook does nothing and answers a default value.
-    template <typename... Args> R operator()(Args&&... args) const {
-        if (!step_)
-            return R();
-        return step_(std::forward<Args>(args)...);
-    }
-
-private:
-    const char* name_;
-    const char* reason_;
     std::function<R(A...)> step_;
 };
 

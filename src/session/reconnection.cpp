@@ -70,8 +70,7 @@ void Reconnection::TimerCount_Timer() {
     if (c.ReconnectCount > kLastAttempt) {
         c.TimerCount.setEnabled(false);
         state_.hand.GameRunning = false;
-        if (showNotice)
-            showNotice(QStringLiteral("重连失败，请检查您的网络！"));
+        showNotice(QStringLiteral("重连失败，请检查您的网络！"));
         return;
     }
     ++c.ReconnectCount;

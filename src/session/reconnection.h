@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/kit/vb_timer.h"
+#include "platform/hooks.h"
 #include "protocol/game_packet.h"
 
 #include <QObject>
@@ -51,7 +52,8 @@ public:
     ~Reconnection() override;
 
     // Shows the notice window with this text, topmost and centred on the table window.
-    std::function<void(const QString&)> showNotice;
+    HookGroup hooks;
+    Required<void(const QString&)> showNotice{hooks, "Reconnection::showNotice"};
 
     // The pump's link check: loads the controller unless it is loaded already (after a cycle
     // that gave up it stays loaded, and nothing new starts).

@@ -43,8 +43,7 @@ void FormEvents::Form_Activate() {
 
 void FormEvents::Form_Resize() {
     if (form_.isMinimized()) {
-        if (unloadSpeakBoxes)
-            unloadSpeakBoxes();
+        unloadSpeakBoxes();
         sound_.StopWave();
         return;
     }

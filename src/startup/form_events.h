@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/hooks.h"
+
 #include <QObject>
-#include <functional>
 
 namespace corvana {
 
@@ -26,8 +27,9 @@ public:
     void Form_Resize();
     void Form_Unload();
 
+    HookGroup hooks;
     // Unloads every speech bubble; the chat subsystem fills it in.
-    std::function<void()> unloadSpeakBoxes;
+    Required<void()> unloadSpeakBoxes{hooks, "FormEvents::unloadSpeakBoxes"};
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -9,7 +9,6 @@ namespace {
 struct Steps : HookGroup {
     Required<void()> first{*this, "Steps::first"};
     Required<bool(int)> second{*this, "Steps::second"};
-    Optional<int()> spare{"Steps::spare", "only some tables have it"};
     Many<void(int)> resets{"Steps::resets"};
 };
 
@@ -23,7 +22,7 @@ TEST(Hooks, AGroupNamesItsEmptyRequiredHooksUntilEachIsFilled) {
     steps.first = [] {};
     EXPECT_TRUE(steps.EmptyRequired().empty());
     steps.resets.Add([](int) {});
-    EXPECT_TRUE(steps.EmptyRequired().empty()) << "neither optional nor many hooks are required";
+    EXPECT_TRUE(steps.EmptyRequired().empty()) << "many hooks are not required";
 }
 
 TEST(Hooks, TheCheckNamesEveryEmptyHookOfEveryGroupAndPassesWhenNoneIsLeft) {
@@ -45,21 +44,17 @@ TEST(Hooks, TheCheckNamesEveryEmptyHookOfEveryGroupAndPassesWhenNoneIsLeft) {
     EXPECT_NO_THROW(FailOnEmptyHooks({}, "after construction"));
 }
 
-TEST(Hooks, FilledHooksPassTheirArgumentsAndAnswersEmptyOnesAnswerTheDefault) {
+TEST(Hooks, FilledHooksPassTheirArgumentsAndEmptyOnesAnswerTheDefault) {
     Steps steps;
     EXPECT_FALSE(steps.second(5));
-    EXPECT_EQ(steps.spare(), 0);
-    EXPECT_FALSE(steps.spare.Filled());
     int seen = 0;
     steps.second = [&seen](int n) {
         seen = n;
         return n > 3;
     };
-    steps.spare = [] { return 7; };
     EXPECT_TRUE(steps.second(5));
     EXPECT_EQ(seen, 5);
     EXPECT_FALSE(steps.second(2));
-    EXPECT_EQ(steps.spare(), 7);
 }
 
 TEST(Hooks, ManyRunsEveryStepInTheOrderOfAddingIncludingOneAddedDuringTheRun) {
