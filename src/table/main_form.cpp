@@ -175,15 +175,17 @@ MainForm::MainForm(TimerDriver* timers)
     Pic1.Place({0, 0, 1024, 768});
     Pic1.setFont(DesignFont(9));
     Pic1.setBackColor(kTableBackColour);
-    Pic1.setPicture(TableFeltArt({1024, 768}));
     // A click gives the table the keyboard (and takes it from the chat box).
     Pic1.setFocusPolicy(Qt::ClickFocus);
+    // The small table's felt and the blue one are painted only if the screen or the player asks
+    // for them; the table shows the green felt's own pixels.
     Pic2.Place({0, 0, 800, 600});
-    Pic2.setPicture(TableFeltArt({800, 600}));
+    Pic2.setPicture([] { return TableFeltArt({800, 600}); });
     pic3.Place({0, 0, 1024, 768});
     pic3.setPicture(TableFeltArt({1024, 768}));
     pic4.Place({0, 0, 1024, 768});
-    pic4.setPicture(TableFeltArt({1024, 768}, true));
+    pic4.setPicture([] { return TableFeltArt({1024, 768}, true); });
+    Pic1.setPicture(pic3.Picture());
     for (PictureBox* holder : {&Pic2, &pic3, &pic4})
         holder->hide();
 

@@ -40,7 +40,7 @@ huifu::huifu(QWidget* mainWindow)
       List2(*new KitListBox(this)), Picture1(*new ImageControl(this)),
       Picture2(*new ImageControl(this)), Label1(*new KitLabel(this)) {
     setWindowTitle(QStringLiteral("常用短语"));
-    setBackground(HuifuBackground(kWidth, kHeight, kHuifuClose));
+    setBackground([] { return HuifuBackground(kWidth, kHeight, kHuifuClose); });
     StyleList(List1);
     StyleList(List2);
     List2.setToolTip(QStringLiteral("双击后发送你想说的话"));

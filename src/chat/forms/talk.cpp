@@ -37,7 +37,7 @@ Talk::Talk(QWidget* mainWindow)
       Label1(*new KitLabel(this)) {
     setWindowTitle(QStringLiteral("聊天"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
-    setBackground(TalkBackground());
+    setBackground(TalkBackground);
 
     Text1.Place({double(kListPlace.x()), double(kListPlace.y()), double(kListPlace.width()),
                  double(kListPlace.height())});

@@ -11,7 +11,12 @@ PictureBox::PictureBox(QWidget* parent) : KitControl<QWidget>(parent) {
 }
 
 void PictureBox::setPicture(const QPixmap& picture) {
-    picture_ = picture;
+    picture_ = LazyPicture(picture);
+    update();
+}
+
+void PictureBox::setPicture(std::function<QPixmap()> paint) {
+    picture_ = LazyPicture(std::move(paint));
     update();
 }
 
@@ -22,16 +27,16 @@ void PictureBox::setBackColor(quint32 vbColor) {
 }
 
 void PictureBox::CopyStateFrom(const PictureBox& source) {
-    picture_ = source.picture_;
+    picture_ = LazyPicture(source.Picture());
     CopyKitStateFrom(source);
     update();
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
-    if (picture_.isNull())
+    if (Picture().isNull())
         return;
     QPainter painter(this);
-    painter.drawPixmap(0, 0, picture_);
+    painter.drawPixmap(0, 0, Picture());
 }
 
 } // namespace corvana

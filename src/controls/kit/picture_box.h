@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/kit/kit_control.h"
+#include "controls/kit/lazy_picture.h"
 #include "controls/kit/mouse_events.h"
 
 #include <QPixmap>
@@ -15,8 +16,10 @@ class PictureBox : public KitControl<QWidget> {
 public:
     explicit PictureBox(QWidget* parent);
 
-    const QPixmap& Picture() const { return picture_; }
+    const QPixmap& Picture() const { return picture_.Get(); }
     void setPicture(const QPixmap& picture);
+    // The picture is painted when it is first drawn or asked for.
+    void setPicture(std::function<QPixmap()> paint);
     void setBackColor(quint32 vbColor);
 
     MouseEvents& Mouse() { return mouse_; }
@@ -27,7 +30,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap picture_;
+    LazyPicture picture_;
     MouseEvents mouse_{*this};
 };
 

@@ -28,14 +28,31 @@ QByteArray ReadResourceBytes(quint16 id, QStringView resType) {
     return resource.readAll();
 }
 
-QPixmap GetResPicture(quint16 id, QStringView resType) {
+namespace {
+
+// Runs read on a reader of the resource's bytes; a missing resource gives Result's empty value.
+template <typename Result, typename Read>
+Result ReadResourcePicture(quint16 id, QStringView resType, Read read) {
     QByteArray bytes = ReadResourceBytes(id, resType);
     if (bytes.isEmpty())
         return {};
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
-    return QPixmap::fromImage(reader.read());
+    return read(reader);
+}
+
+} // namespace
+
+QPixmap GetResPicture(quint16 id, QStringView resType) {
+    return ReadResourcePicture<QPixmap>(
+        id, resType, [](QImageReader& reader) { return QPixmap::fromImage(reader.read()); });
+}
+
+QSize ResPictureSize(quint16 id, QStringView resType) {
+    const QSize size =
+        ReadResourcePicture<QSize>(id, resType, [](QImageReader& reader) { return reader.size(); });
+    return size.isValid() ? size : QSize();
 }
 
 std::optional<quint16> PictureIdFromEntry(const QString& entry) {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 #include <QStringView>
 #include <optional>
@@ -18,6 +19,10 @@ QByteArray ReadResourceBytes(quint16 id, QStringView resType);
 // The decoded picture (GIF or JPEG data alike, recognised by content), or a null pixmap on any
 // failure.
 QPixmap GetResPicture(quint16 id, QStringView resType);
+
+// The picture's size as its header gives it, without decoding it; an empty size when the
+// resource is absent or unreadable.
+QSize ResPictureSize(quint16 id, QStringView resType);
 
 // Anything that shows a picture: image controls, picture boxes, windows.
 template <typename Target>

@@ -29,13 +29,13 @@ void SideWindow::CentreOverMain() {
     move(place);
 }
 
-void SideWindow::setBackground(const QPixmap& picture) {
-    background_ = picture;
+void SideWindow::setBackground(std::function<QPixmap()> paint) {
+    background_ = LazyPicture(std::move(paint));
     update();
 }
 
 void SideWindow::paintEvent(QPaintEvent*) {
-    QPainter(this).drawPixmap(0, 0, background_);
+    QPainter(this).drawPixmap(0, 0, background_.Get());
 }
 
 void SideWindow::SetUpClose(ControlArray<ImageControl>& close, const QPixmap& closePicture,

@@ -2,10 +2,12 @@
 
 #include "controls/kit/control_array.h"
 #include "controls/kit/image_control.h"
+#include "controls/kit/lazy_picture.h"
 
 #include <QPixmap>
 #include <QPoint>
 #include <QWidget>
+#include <functional>
 
 namespace corvana {
 
@@ -21,7 +23,8 @@ public:
     // left = (main width - width) / 2 + main left, top likewise, kept within the main window's
     // screen at its top and left.
     void CentreOverMain();
-    void setBackground(const QPixmap& picture);
+    // The background is painted when the window is first drawn.
+    void setBackground(std::function<QPixmap()> paint);
     // The close area (element 0) and the close picture (element 1, showing closePicture) at
     // their places; a click on either signals Closing, which only relays the click: whoever
     // answers Closing with more than hiding runs that through the fault trap.
@@ -44,7 +47,7 @@ private:
     bool DragEvent(QEvent* event);
 
     QWidget* main_;
-    QPixmap background_;
+    LazyPicture background_;
     Qt::MouseButtons dragButtons_;
     bool dragging_ = false;
     QPoint grabbed_; // pointer position relative to the window's top left

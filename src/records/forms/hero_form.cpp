@@ -31,7 +31,9 @@ HeroForm::HeroForm(QWidget* mainWindow)
     std::vector<RecordsColumn> columns{{14, 118}};
     for (int s = 0; s < 4; ++s)
         columns.push_back({kGradeLeft[s], kGradeWidth[s]});
-    setBackground(RecordsBackground(kWidth, kHeight, QStringLiteral("历史"), columns, 96, 409));
+    setBackground([columns = std::move(columns)] {
+        return RecordsBackground(kWidth, kHeight, QStringLiteral("历史"), columns, 96, 409);
+    });
 
     StyleList(Num);
     Num.Move(14, 96, 118, 313);

@@ -22,7 +22,9 @@ ScoreForm::ScoreForm(QWidget* mainWindow)
     std::vector<RecordsColumn> columns;
     for (int left : kColumnLeft)
         columns.push_back({left, kColumnWidth});
-    setBackground(RecordsBackground(kWidth, kHeight, QStringLiteral("战绩"), columns, 103, 493));
+    setBackground([columns = std::move(columns)] {
+        return RecordsBackground(kWidth, kHeight, QStringLiteral("战绩"), columns, 103, 493);
+    });
 
     SetListText(State[0], kSheetBlack);
     State[0].setFrameShape(QFrame::NoFrame);

@@ -16,7 +16,7 @@ RuleForm::RuleForm(QWidget* mainWindow)
     : SideWindow(mainWindow, kWidth, kHeight, Qt::AllButtons), close(*new ImageControl(this)),
       LblInfo(*new KitLabel(this)) {
     setWindowTitle(QStringLiteral("规则"));
-    setBackground(RuleBackground(kWidth, kHeight, kTextArea));
+    setBackground([] { return RuleBackground(kWidth, kHeight, kTextArea); });
 
     close.Move(312, 8);
     close.setCursor(Qt::PointingHandCursor);

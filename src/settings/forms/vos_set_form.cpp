@@ -31,7 +31,9 @@ VosSetForm::VosSetForm(QWidget* mainWindow)
     : SideWindow(mainWindow, kWidth, kHeight, Qt::NoButton), Command1(*new ImageControl(this)),
       Command2(*new ImageControl(this)) {
     setWindowTitle(QStringLiteral("音效设置"));
-    setBackground(VosSetBackground(kWidth, kHeight, kOptionTops, kButtonHeight, kButtonLeft - 8));
+    setBackground([] {
+        return VosSetBackground(kWidth, kHeight, kOptionTops, kButtonHeight, kButtonLeft - 8);
+    });
     setMouseTracking(true);
 
     Command1.Load(kCancel);

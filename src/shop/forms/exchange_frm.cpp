@@ -82,7 +82,7 @@ ExchangeFrm::ExchangeFrm(QWidget* mainWindow)
     setWindowTitle(QStringLiteral("翡翠兑换"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setMouseTracking(true);
-    setBackground(ExchangeBackground(size()));
+    setBackground([size = size()] { return ExchangeBackground(size); });
     InitExchangeForm();
     hide();
 }

@@ -69,7 +69,9 @@ FrmGoods::FrmGoods(QWidget* mainWindow, TimerDriver* timers)
     setWindowTitle(QStringLiteral("我的道具"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     const std::array<QRect, kCellsPerPage> cells = PageCells();
-    setBackground(GoodsBackground(size(), cells, kDetailPicture, kDetailArea));
+    setBackground([size = size(), cells] {
+        return GoodsBackground(size, cells, kDetailPicture, kDetailArea);
+    });
     setMouseTracking(true);
 
     // The frame goes round the cell and its count, so the count stays readable.

@@ -85,9 +85,8 @@ void UnhoverIfLive(ImageControl& button, quint16 picture) {
 MatchPanelControls::MatchPanelControls(MatchPanels& panels, PictureBox& surface, ClientState& state,
                                        const MonotonicClock& clock, WaitService& waits)
     : p_(panels), surface_(surface), state_(state), clock_(clock), waits_(waits),
-      matchBackground_(panels.Pic_matchDetail.Picture()),
-      rankingBackground_(panels.Pic_sortDetail.Picture()), matchKeys_(panels.Pic_matchDetail),
-      sortKeys_(panels.Pic_sortDetail) {
+      matchBackground_(panels.matchListBackground), rankingBackground_(panels.rankingBackground),
+      matchKeys_(panels.Pic_matchDetail), sortKeys_(panels.Pic_sortDetail) {
     p_.Pic_matchDetail.setFocusPolicy(Qt::ClickFocus);
     p_.Pic_sortDetail.setFocusPolicy(Qt::ClickFocus);
 }
@@ -163,7 +162,7 @@ void MatchPanelControls::ImgShowMatch_MouseDown() {
     }
     p_.Pic_sortDetail.hide();
     ShowListPage(TagNumber(p_.Pic_matchDetail.Tag()));
-    ZoomOpen(p_.Pic_matchDetail, matchBackground_, p_.ImgShowMatch);
+    ZoomOpen(p_.Pic_matchDetail, matchBackground_.Get(), p_.ImgShowMatch);
 }
 
 MatchRun* MatchPanelControls::RankingRun() {
@@ -224,7 +223,7 @@ void MatchPanelControls::ImgShowSort_MouseDown() {
     p_.LblSortInfo[3].setCaption({});
     p_.LblSortInfo[3].hide();
     p_.Pic_matchDetail.hide();
-    ZoomOpen(p_.Pic_sortDetail, rankingBackground_, p_.ImgShowSort);
+    ZoomOpen(p_.Pic_sortDetail, rankingBackground_.Get(), p_.ImgShowSort);
     if (state_.match.LeavingTable)
         return;
     if (const MatchRun* after = RankingRun(); after && after->CId == cid)
@@ -236,7 +235,7 @@ void MatchPanelControls::DrawRankPage(const MatchRun& run, int first) {
     QString pages = p_.LblShowPage[1].Tag();
     QString pager = p_.LblShowPage[1].Caption();
     const bool paged =
-        DrawSortList(p_.Pic_sortDetail, rankingBackground_, state_.tournament.rankPage,
+        DrawSortList(p_.Pic_sortDetail, rankingBackground_.Get(), state_.tournament.rankPage,
                      run.RankRows, page, pages, pager, first);
     for (ImageControl* button : {&p_.ImgUppage[1], &p_.ImgDownpage[1]}) {
         SetShownEnabled(*button, paged);
@@ -435,7 +434,7 @@ void MatchPanelControls::RestartRankingPanel(const QString& startTime) {
     refresh.setTag(kNormalTag);
     LoadGifPicture(refresh, kRefreshPicture);
     SetShownEnabled(refresh, true);
-    p_.Pic_sortDetail.setPicture(rankingBackground_);
+    p_.Pic_sortDetail.setPicture(rankingBackground_.Get());
     p_.LblSortTime.setCaption(startTime);
     p_.LblSortTime.show();
     p_.LblSortTime.raise();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/kit/key_events.h"
+#include "controls/kit/lazy_picture.h"
 #include "platform/clock.h"
 #include "platform/hooks.h"
 #include "platform/waits.h"
@@ -92,8 +93,8 @@ private:
     ClientState& state_;
     const MonotonicClock& clock_;
     WaitService& waits_;
-    QPixmap matchBackground_;
-    QPixmap rankingBackground_;
+    const LazyPicture& matchBackground_;
+    const LazyPicture& rankingBackground_;
     KeyEvents matchKeys_;
     KeyEvents sortKeys_;
     qint64 MatchOpenTick = 0;

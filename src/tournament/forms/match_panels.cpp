@@ -57,10 +57,16 @@ ImageControl& NewImage(QWidget& container) {
     return *image;
 }
 
-PictureBox& NewPanel(QWidget& container, quint16 background) {
+LazyPicture FormPicture(quint16 id) {
+    return LazyPicture([id] { return GetResPicture(id, u"FORM"); });
+}
+
+// A panel as large as its background picture, which it decodes when first drawn.
+PictureBox& NewPanel(QWidget& container, quint16 background, std::function<QPixmap()> paint) {
     auto* panel = new PictureBox(&container);
-    LoadResPicture(background, u"FORM", *panel);
-    panel->Move(0, 0, panel->Picture().width(), panel->Picture().height());
+    const QSize size = ResPictureSize(background, u"FORM");
+    panel->setPicture(std::move(paint));
+    panel->Move(0, 0, size.width(), size.height());
     panel->hide();
     return *panel;
 }
@@ -89,17 +95,22 @@ void DesignElementIn(ControlArray<Control>& array, int index, QWidget& container
 } // namespace
 
 MatchPanels::MatchPanels(MainForm& form, SideWindowRegistry& windows, TimerDriver* timers)
-    : ImgShowMatch(NewCaptionedButton(form.Pic1, kTableButtonWidth, kTableButtonHeight)),
+    : matchListBackground(FormPicture(kMatchListBackground)),
+      rankingBackground(FormPicture(kRankingBackground)),
+      ImgShowMatch(NewCaptionedButton(form.Pic1, kTableButtonWidth, kTableButtonHeight)),
       ImgShowSort(NewCaptionedButton(form.Pic1, kTableButtonWidth, kTableButtonHeight)),
       ImgOpenMatchBtn(NewImage(form.Pic1)), moveWord1(*new moveWord(&form.Pic1, timers)),
-      Pic_matchDetail(NewPanel(form.Pic1, kMatchListBackground)),
-      Pic_sortDetail(NewPanel(form.Pic1, kRankingBackground)),
+      Pic_matchDetail(
+          NewPanel(form.Pic1, kMatchListBackground, [this] { return matchListBackground.Get(); })),
+      Pic_sortDetail(
+          NewPanel(form.Pic1, kRankingBackground, [this] { return rankingBackground.Get(); })),
       ImgMatchListName(NewCaptionedButton(Pic_matchDetail, 89, 57)),
       LblServerTime(NewLabel(Pic_matchDetail, kClock)), ImgMatch(NewImage(Pic_matchDetail)),
       LblMathName(NewLabel(Pic_matchDetail, kRowName)),
       LblMathStart(NewLabel(Pic_matchDetail, kPlain)),
       LblMathLeft(NewLabel(Pic_matchDetail, kPlain)), LblMathNum(NewLabel(Pic_matchDetail, kPlain)),
-      LMatchShow(NewPanel(Pic_matchDetail, kRowCardBackground)),
+      LMatchShow(NewPanel(Pic_matchDetail, kRowCardBackground,
+                          [] { return GetResPicture(kRowCardBackground, u"FORM"); })),
       LblInfoLMatch(NewLabel(LMatchShow, kCardLine)),
       LblShowName(NewLabel(Pic_matchDetail, kRowName)),
       LblShowTip(NewLabel(Pic_matchDetail, kPlain)), LblShowInfo(NewLabel(Pic_matchDetail, kPlain)),

@@ -3,6 +3,7 @@
 #include "controls/inode_pic.h"
 #include "controls/kit/control_array.h"
 #include "controls/kit/image_control.h"
+#include "controls/kit/lazy_picture.h"
 #include "controls/kit/picture_box.h"
 #include "controls/kit/text_controls.h"
 #include "controls/kit/timer_driver.h"
@@ -22,6 +23,11 @@ struct MatchPanels {
     MatchPanels(MainForm& form, SideWindowRegistry& windows, TimerDriver* timers = nullptr);
     MatchPanels(const MatchPanels&) = delete;
     MatchPanels& operator=(const MatchPanels&) = delete;
+
+    // The two panels' backgrounds, decoded when a panel is first drawn (most tables never open
+    // them); the panels' controls draw over them again and again.
+    const LazyPicture matchListBackground;
+    const LazyPicture rankingBackground;
 
     // On the table surface.
     inode_pic& ImgShowMatch;

@@ -99,6 +99,8 @@ void ExpectRuns(const SizeRun* begin, const SizeRun* end, QStringView type) {
             }
             EXPECT_EQ(GetResPicture(static_cast<quint16>(id), type).size(),
                       QSize(run->width, run->height));
+            EXPECT_EQ(ResPictureSize(static_cast<quint16>(id), type),
+                      QSize(run->width, run->height));
         }
     }
 }
@@ -184,9 +186,19 @@ TEST(LoadResPicture, AnImageControlWithoutStretchTakesThePictureSize) {
 }
 
 TEST(GetResPicture, AbsentNumbersYieldNoPicture) {
-    EXPECT_TRUE(GetResPicture(100, u"GIF").isNull());
-    EXPECT_TRUE(GetResPicture(786, u"GIF").isNull());
-    EXPECT_TRUE(GetResPicture(805, u"GIF").isNull());
+    for (const quint16 absent : {quint16{100}, quint16{786}, quint16{805}}) {
+        EXPECT_TRUE(GetResPicture(absent, u"GIF").isNull()) << absent;
+        EXPECT_TRUE(ResPictureSize(absent, u"GIF").isEmpty()) << absent;
+    }
+}
+
+// The tournament panels take their size from the header before their picture is decoded.
+TEST(ResPictureSize, GivesThePanelPicturesDecodedSize) {
+    for (const quint16 panel : {quint16{1}, quint16{2}, quint16{3}}) {
+        const QSize decoded = GetResPicture(panel, u"FORM").size();
+        EXPECT_FALSE(decoded.isEmpty()) << panel;
+        EXPECT_EQ(ResPictureSize(panel, u"FORM"), decoded) << panel;
+    }
 }
 
 TEST(PictureIdFromEntry, TakesOnlySixteenBitWholeNumbers) {
