@@ -6,6 +6,9 @@
 #include <QScreen>
 
 int main(int argc, char** argv) {
+    // The browser library is loaded after the application is made; WebEngine asks for this
+    // before it.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("corvana"));
     corvana::ClientAssembly client;

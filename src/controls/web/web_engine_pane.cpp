@@ -1,12 +1,10 @@
 #include "controls/web/web_engine_pane.h"
 
-#include "platform/web_url.h"
-
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
 #include <QVBoxLayout>
-#include <QWebEngineLoadingInfo>
-#include <QWebEnginePage>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -15,25 +13,34 @@
 namespace corvana {
 namespace {
 
-// A page that stays on the web: a link or a script that leads to a file or any other scheme
-// goes nowhere.
-class WebOnlyPage : public QWebEnginePage {
-public:
-    using QWebEnginePage::QWebEnginePage;
+using MakeBrowserView = QWidget* (*)(QWidget*);
 
-protected:
-    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override {
-        return IsWebUrl(url);
-    }
-};
+// The browser library beside the program, else the one this build made.
+QString BrowserLibraryPath() {
+    const QString beside =
+        QDir(QCoreApplication::applicationDirPath())
+            .filePath(QFileInfo(QStringLiteral(CORVANA_BROWSER_LIBRARY)).fileName());
+    return QFileInfo::exists(beside) ? beside : QStringLiteral(CORVANA_BROWSER_LIBRARY);
+}
+
+// The library's entry point; null, said once, when it cannot be loaded.
+MakeBrowserView BrowserEntry() {
+    static const MakeBrowserView entry = [] {
+        QLibrary library(BrowserLibraryPath());
+        const auto found =
+            reinterpret_cast<MakeBrowserView>(library.resolve("CorvanaMakeBrowserView"));
+        if (!found)
+            qWarning("the advert panes stay empty: %s", qUtf8Printable(library.errorString()));
+        return found;
+    }();
+    return entry;
+}
 
 } // namespace
 
-WebEnginePane::WebEnginePane(QWidget* parent) : WebPane(parent), view_(new QWebEngineView(this)) {
-    view_->setContextMenuPolicy(Qt::NoContextMenu);
+WebEnginePane::WebEnginePane(QWidget* parent) : WebPane(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(view_);
 }
 
 bool WebEnginePane::CanStart() {
@@ -46,26 +53,17 @@ bool WebEnginePane::CanStart() {
 }
 
 bool WebEnginePane::Load(const QUrl& url) {
-    if (!page_)
-        UsePage();
-    view_->load(url);
+    if (!browser_) {
+        const MakeBrowserView make = BrowserEntry();
+        if (!make)
+            return false;
+        browser_ = make(this);
+        layout()->addWidget(browser_);
+        connect(browser_, SIGNAL(documentComplete(QUrl)), this, SIGNAL(DocumentComplete(QUrl)));
+        connect(browser_, SIGNAL(navigateError(QUrl, int)), this, SIGNAL(NavigateError(QUrl, int)));
+    }
+    QMetaObject::invokeMethod(browser_, "load", Q_ARG(QUrl, url));
     return true;
-}
-
-// The page starts Chromium, which takes a good part of a second: a pane that is never asked for
-// a page never pays for it, and the program's start does not either. The view itself is cheap
-// and is made with the pane, so the window is laid out with it from its first showing.
-void WebEnginePane::UsePage() {
-    page_ = new WebOnlyPage(view_);
-    page_->settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
-    view_->setPage(page_);
-    connect(page_, &QWebEnginePage::loadingChanged, this,
-            [this](const QWebEngineLoadingInfo& info) {
-                if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus)
-                    emit DocumentComplete(info.url());
-                else if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus)
-                    emit NavigateError(info.url(), info.errorCode());
-            });
 }
 
 } // namespace corvana

@@ -2,15 +2,12 @@
 
 #include "controls/web_pane.h"
 
-class QWebEnginePage;
-class QWebEngineView;
-
 namespace corvana {
 
-// A web pane on Qt WebEngine. It loads web addresses only, follows no link to another scheme
-// and hands no unknown scheme to the desktop; the page gets no context menu. An HTTP error
-// status counts as a failed navigation, as a refused connection does. Chromium starts with the
-// first page a pane loads.
+// A web pane on Qt WebEngine. The browser lives in a library of its own, loaded with the first
+// page a pane is asked for: the program's start loads none of WebEngine's libraries, and a pane
+// never asked for a page (or asked only for refused addresses) never starts Chromium. Where the
+// library cannot be loaded the pane loads nothing, as an empty pane.
 class WebEnginePane : public WebPane {
     Q_OBJECT
 public:
@@ -24,10 +21,7 @@ protected:
     bool Load(const QUrl& url) override;
 
 private:
-    void UsePage();
-
-    QWebEngineView* view_;
-    QWebEnginePage* page_ = nullptr;
+    QWidget* browser_ = nullptr;
 };
 
 } // namespace corvana
