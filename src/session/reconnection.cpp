@@ -77,7 +77,6 @@ void Reconnection::TimerCount_Timer() {
     ReconnectServer(state_.net.LoginPacket);
 }
 
-// The controller's own timer is delivering this tick, so it goes once no handler runs.
 void Reconnection::EndCycle() {
     if (!controller_)
         return;
@@ -86,6 +85,7 @@ void Reconnection::EndCycle() {
     UnloadController();
 }
 
+// The controller's own timer is delivering this tick, so it goes once no handler runs.
 void Reconnection::UnloadController() {
     trap_.DestroyAfterEntries(controller_.release());
 }

@@ -57,8 +57,8 @@ ImageControl& NewImage(QWidget& container) {
     return *image;
 }
 
-LazyPicture FormPicture(quint16 id) {
-    return LazyPicture([id] { return GetResPicture(id, u"FORM"); });
+std::function<QPixmap()> FormPainter(quint16 id) {
+    return [id] { return GetResPicture(id, u"FORM"); };
 }
 
 // A panel as large as its background picture, which it decodes when first drawn.
@@ -95,8 +95,8 @@ void DesignElementIn(ControlArray<Control>& array, int index, QWidget& container
 } // namespace
 
 MatchPanels::MatchPanels(MainForm& form, SideWindowRegistry& windows, TimerDriver* timers)
-    : matchListBackground(FormPicture(kMatchListBackground)),
-      rankingBackground(FormPicture(kRankingBackground)),
+    : matchListBackground(FormPainter(kMatchListBackground)),
+      rankingBackground(FormPainter(kRankingBackground)),
       ImgShowMatch(NewCaptionedButton(form.Pic1, kTableButtonWidth, kTableButtonHeight)),
       ImgShowSort(NewCaptionedButton(form.Pic1, kTableButtonWidth, kTableButtonHeight)),
       ImgOpenMatchBtn(NewImage(form.Pic1)), moveWord1(*new moveWord(&form.Pic1, timers)),
@@ -109,8 +109,7 @@ MatchPanels::MatchPanels(MainForm& form, SideWindowRegistry& windows, TimerDrive
       LblMathName(NewLabel(Pic_matchDetail, kRowName)),
       LblMathStart(NewLabel(Pic_matchDetail, kPlain)),
       LblMathLeft(NewLabel(Pic_matchDetail, kPlain)), LblMathNum(NewLabel(Pic_matchDetail, kPlain)),
-      LMatchShow(NewPanel(Pic_matchDetail, kRowCardBackground,
-                          [] { return GetResPicture(kRowCardBackground, u"FORM"); })),
+      LMatchShow(NewPanel(Pic_matchDetail, kRowCardBackground, FormPainter(kRowCardBackground))),
       LblInfoLMatch(NewLabel(LMatchShow, kCardLine)),
       LblShowName(NewLabel(Pic_matchDetail, kRowName)),
       LblShowTip(NewLabel(Pic_matchDetail, kPlain)), LblShowInfo(NewLabel(Pic_matchDetail, kPlain)),
