@@ -10,7 +10,7 @@ namespace corvana {
 void OpenGameConnection(ClientState& state, GameConnection& connection, Socks5Connector& proxy) {
     switch (state.connection.ProxyType) {
     case kProxyDirect:
-        connection.Socket().connectToHost(state.connection.ServerHost, state.connection.ServerPort);
+        connection.Open(state.connection.ServerHost, state.connection.ServerPort);
         state.session.ReloginArmed = true;
         state.pump.ReloginTicks = 0;
         break;

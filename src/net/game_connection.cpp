@@ -16,6 +16,16 @@ GameConnection::GameConnection(NetState& net, LobbyLink& lobby, FaultTrap& trap,
         &socket_, &QTcpSocket::disconnected, this, [this] { OnPeerClosed(); }, "socket close");
 }
 
+// Half a packet the old connection left would frame every packet of the new one behind it (and
+// the pump's login step waits for an empty receive ring), and what was queued for the old
+// table is no business of the new server's.
+void GameConnection::Open(const QString& host, quint16 port) {
+    socket_.abort();
+    EmptyRing(net_.recvRing);
+    EmptyRing(net_.sendRing);
+    socket_.connectToHost(host, port);
+}
+
 bool GameConnection::WritePacket(const GamePacket& packet) {
     if (!IsConnected())
         return false;

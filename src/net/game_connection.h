@@ -26,6 +26,10 @@ public:
     QTcpSocket& Socket() { return socket_; }
     bool IsConnected() const { return socket_.state() == QAbstractSocket::ConnectedState; }
 
+    // Drops the connection of the moment, if any, with whatever both rings still hold, and
+    // opens a new one to host (the game server, or the proxy in front of it).
+    void Open(const QString& host, quint16 port);
+
     // Writes one packet straight to the socket; false (nothing written) when not connected.
     bool WritePacket(const GamePacket& packet);
 

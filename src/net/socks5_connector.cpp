@@ -62,9 +62,8 @@ Socks5Connector::Socks5Connector(ClientState& state, GameConnection& connection,
 
 bool Socks5Connector::ConnectProxy(int timeoutMs) {
     state_.net.TunnelReady = false;
+    connection_.Open(state_.connection.ProxyHost, state_.connection.ProxyPort);
     QTcpSocket& socket = connection_.Socket();
-    socket.abort();
-    socket.connectToHost(state_.connection.ProxyHost, state_.connection.ProxyPort);
 
     // Ends when the connection opens or fails (a failed one is unconnected again).
     const SessionMark mark(state_.session);

@@ -38,9 +38,9 @@ public:
                     MessageBoxes& boxes, WaitService& waits, QObject* parent = nullptr);
 
     // Opens the connection to the proxy, waiting (with events running) until it is open, and
-    // sends the greeting. False when the proxy could not be reached in time: the socket is
-    // closed and the client stays as it was. False too when the session was reset during the
-    // wait: the socket then belongs to whoever runs the client now and is left alone.
+    // sends the greeting; the rings start empty. False when the proxy could not be reached in
+    // time: the socket is closed and the client stays idle. False too when the session was reset
+    // during the wait: the socket then belongs to whoever runs the client now and is left alone.
     bool ConnectProxy(int timeoutMs = kConnectTimeoutMs);
 
     quint8 ProxyState() const { return proxyState_; }

@@ -2,9 +2,13 @@
 // connection, directly and through a real SOCKS5 server (microsocks); the reconnect message's
 // fields as the table server checks them, the server's answer, and the cycle giving up.
 #include "protocol/message_catalogue.h"
+#include "protocol/play_message.h"
+#include "protocol/send_msg.h"
 #include "session/session_fixture.h"
 #include "support/socks_proxy/microsocks.h"
 #include "support/table_server/login_script.h"
+
+#include <algorithm>
 
 namespace corvana {
 namespace {
@@ -110,6 +114,73 @@ TEST_P(ReconnectTest, ALostConnectionIsRepairedWithTheReconnectMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Session, ReconnectTest, testing::Bool(), RouteName);
+
+// A new connection starts with empty rings: half a packet the old one left would frame the new
+// server's packets behind it (and the login step waits for an empty receive ring), and a packet
+// queued for the old table is not the new server's business.
+class NewConnectionRings : public ReconnectTest {
+protected:
+    // Half a packet from the server of the moment, held in the receive ring.
+    void ReceiveHalfAPacket() {
+        server.Append(test::SendRawStep{QByteArray(kPacketSize / 2, '\x07')});
+        ASSERT_TRUE(WaitUntil([&] { return HeldBytes(state.net.recvRing) == kPacketSize / 2; }));
+    }
+
+    // A pass of the old hand, queued and not sent yet.
+    void QueueAPass() {
+        GamePacket pass = BuildPassPacket(state.seats[0].SeatMask);
+        SendMsg(state.net, pass, state.seats[0].UserName);
+        ASSERT_EQ(HeldBytes(state.net.sendRing), kPacketSize);
+    }
+
+    QString FirstTickerLine() const {
+        const KitListBox& line = form.Sysmsg[0];
+        return line.count() > 0 ? line.item(0)->text() : QString();
+    }
+
+    // The packets the server received after the first ones.
+    std::vector<GamePacket> ReceivedSince(size_t first) const {
+        const std::vector<GamePacket>& all = server.Received();
+        return {all.begin() + static_cast<std::ptrdiff_t>(std::min(first, all.size())), all.end()};
+    }
+};
+
+TEST_P(NewConnectionRings, ALinkCutInsideAPacketIsRepairedAndTheNewPacketsAreDispatched) {
+    ChooseRoute();
+    SitDown();
+    ReceiveHalfAPacket();
+    for (test::ScriptStep& step : test::DropAndReconnectScript(state.net.CurSeqNum, 0))
+        server.Append(std::move(step));
+    ASSERT_TRUE(WaitUntil([&] { return !connection.IsConnected(); }));
+    Tick(2); // the link check hands over
+    driver.Advance(frmReconnect::kStartMs);
+    driver.Advance(frmReconnect::kAttemptMs);
+
+    ExpectServerSucceeded(); // the reconnect message went out
+    EXPECT_TRUE(TickUntil([&] { return state.session.SessionReady; }))
+        << "the reconnect reply was never dispatched";
+    EXPECT_EQ(FirstTickerLine(), QStringLiteral("正在重连服务器，请等待...！"));
+    EXPECT_EQ(HeldBytes(state.net.recvRing), 0);
+}
+
+TEST_P(NewConnectionRings, TheLobbysConnectAgainLogsInFirstAndTheReplyIsDispatched) {
+    ChooseRoute();
+    SitDown();
+    ReceiveHalfAPacket();
+    QueueAPass();
+    const size_t before = server.Received().size();
+    server.Append(test::ExpectStep{{{kTypeByte, MSG_LOGIN}}});
+    server.Append(test::SendStep{test::LoginReplyPacket()});
+    FromLobby(WM_LOBBY_RECONNECT);
+    ExpectServerSucceeded();
+    EXPECT_TRUE(TickUntil([&] { return FirstTickerLine() == QStringLiteral("连接服务器成功！"); }))
+        << "the login reply was never dispatched";
+    Tick(20);
+    for (const GamePacket& packet : ReceivedSince(before))
+        EXPECT_NE(MessageType(packet), MSG_PLAY) << "the old hand's pass reached the new server";
+}
+
+INSTANTIATE_TEST_SUITE_P(Session, NewConnectionRings, testing::Bool(), RouteName);
 
 class ReconnectCycle : public test::SessionFixture {};
 
