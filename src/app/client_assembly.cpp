@@ -108,11 +108,11 @@ ClientAssembly::~ClientAssembly() = default;
 // illegal-play notice and the table window's own panels. The features' windows join as their
 // owners make them.
 void ClientAssembly::JoinOwnWindows() {
-    sideWindows.Join(SideWindowId::Talk, talk, SideWindowLife::Kept);
-    sideWindows.Join(SideWindowId::ChuPai, chuPai, SideWindowLife::Kept);
-    sideWindows.Join(SideWindowId::Pic_buy, form.Pic_buy, SideWindowLife::Kept);
-    sideWindows.Join(SideWindowId::Pic_chipinfo, form.Pic_chipinfo, SideWindowLife::Kept);
-    sideWindows.Join(SideWindowId::Pic_prizesort, form.Pic_prizesort, SideWindowLife::Kept);
+    sideWindows.Join(SideWindowId::Talk, talk);
+    sideWindows.Join(SideWindowId::ChuPai, chuPai);
+    sideWindows.Join(SideWindowId::Pic_buy, form.Pic_buy);
+    sideWindows.Join(SideWindowId::Pic_chipinfo, form.Pic_chipinfo);
+    sideWindows.Join(SideWindowId::Pic_prizesort, form.Pic_prizesort);
 }
 
 void ClientAssembly::Start(const QString& commandLine, QSize screenPixels) {

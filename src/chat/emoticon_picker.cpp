@@ -23,13 +23,11 @@ constexpr quint16 kEmoticonButtonHover = 662;
 EmoticonPicker::EmoticonPicker(ClientState& state, MainForm& form, SideWindowRegistry& sideWindows,
                                const MonotonicClock& clock, FaultTrap& trap, TimerDriver* timers)
     : state_(state), form_(form), sideWindows_(sideWindows), clock_(clock), trap_(trap),
-      timers_(timers) {}
+      timers_(timers), picker_(sideWindows, SideWindowId::frmBiaoqing) {}
 
 frmBiaoqing& EmoticonPicker::Picker() {
     if (!picker_) {
-        picker_ = new frmBiaoqing(&form_, timers_);
-        frmBiaoqing* picker = picker_.data();
-        sideWindows_.Join(SideWindowId::frmBiaoqing, *picker, SideWindowLife::Unloadable);
+        frmBiaoqing* picker = &picker_.Join(new frmBiaoqing(&form_, timers_));
         trap_.Connect(
             picker, &frmBiaoqing::EmoticonClicked, picker,
             [this](int index) { ucAni_DBQ_Click(index); }, "emoticon click");

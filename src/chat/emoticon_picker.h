@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/hooks.h"
+#include "table/side_windows.h"
 
-#include <QPointer>
 #include <QString>
 
 class QWidget;
@@ -13,7 +13,6 @@ struct ClientState;
 class FaultTrap;
 class MainForm;
 class MonotonicClock;
-class SideWindowRegistry;
 class TimerDriver;
 class frmBiaoqing;
 
@@ -61,7 +60,7 @@ private:
     FaultTrap& trap_;
     TimerDriver* timers_;
     EmoticonPickerSteps steps_;
-    QPointer<frmBiaoqing> picker_;
+    UnloadableWindow<frmBiaoqing> picker_;
 };
 
 } // namespace corvana

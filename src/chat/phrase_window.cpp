@@ -16,14 +16,13 @@ constexpr quint16 kSpeechButtonHover = 666;
 
 PhraseWindow::PhraseWindow(MainForm& form, ClientState& state, PhraseBook& book,
                            SideWindowRegistry& windows, FaultTrap& trap)
-    : form_(form), state_(state), book_(book), windows_(windows), trap_(trap) {}
+    : form_(form), state_(state), book_(book), windows_(windows), trap_(trap),
+      window_(windows, SideWindowId::huifu) {}
 
 huifu& PhraseWindow::Window() {
     if (window_)
         return *window_;
-    window_ = new huifu(&form_);
-    huifu& window = *window_;
-    windows_.Join(SideWindowId::huifu, window, SideWindowLife::Unloadable);
+    huifu& window = window_.Join(new huifu(&form_));
     window.setWindowFlag(Qt::WindowStaysOnTopHint);
     window.Form_Load(book_.Lines(PhraseList::List1), book_.Lines(PhraseList::List2));
     trap_.Connect(

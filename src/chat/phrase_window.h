@@ -2,14 +2,12 @@
 
 #include "chat/forms/huifu.h"
 #include "chat/phrase_book.h"
-
-#include <QPointer>
+#include "table/side_windows.h"
 
 namespace corvana {
 
 class FaultTrap;
 class MainForm;
-class SideWindowRegistry;
 struct ClientState;
 
 // The stock-phrase window at the table. It is created on first use, when the phrase book is
@@ -22,7 +20,7 @@ public:
     PhraseWindow(MainForm& form, ClientState& state, PhraseBook& book, SideWindowRegistry& windows,
                  FaultTrap& trap);
 
-    huifu* WindowIfCreated() const { return window_; }
+    huifu* WindowIfCreated() const { return window_.data(); }
 
     void imgword2_Click();
     // The button's hover picture, once per hover: the strip's own mouse move resets it.
@@ -38,7 +36,7 @@ private:
     PhraseBook& book_;
     SideWindowRegistry& windows_;
     FaultTrap& trap_;
-    QPointer<huifu> window_;
+    UnloadableWindow<huifu> window_;
 };
 
 } // namespace corvana

@@ -63,16 +63,14 @@ void FillPlayerCard(Information& card, const PlayerDetail& detail) {
 }
 
 PlayerCard::PlayerCard(MainForm& form, const ClientState& state, SideWindowRegistry& windows)
-    : form_(form), state_(state), windows_(windows) {}
+    : form_(form), state_(state), window_(windows, SideWindowId::Information) {}
 
 // The card is a child of the table window, which destroys it.
 PlayerCard::~PlayerCard() = default;
 
 Information& PlayerCard::Window() {
-    if (!window_) {
-        window_ = new Information(&form_);
-        windows_.Join(SideWindowId::Information, *window_, SideWindowLife::Unloadable);
-    }
+    if (!window_)
+        window_.Join(new Information(&form_));
     return *window_;
 }
 

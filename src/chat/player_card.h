@@ -2,9 +2,9 @@
 
 #include "controls/kit/kit_control.h"
 #include "protocol/player_detail.h"
+#include "table/side_windows.h"
 
 #include <QPoint>
-#include <QPointer>
 #include <optional>
 
 namespace corvana {
@@ -12,7 +12,6 @@ namespace corvana {
 struct ClientState;
 class Information;
 class MainForm;
-class SideWindowRegistry;
 
 // The name of a membership level 0 to 6; any other value, fractions and NaN included, has
 // none.
@@ -51,8 +50,7 @@ private:
 
     MainForm& form_;
     const ClientState& state_;
-    SideWindowRegistry& windows_;
-    QPointer<Information> window_;
+    UnloadableWindow<Information> window_;
 };
 
 } // namespace corvana

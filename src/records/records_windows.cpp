@@ -10,21 +10,20 @@ namespace corvana {
 
 RecordsWindows::RecordsWindows(QWidget& mainWindow, QString historyPath, RecordsView view,
                                SideWindowRegistry& windows, FaultTrap& trap)
-    : main_(mainWindow), history_(std::move(historyPath)), view_(view), windows_(windows),
-      trap_(trap) {}
+    : main_(mainWindow), history_(std::move(historyPath)), view_(view), trap_(trap),
+      score_(windows, SideWindowId::Score), hero_(windows, SideWindowId::Hero) {}
 
 // The windows are children of the main window, which destroys them.
 RecordsWindows::~RecordsWindows() = default;
 
 ScoreForm& RecordsWindows::Score() {
     if (!score_) {
-        score_ = new ScoreForm(&main_);
-        windows_.Join(SideWindowId::Score, *score_, SideWindowLife::Unloadable);
-        score_->CentreOverMain();
+        ScoreForm& score = score_.Join(new ScoreForm(&main_));
+        score.CentreOverMain();
         trap_.Connect(
-            score_.data(), &SideWindow::Closing, score_.data(),
-            [this] {
-                score_->hide();
+            &score, &SideWindow::Closing, &score,
+            [this, &score] {
+                score.hide();
                 LoadHandRecord(view_.curJuNum);
             },
             "score sheet close");
@@ -35,13 +34,12 @@ ScoreForm& RecordsWindows::Score() {
 
 HeroForm& RecordsWindows::Hero() {
     if (!hero_) {
-        hero_ = new HeroForm(&main_);
-        windows_.Join(SideWindowId::Hero, *hero_, SideWindowLife::Unloadable);
-        hero_->CentreOverMain();
-        hero_->ScrollToLatest();
+        HeroForm& hero = hero_.Join(new HeroForm(&main_));
+        hero.CentreOverMain();
+        hero.ScrollToLatest();
         trap_.Connect(
-            hero_.data(), &HeroForm::HandRequested, hero_.data(),
-            [this](int hand) { OpenHand(hand); }, "stored hand");
+            &hero, &HeroForm::HandRequested, &hero, [this](int hand) { OpenHand(hand); },
+            "stored hand");
         ApplySeatHeads();
     }
     return *hero_;

@@ -2,9 +2,9 @@
 
 #include "rules/settle/hand_record.h"
 #include "rules/settle/settle_sheet.h"
+#include "table/side_windows.h"
 
 #include <QPixmap>
-#include <QPointer>
 #include <functional>
 #include <memory>
 
@@ -13,7 +13,6 @@ class QWidget;
 namespace corvana {
 
 class FaultTrap;
-class SideWindowRegistry;
 class HeroForm;
 class SideWindow;
 class ScoreForm;
@@ -81,10 +80,9 @@ private:
     QWidget& main_;
     HandHistory history_;
     RecordsView view_;
-    SideWindowRegistry& windows_;
     FaultTrap& trap_;
-    QPointer<ScoreForm> score_;
-    QPointer<HeroForm> hero_;
+    UnloadableWindow<ScoreForm> score_;
+    UnloadableWindow<HeroForm> hero_;
     std::array<SeatHead, 4> seatHeads_;
 };
 

@@ -10,7 +10,7 @@ constexpr qint16 kEsc = 27;
 
 } // namespace
 
-void Pic1_EscKeyDown(const SideWindowRegistry& panels, ExitConfirmation& exit, qint16 keyCode) {
+void Pic1_EscKeyDown(SideWindowRegistry& panels, ExitConfirmation& exit, qint16 keyCode) {
     if (keyCode != kEsc)
         return;
     // The tournament panels close and Esc goes on; the first other panel (or the exit

@@ -13,18 +13,17 @@ namespace corvana {
 
 ExitConfirmation::ExitConfirmation(TableContext& table, GameConnection& connection,
                                    TableLeave& leave, FaultTrap& trap)
-    : table_(table), connection_(connection), leave_(leave), trap_(trap) {}
+    : table_(table), connection_(connection), leave_(leave), trap_(trap),
+      window_(table.sideWindows, SideWindowId::frmExit) {}
 
 frmExit& ExitConfirmation::Window() {
     if (!window_) {
-        window_ = new frmExit(&table_.form, table_.state.seating.AdvertShown);
-        frmExit* window = window_.data();
-        table_.sideWindows.Join(SideWindowId::frmExit, *window, SideWindowLife::Unloadable,
-                                [window] { window->CentreOverOwner(); });
+        frmExit* window = new frmExit(&table_.form, table_.state.seating.AdvertShown);
+        window_.Join(window, [window] { window->CentreOverOwner(); });
         trap_.Connect(
-            window_.data(), &frmExit::Confirmed, this, [this] { Confirm(); }, "exit confirm");
+            window, &frmExit::Confirmed, this, [this] { Confirm(); }, "exit confirm");
         trap_.Connect(
-            window_.data(), &frmExit::Cancelled, this, [this] { Unload(); }, "exit cancel");
+            window, &frmExit::Cancelled, this, [this] { Unload(); }, "exit cancel");
     }
     return *window_;
 }
@@ -42,13 +41,8 @@ void ExitConfirmation::Toggle() {
     window.raise();
 }
 
-// The window may be the one whose click is being handled, under a pause that ran this unload.
 void ExitConfirmation::Unload() {
-    if (!window_)
-        return;
-    window_->hide();
-    trap_.DestroyAfterEntries(window_.data());
-    window_.clear();
+    window_.Unload();
 }
 
 void ExitConfirmation::Confirm() {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "table/frm_exit.h"
+#include "table/side_windows.h"
 
 #include <QObject>
-#include <QPointer>
 
 namespace corvana {
 
@@ -41,7 +41,7 @@ private:
     GameConnection& connection_;
     TableLeave& leave_;
     FaultTrap& trap_;
-    QPointer<frmExit> window_;
+    UnloadableWindow<frmExit> window_;
 };
 
 } // namespace corvana

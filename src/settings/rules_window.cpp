@@ -18,15 +18,14 @@ void PlaceBelowCentre(RuleForm& window) {
 
 RulesWindow::RulesWindow(QWidget& mainWindow, QString rulesFile, SideWindowRegistry& windows,
                          FaultTrap& trap)
-    : main_(mainWindow), rulesFile_(std::move(rulesFile)), windows_(windows), trap_(trap) {}
+    : main_(mainWindow), rulesFile_(std::move(rulesFile)), trap_(trap),
+      window_(windows, SideWindowId::rule) {}
 
 RuleForm& RulesWindow::Window() {
     if (window_)
         return *window_;
-    window_ = new RuleForm(&main_);
-    RuleForm& window = *window_;
-    windows_.Join(SideWindowId::rule, window, SideWindowLife::Unloadable,
-                  [&window] { PlaceBelowCentre(window); });
+    RuleForm* made = new RuleForm(&main_);
+    RuleForm& window = window_.Join(made, [made] { PlaceBelowCentre(*made); });
     window.CentreOverMain();
     window.LblInfo.setCaption(ReadRulesText(rulesFile_));
     MouseEvents& close = window.close.Mouse();

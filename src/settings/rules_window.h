@@ -1,14 +1,13 @@
 #pragma once
 
 #include "settings/forms/rule_form.h"
+#include "table/side_windows.h"
 
-#include <QPointer>
 #include <QString>
 
 namespace corvana {
 
 class FaultTrap;
-class SideWindowRegistry;
 
 // The rules window: created at its first opening, when it reads the rules file once (a changed
 // file shows after the next start), and from then on only hidden and shown. Its close button
@@ -29,9 +28,8 @@ public:
 private:
     QWidget& main_;
     QString rulesFile_;
-    SideWindowRegistry& windows_;
     FaultTrap& trap_;
-    QPointer<RuleForm> window_;
+    UnloadableWindow<RuleForm> window_;
 };
 
 } // namespace corvana

@@ -21,14 +21,13 @@ constexpr double kRaiseTwips = 1700;
 
 SoundSettings::SoundSettings(ClientState& state, MainForm& form, SoundPlayer& sound,
                              SideWindowRegistry& windows, FaultTrap& trap)
-    : state_(state), form_(form), sound_(sound), windows_(windows), trap_(trap) {}
+    : state_(state), form_(form), sound_(sound), trap_(trap),
+      window_(windows, SideWindowId::VosSet) {}
 
 VosSetForm& SoundSettings::Window() {
     if (window_)
         return *window_;
-    window_ = new VosSetForm(&form_);
-    VosSetForm& window = *window_;
-    windows_.Join(SideWindowId::VosSet, window, SideWindowLife::Unloadable);
+    VosSetForm& window = window_.Join(new VosSetForm(&form_));
     const SoundResources& sounds = state_.sounds;
     const bool on[] = {sounds.flag_music, sounds.SoundEffectsOn, sounds.VoiceOn};
     for (int i = 0; i < VosSetForm::kTableColour; ++i)

@@ -1,14 +1,12 @@
 #pragma once
 
 #include "settings/forms/vos_set_form.h"
-
-#include <QPointer>
+#include "table/side_windows.h"
 
 namespace corvana {
 
 struct ClientState;
 class FaultTrap;
-class SideWindowRegistry;
 class MainForm;
 class SoundPlayer;
 
@@ -42,9 +40,8 @@ private:
     ClientState& state_;
     MainForm& form_;
     SoundPlayer& sound_;
-    SideWindowRegistry& windows_;
     FaultTrap& trap_;
-    QPointer<VosSetForm> window_;
+    UnloadableWindow<VosSetForm> window_;
 };
 
 } // namespace corvana

@@ -17,7 +17,7 @@ constexpr quint16 kBuyPressed = 455;
 ExchangeWindow::ExchangeWindow(const ClientState& state, MainForm& form,
                                SideWindowRegistry& windows, const WebPages& pages)
     : state_(state), form_(form), pages_(pages), window_(&form) {
-    windows.Join(SideWindowId::exchangeFrm, window_, SideWindowLife::Kept);
+    windows.Join(SideWindowId::exchangeFrm, window_);
     InitExchangeList();
     ShowExchangePage(page_);
 }

@@ -22,7 +22,7 @@ GoodsWindow::GoodsWindow(ClientState& state, MainForm& form, SideWindowRegistry&
                          FetchService& fetch, FaultTrap& trap, TimerDriver* timers)
     : state_(state), form_(form), window_(&form, timers),
       pump_(state, fetch, window_.Timer1, trap, [this] { ShowCurrentPage(); }) {
-    windows.Join(SideWindowId::FrmGoods, window_, SideWindowLife::Kept);
+    windows.Join(SideWindowId::FrmGoods, window_);
 }
 
 void GoodsWindow::Form_Load() {

@@ -17,7 +17,7 @@ void OtherExitNotice::ShowNotice(const QString& text) {
     if (!window_) {
         window_ = new frmOtherExit(&mainWindow_);
         // This owner destroys it (it has no parent), so the registry only ever hides it.
-        windows_.Join(SideWindowId::frmOtherExit, *window_, SideWindowLife::Kept);
+        windows_.Join(SideWindowId::frmOtherExit, *window_);
         connect(window_.data(), &frmOtherExit::ReturnToLobby, this,
                 &OtherExitNotice::ReturnToLobby);
         connect(window_.data(), &frmOtherExit::LookAtTable, this, &OtherExitNotice::LookAtTable);

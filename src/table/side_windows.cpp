@@ -15,11 +15,15 @@ size_t Slot(SideWindowId id) {
 
 } // namespace
 
-void SideWindowRegistry::Join(SideWindowId id, QWidget& window, SideWindowLife life,
-                              std::function<void()> recentre) {
+void SideWindowRegistry::Join(SideWindowId id, QWidget& window, std::function<void()> recentre) {
+    JoinAs(id, window, false, std::move(recentre));
+}
+
+void SideWindowRegistry::JoinAs(SideWindowId id, QWidget& window, bool unloadable,
+                                std::function<void()> recentre) {
     Entry& entry = entries_[Slot(id)];
     entry.window = &window;
-    entry.life = life;
+    entry.unloadable = unloadable;
     entry.recentre = std::move(recentre);
 }
 
@@ -48,19 +52,21 @@ void SideWindowRegistry::Hide(SideWindowId id) const {
 }
 
 // The window may be the one whose event is being handled, under a wait that ran this unload.
-void SideWindowRegistry::Unload(SideWindowId id) const {
-    const Entry& entry = entries_[Slot(id)];
+void SideWindowRegistry::Unload(SideWindowId id) {
+    Entry& entry = entries_[Slot(id)];
     if (entry.unloadAll)
         entry.unloadAll();
     QWidget* window = entry.window.data();
     if (!window)
         return;
     window->hide();
-    if (entry.life == SideWindowLife::Unloadable)
-        trap_.DestroyAfterEntries(window);
+    if (!entry.unloadable)
+        return;
+    entry = {};
+    trap_.DestroyAfterEntries(window);
 }
 
-bool SideWindowRegistry::Apply(SideWindowId id, Treatment treatment) const {
+bool SideWindowRegistry::Apply(SideWindowId id, Treatment treatment) {
     switch (treatment) {
     case Treatment::Keep:
         return false;
@@ -83,7 +89,7 @@ bool SideWindowRegistry::Apply(SideWindowId id, Treatment treatment) const {
     return false;
 }
 
-bool SideWindowRegistry::Run(SideWindowAction action) const {
+bool SideWindowRegistry::Run(SideWindowAction action) {
     const auto column = static_cast<size_t>(action);
     std::vector<SideWindowId> reached;
     for (int slot = 0; slot < kSideWindowIds; ++slot) {

@@ -16,8 +16,7 @@ constexpr int kPressedLook = 3;
 
 } // namespace
 
-TitleBar::TitleBar(MainForm& form, TableState& state, const SideWindowRegistry& windows,
-                   FaultTrap& trap)
+TitleBar::TitleBar(MainForm& form, TableState& state, SideWindowRegistry& windows, FaultTrap& trap)
     : form_(form), state_(state), windows_(windows), trap_(trap) {
     ConnectButton(form.ImgClose);
     ConnectButton(form.ImgMin);

@@ -21,7 +21,7 @@ struct TableState;
 class TitleBar : public QObject {
     Q_OBJECT
 public:
-    TitleBar(MainForm& form, TableState& state, const SideWindowRegistry& windows, FaultTrap& trap);
+    TitleBar(MainForm& form, TableState& state, SideWindowRegistry& windows, FaultTrap& trap);
 
     bool Dragging() const { return dragging_; }
 
@@ -39,7 +39,7 @@ private:
 
     MainForm& form_;
     TableState& state_;
-    const SideWindowRegistry& windows_;
+    SideWindowRegistry& windows_;
     FaultTrap& trap_;
     bool dragging_ = false;
     QPointF grabbed_;

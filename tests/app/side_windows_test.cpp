@@ -2,6 +2,7 @@
 #include "play/away_mode.h"
 #include "support/side_window_opener.h"
 #include "support/table_fixture.h"
+#include "support/table_server/seating_script.h"
 
 #include <QMouseEvent>
 #include <QTest>
@@ -269,6 +270,61 @@ TEST_F(SideWindowReach, AnUnloadedWindowMadeAgainJoinsAgain) {
         EXPECT_FALSE(again->isVisible()) << static_cast<int>(id);
         table.form.showNormal();
     }
+}
+
+// A window the registry unloads is no longer its owner's, though it is destroyed only once no
+// handler runs: the owner's next opening, even inside the handler that unloaded it, makes a new
+// window, and the one on its way out is never shown again.
+struct OwnerCase {
+    const char* name;
+    SideWindowId id;
+};
+
+const OwnerCase kOwners[] = {
+    {"ExitConfirmation", W::frmExit},
+    {"PlayerCard", W::Information},
+    {"SoundSettings", W::VosSet},
+    {"Rules", W::rule},
+    {"Phrases", W::huifu},
+    {"Emoticons", W::frmBiaoqing},
+    {"ScoreSheet", W::Score},
+    {"Records", W::Hero},
+};
+
+class UnloadedOwner : public SideWindowReach, public testing::WithParamInterface<OwnerCase> {};
+
+TEST_P(UnloadedOwner, OpensANewWindowOnceTheRegistryUnloadedItsOwn) {
+    const SideWindowId id = GetParam().id;
+    const QPointer<QWidget> unloaded = OpenSideWindow(table.app, id);
+    ASSERT_NE(unloaded, nullptr);
+    QPointer<QWidget> again;
+    table.app.trap.Run("unloading handler", [&] {
+        table.app.sideWindows.Unload(id);
+        EXPECT_FALSE(table.app.sideWindows.IsJoined(id));
+        again = OpenSideWindow(table.app, id);
+    });
+    DestroyUnloaded();
+    EXPECT_EQ(unloaded, nullptr);
+    ASSERT_NE(again, nullptr) << "the owner showed the window on its way out";
+    EXPECT_TRUE(again->isVisible());
+    EXPECT_EQ(table.app.sideWindows.Find(id), again.data());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UnloadedOwner, testing::ValuesIn(kOwners),
+                         [](const testing::TestParamInfo<OwnerCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The deal puts the exit confirmation away; Esc pressed while the dealt cards still fly opens
+// a new one, which stays when the deal is over.
+TEST_F(SideWindowReach, EscWhileTheDealtCardsFlyOpensAnExitConfirmationThatStays) {
+    table.app.exitConfirmation.Toggle();
+    const QPointer<frmExit> before = table.app.exitConfirmation.WindowIfCreated();
+    table.waits.DuringNextWait([this] { PressEsc(); });
+    table.Receive(DealPacket(SampleDeal(), 1));
+    DestroyUnloaded();
+    EXPECT_EQ(before, nullptr);
+    EXPECT_TRUE(ExitShown());
 }
 
 // Esc with a tournament panel open closes it and goes on: the exit confirmation opens in the

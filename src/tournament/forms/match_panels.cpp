@@ -143,8 +143,8 @@ MatchPanels::MatchPanels(MainForm& form, SideWindowRegistry& windows, TimerDrive
     DesignElementIn(LblShowPage, 1, Pic_sortDetail);
     for (int line = 1; line <= 4; ++line)
         LblSortInfo.Load(line).show();
-    windows.Join(SideWindowId::Pic_matchDetail, Pic_matchDetail, SideWindowLife::Kept);
-    windows.Join(SideWindowId::Pic_sortDetail, Pic_sortDetail, SideWindowLife::Kept);
+    windows.Join(SideWindowId::Pic_matchDetail, Pic_matchDetail);
+    windows.Join(SideWindowId::Pic_sortDetail, Pic_sortDetail);
 }
 
 } // namespace corvana
