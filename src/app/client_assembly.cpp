@@ -24,13 +24,14 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
       lobby(parts.lobbyDir), trap(lobby), sideWindows(trap),
       waits(PartOrOwn(parts.waits, ownWaits_)), connection(state.net, lobby, trap),
       boxes(PartOrOwn(parts.boxes, ownBoxes_)), proxy(state, connection, lobby, boxes, waits),
-      dispatcher(state.net, trap),
-      pump(state, connection, lobby, trap, dispatcher, form.TimerBong, form.TimerKeepAlive),
+      dispatcher(state.net, trap), pump(state, connection, lobby, trap, dispatcher, form.TimerBong,
+                                        form.TimerKeepAlive, builtHooks),
       leave(state, connection, form, waits, resets),
       lobbyRequests(state, connection, proxy, lobby, form, leave),
-      reconnection(state, connection, proxy, lobby, form, boxes, trap, parts.timers),
+      reconnection(state, connection, proxy, lobby, form, boxes, trap, builtHooks, parts.timers),
       sound(PartOrOwn(parts.soundBackend, ownSoundBackend_)),
-      events(form, state, lobby, sound, trap), titleBar(form, state.table, sideWindows, trap),
+      events(form, state, lobby, sound, trap, builtHooks),
+      titleBar(form, state.table, sideWindows, trap),
       otherExit(form, trap, sideWindows), table{.state = state,
                                                 .form = form,
                                                 .otherExit = otherExit,
@@ -48,26 +49,29 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
       rules(form, QDir(paths.programDir).filePath(QString::fromLatin1(kRulesFileName)), sideWindows,
             trap),
       playerCard(form, state, sideWindows),
-      emoticons(state, form, sideWindows, clock, trap, parts.timers),
+      emoticons(state, form, sideWindows, clock, trap, builtHooks, parts.timers),
       otherExitChoices(table, leave), instance(parts.instanceLock),
       speakBoxes(form, state.table, sideWindows, parts.timers, trap), talk(&form),
       phraseBook(QDir(paths.programDir).filePath(QStringLiteral("chat.ini"))),
       phraseWindow(form, state, phraseBook, sideWindows, trap),
       chatInput(state, form.Chat, talk.Text1, random, parts.timers), fetch(trap, parts.timers),
-      goods(state, form, sideWindows, fetch, trap, parts.timers),
+      goods(state, form, sideWindows, fetch, trap, builtHooks, parts.timers),
       urlOpener(PartOrOwn(parts.urlOpener, ownUrlOpener_)),
       webPages(
           ReadWebSettings(QDir(paths.programDir).filePath(QLatin1String(kWebSettingsFileName))),
           urlOpener),
       membership(state, form, webPages),
-      exchange(state, form, sideWindows, webPages), prize{form, state, clock, {}, {}},
-      afterHand(prize),
-      matchDownload(fetch, trap), match{state, matchDownload, clock, paths.dataDir, &matchView, {},
+      exchange(state, form, sideWindows, webPages), prize{form, state, clock,
+                                                          PrizeSteps(builtHooks)},
+      afterHand(prize, builtHooks),
+      matchDownload(fetch, trap), match{state,      matchDownload,
+                                        clock,      paths.dataDir,
+                                        &matchView, MatchChatSteps(builtHooks),
                                         {}},
       matchPanels(form, sideWindows, parts.timers),
-      matchControls(matchPanels, form.Pic1, state, clock, waits),
+      matchControls(matchPanels, form.Pic1, state, clock, waits, builtHooks),
       matchView(matchPanels, matchControls, state.tournament, state.table), purchasePanel(form),
-      purchase(purchasePanel, form, state), stakeBox(form, state) {
+      purchase(purchasePanel, form, state, builtHooks), stakeBox(form, state, builtHooks) {
     table.chuPai = &chuPai;
     JoinOwnWindows();
     WireAdverts(*this, parts.webPanes ? parts.webPanes : WebPaneFactory(MakeProgramWebPane));
@@ -99,7 +103,7 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
     WireMatchRoom(*this);
     WirePurchase(*this);
     WireStake(*this);
-    FailOnEmptyHooks(EmptyRequiredHooks(ConstructionHooks()), "after the client's construction");
+    builtHooks.FailOnEmpty("after the client's construction");
 }
 
 ClientAssembly::~ClientAssembly() = default;
@@ -126,19 +130,7 @@ void ClientAssembly::WireLaidOutControls() {
     WireLaidOutPlay(*this);
     WireLaidOutToolbar(*this);
     WireLaidOutAvatars(*this);
-    FailOnEmptyHooks(EmptyRequiredHooks(LaidOutHooks()), "once the layout's controls are wired");
-}
-
-std::vector<const HookGroup*> ClientAssembly::ConstructionHooks() const {
-    return {
-        &pump.Steps(),      &startup,     &purchase.steps,         &stakeBox.Steps(), &goodsSteps,
-        &goods.Steps(),     &prize.steps, &afterHand.Steps(),      &noticeSteps,      &seating,
-        &emoticons.Steps(), &nextHand,    &matchControls.listPage, &match.chat,       &events.hooks,
-        &reconnection.hooks};
-}
-
-std::vector<const HookGroup*> ClientAssembly::LaidOutHooks() const {
-    return {&startClick};
+    laidOutHooks.FailOnEmpty("once the layout's controls are wired");
 }
 
 } // namespace corvana

@@ -107,11 +107,6 @@ public:
     // that lay the window out themselves call it once they have.
     void WireLaidOutControls();
 
-    // The hook groups whose required hooks are all filled once the assembly is built, and those
-    // filled only by WireLaidOutControls. Each check fails loudly, naming every empty hook.
-    std::vector<const HookGroup*> ConstructionHooks() const;
-    std::vector<const HookGroup*> LaidOutHooks() const;
-
 private:
     void JoinOwnWindows();
 
@@ -125,6 +120,10 @@ private:
     std::unique_ptr<DesktopUrlOpener> ownUrlOpener_;
 
 public:
+    // Every hook group joins one of these as it is built: the groups the construction fills, and
+    // those WireLaidOutControls fills. Each check fails loudly, naming every empty hook.
+    HookCheck builtHooks;
+    HookCheck laidOutHooks;
     ClientState& state;
     MainForm form;
     LobbyLink lobby;
@@ -164,14 +163,14 @@ public:
     PhraseBook phraseBook;
     PhraseWindow phraseWindow;
     ChatInput chatInput;
-    GoodsSteps goodsSteps;
+    GoodsSteps goodsSteps{builtHooks};
     FetchService fetch;
     GoodsWindow goods;
     UrlOpener& urlOpener;
     WebPages webPages;
     MembershipPanel membership;
     ExchangeWindow exchange;
-    ServerNoticeSteps noticeSteps;
+    ServerNoticeSteps noticeSteps{builtHooks};
     PrizeContext prize;
     AfterHandSequence afterHand;
     MatchConfigDownload matchDownload;
@@ -182,10 +181,10 @@ public:
     PurchasePanel purchasePanel;
     ItemPurchase purchase;
     StakeBox stakeBox;
-    StartupSteps startup;
-    SeatingSteps seating;
-    NextHandSteps nextHand;
-    StartClickSteps startClick;
+    StartupSteps startup{builtHooks};
+    SeatingSteps seating{builtHooks};
+    NextHandSteps nextHand{builtHooks};
+    StartClickSteps startClick{laidOutHooks};
 };
 
 } // namespace corvana

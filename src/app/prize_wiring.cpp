@@ -52,7 +52,7 @@ void WirePrizeRanking(ClientAssembly& app) {
 
 void WirePrize(ClientAssembly& app) {
     PrizeContext& prize = app.prize;
-    prize.uniform = [&random = app.random] {
+    prize.steps.uniform = [&random = app.random] {
         return std::uniform_real_distribution<double>(0.0, 1.0)(random);
     };
     RecordsWindows& records = app.records;

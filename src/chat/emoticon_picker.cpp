@@ -21,9 +21,10 @@ constexpr quint16 kEmoticonButtonHover = 662;
 } // namespace
 
 EmoticonPicker::EmoticonPicker(ClientState& state, MainForm& form, SideWindowRegistry& sideWindows,
-                               const MonotonicClock& clock, FaultTrap& trap, TimerDriver* timers)
+                               const MonotonicClock& clock, FaultTrap& trap, HookCheck& hooks,
+                               TimerDriver* timers)
     : state_(state), form_(form), sideWindows_(sideWindows), clock_(clock), trap_(trap),
-      timers_(timers), picker_(sideWindows, SideWindowId::frmBiaoqing) {}
+      timers_(timers), steps_(hooks), picker_(sideWindows, SideWindowId::frmBiaoqing) {}
 
 frmBiaoqing& EmoticonPicker::Picker() {
     if (!picker_) {

@@ -18,6 +18,8 @@ class frmBiaoqing;
 
 // What the picker needs from the chat that it does not own.
 struct EmoticonPickerSteps : HookGroup {
+    using HookGroup::HookGroup;
+
     // A line for the system messages (the ticker and the chat history); the callee may cut it.
     Required<void(QString& text)> AddSysMsg{*this, "EmoticonPickerSteps::AddSysMsg"};
 };
@@ -31,9 +33,10 @@ public:
     static constexpr quint64 kLeastCoins = 1000;
     static constexpr qint64 kClickGapMs = 7000;
 
-    // Without a driver the picker's animations run on Qt's event loop.
+    // Without a driver the picker's animations run on Qt's event loop. The steps join hooks.
     EmoticonPicker(ClientState& state, MainForm& form, SideWindowRegistry& sideWindows,
-                   const MonotonicClock& clock, FaultTrap& trap, TimerDriver* timers = nullptr);
+                   const MonotonicClock& clock, FaultTrap& trap, HookCheck& hooks,
+                   TimerDriver* timers = nullptr);
 
     EmoticonPickerSteps& Steps() { return steps_; }
     const EmoticonPickerSteps& Steps() const { return steps_; }

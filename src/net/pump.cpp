@@ -40,9 +40,11 @@ private:
 } // namespace
 
 Pump::Pump(ClientState& state, GameConnection& connection, LobbyLink& lobby, FaultTrap& trap,
-           Dispatcher& dispatcher, VbTimer& TimerBong, VbTimer& TimerKeepAlive, QObject* parent)
+           Dispatcher& dispatcher, VbTimer& TimerBong, VbTimer& TimerKeepAlive, HookCheck& hooks,
+           QObject* parent)
     : QObject(parent), state_(state), connection_(connection), lobby_(lobby),
-      dispatcher_(dispatcher), TimerBong_(TimerBong), TimerKeepAlive_(TimerKeepAlive) {
+      dispatcher_(dispatcher), TimerBong_(TimerBong), TimerKeepAlive_(TimerKeepAlive),
+      steps_(hooks) {
     trap.Connect(
         &TimerBong_, &VbTimer::Timer, this, [this] { TimerBong_Timer(); }, "pump tick");
     trap.Connect(

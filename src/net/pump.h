@@ -16,6 +16,8 @@ class VbTimer;
 // The steps of a pump tick that other parts of the client carry out. The pump decides when
 // each runs.
 struct PumpSteps : HookGroup {
+    using HookGroup::HookGroup;
+
     Required<void()> refreshLeftTime{*this, "PumpSteps::refreshLeftTime"};
     // The prize and jade sequence, each called only while its flag in PrizeState is set.
     Required<void()> ShowPrizePool{*this, "PumpSteps::ShowPrizePool"};
@@ -49,9 +51,9 @@ public:
     static constexpr int kKeepAliveMs = 5000;
     static constexpr int kWatchdogLimit = 5000;
 
-    // Both timers tick through trap.
+    // Both timers tick through trap; the steps join hooks.
     Pump(ClientState& state, GameConnection& connection, LobbyLink& lobby, FaultTrap& trap,
-         Dispatcher& dispatcher, VbTimer& TimerBong, VbTimer& TimerKeepAlive,
+         Dispatcher& dispatcher, VbTimer& TimerBong, VbTimer& TimerKeepAlive, HookCheck& hooks,
          QObject* parent = nullptr);
 
     PumpSteps& Steps() { return steps_; }

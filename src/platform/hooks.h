@@ -16,13 +16,36 @@ namespace corvana {
 //  - Many: any number of steps, each added by its own owner and run in the order of adding; no
 //    step knows the others.
 
+class HookGroup;
 class RequiredHookBase;
 
+// The hook groups whose required hooks must all be filled at one moment of the program (once it
+// is built, once the layout's controls are wired). A group joins the check it is built with, so
+// no list of groups can leave one out. The check outlives the groups that join it.
+class HookCheck {
+public:
+    HookCheck() = default;
+    HookCheck(const HookCheck&) = delete;
+    HookCheck& operator=(const HookCheck&) = delete;
+
+    // The names of the empty required hooks of every group, the groups in the order they joined.
+    std::vector<std::string> EmptyRequired() const;
+    // Throws std::logic_error naming every empty required hook, unless there is none; when is
+    // said in the message ("after construction").
+    void FailOnEmpty(const char* when) const;
+
+private:
+    friend class HookGroup;
+    std::vector<const HookGroup*> groups_;
+};
+
 // A struct of hooks. Each required hook joins the group it is declared in, so the group can
-// name those still empty. The hooks point into the group, so it is neither copied nor moved.
+// name those still empty, and the group joins its check. The hooks point into the group and the
+// check to it, so it is neither copied nor moved.
 class HookGroup {
 public:
-    HookGroup() = default;
+    explicit HookGroup(HookCheck& check);
+    ~HookGroup();
     HookGroup(const HookGroup&) = delete;
     HookGroup& operator=(const HookGroup&) = delete;
 
@@ -31,15 +54,9 @@ public:
 
 private:
     friend class RequiredHookBase;
+    HookCheck& check_;
     std::vector<const RequiredHookBase*> required_;
 };
-
-// The names of the empty required hooks of all groups, in the groups' order.
-std::vector<std::string> EmptyRequiredHooks(const std::vector<const HookGroup*>& groups);
-
-// Throws std::logic_error naming every hook in names, unless names is empty; when is said in
-// the message ("after construction").
-void FailOnEmptyHooks(const std::vector<std::string>& names, const char* when);
 
 class RequiredHookBase {
 public:

@@ -8,6 +8,8 @@ struct TableContext;
 
 // What the start button asks of the parts beside the table.
 struct StartClickSteps : HookGroup {
+    using HookGroup::HookGroup;
+
     // Back to the lobby without a leave message: the player chose to look at the table after
     // the coin-shortage notice.
     Required<void()> leaveTable{*this, "StartClickSteps::leaveTable"};

@@ -14,6 +14,8 @@ void ShowClockSeconds(KitLabel& Number, int seconds, bool red);
 
 // What the end of the between-hands clock asks of the windows and sequences beside the table.
 struct NextHandSteps : HookGroup {
+    using HookGroup::HookGroup;
+
     // The records table and the score sheet.
     Required<void()> hideRecordsWindows{*this, "NextHandSteps::hideRecordsWindows"};
     // Settles the after-hand display, arms "ready".

@@ -10,6 +10,8 @@ namespace corvana {
 // What the seating handlers ask of windows and procedures that stand above them: the records
 // windows and the table leave.
 struct SeatingSteps : HookGroup {
+    using HookGroup::HookGroup;
+
     // A player sits at a display seat: the records windows' column heads take the name and
     // the head picture.
     Required<void(int seat, const QString& name, const QPixmap& head)> showSeatInRecords{

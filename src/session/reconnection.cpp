@@ -29,9 +29,9 @@ frmReconnect::frmReconnect(TimerDriver* driver)
 
 Reconnection::Reconnection(ClientState& state, GameConnection& connection, Socks5Connector& proxy,
                            LobbyLink& lobby, MainForm& form, MessageBoxes& boxes, FaultTrap& trap,
-                           TimerDriver* driver, QObject* parent)
-    : QObject(parent), state_(state), connection_(connection), proxy_(proxy), lobby_(lobby),
-      form_(form), boxes_(boxes), trap_(trap), driver_(driver) {}
+                           HookCheck& check, TimerDriver* driver, QObject* parent)
+    : QObject(parent), hooks(check), state_(state), connection_(connection), proxy_(proxy),
+      lobby_(lobby), form_(form), boxes_(boxes), trap_(trap), driver_(driver) {}
 
 Reconnection::~Reconnection() = default;
 

@@ -46,9 +46,10 @@ public:
     // Attempts are made at counts 0 to this, then the cycle gives up.
     static constexpr qint16 kLastAttempt = 2000;
 
+    // The hooks join check.
     Reconnection(ClientState& state, GameConnection& connection, Socks5Connector& proxy,
                  LobbyLink& lobby, MainForm& form, MessageBoxes& boxes, FaultTrap& trap,
-                 TimerDriver* driver = nullptr, QObject* parent = nullptr);
+                 HookCheck& check, TimerDriver* driver = nullptr, QObject* parent = nullptr);
     ~Reconnection() override;
 
     // Shows the notice window with this text, topmost and centred on the table window.

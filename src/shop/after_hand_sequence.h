@@ -9,6 +9,8 @@ namespace corvana {
 // The own-prize banner's operations and the score sheet, which live with the prize bar and the
 // records windows.
 struct AfterHandSteps : HookGroup {
+    using HookGroup::HookGroup;
+
     // The banner rolls its digits to NewMyPrize.
     Required<void()> startOwnPrizeRoll{*this, "AfterHandSteps::startOwnPrizeRoll"};
     // The banner shows NewMyPrize at once.
@@ -35,7 +37,8 @@ public:
     static constexpr qint64 kJadeShowMs = 5000;
     static constexpr qint64 kReadyStepMs = 2000;
 
-    explicit AfterHandSequence(PrizeContext& prize) : table_(prize) {}
+    // The steps join hooks.
+    AfterHandSequence(PrizeContext& prize, HookCheck& hooks) : table_(prize), steps_(hooks) {}
 
     AfterHandSteps& Steps() { return steps_; }
     const AfterHandSteps& Steps() const { return steps_; }

@@ -19,8 +19,9 @@ constexpr int kPerPage = FrmGoods::kCellsPerPage;
 } // namespace
 
 GoodsWindow::GoodsWindow(ClientState& state, MainForm& form, SideWindowRegistry& windows,
-                         FetchService& fetch, FaultTrap& trap, TimerDriver* timers)
-    : state_(state), form_(form), window_(&form, timers),
+                         FetchService& fetch, FaultTrap& trap, HookCheck& hooks,
+                         TimerDriver* timers)
+    : state_(state), form_(form), window_(&form, timers), steps_(hooks),
       pump_(state, fetch, window_.Timer1, trap, [this] { ShowCurrentPage(); }) {
     windows.Join(SideWindowId::FrmGoods, window_);
 }

@@ -18,6 +18,8 @@ struct GoodsEntry;
 
 // What the goods window needs from pages it does not own.
 struct GoodsWindowSteps : HookGroup {
+    using HookGroup::HookGroup;
+
     // The exchange web page for the selected goods.
     Required<void()> openExchangePage{*this, "GoodsWindowSteps::openExchangePage"};
 };
@@ -28,8 +30,9 @@ struct GoodsWindowSteps : HookGroup {
 // shown. Its timer runs the goods picture pump.
 class GoodsWindow {
 public:
+    // The steps join hooks.
     GoodsWindow(ClientState& state, MainForm& form, SideWindowRegistry& windows,
-                FetchService& fetch, FaultTrap& trap, TimerDriver* timers);
+                FetchService& fetch, FaultTrap& trap, HookCheck& hooks, TimerDriver* timers);
 
     FrmGoods& Window() { return window_; }
     GoodsPicPump& Pump() { return pump_; }

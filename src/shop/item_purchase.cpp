@@ -66,8 +66,9 @@ double NextHundred(double count) {
 
 } // namespace
 
-ItemPurchase::ItemPurchase(PurchasePanel& panel, MainForm& form, ClientState& state)
-    : panel_(panel), form_(form), state_(state) {
+ItemPurchase::ItemPurchase(PurchasePanel& panel, MainForm& form, ClientState& state,
+                           HookCheck& hooks)
+    : steps(hooks), panel_(panel), form_(form), state_(state) {
     LayPurchasePanel();
 }
 

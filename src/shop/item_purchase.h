@@ -12,6 +12,8 @@ struct PurchasePanel;
 
 // What the purchase panel needs from other features.
 struct PurchaseSteps : HookGroup {
+    using HookGroup::HookGroup;
+
     // A line in the system messages.
     Required<void(const QString& line)> AddSysMsg{*this, "PurchaseSteps::AddSysMsg"};
 };
@@ -21,7 +23,8 @@ struct PurchaseSteps : HookGroup {
 // opening, closing and the hover pictures.
 class ItemPurchase {
 public:
-    ItemPurchase(PurchasePanel& panel, MainForm& form, ClientState& state);
+    // The steps join hooks.
+    ItemPurchase(PurchasePanel& panel, MainForm& form, ClientState& state, HookCheck& hooks);
 
     PurchaseSteps steps;
 

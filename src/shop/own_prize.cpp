@@ -75,7 +75,7 @@ void BeginSpinning(PrizeContext& ctx, const QString& text) {
     for (int k = 0; k < text.size(); ++k) {
         APNG& cell = form.APNG_prizenum[kLastCell - k];
         if (cell.isHidden()) {
-            const double draw = ctx.uniform ? ctx.uniform() : 0.0;
+            const double draw = ctx.steps.uniform();
             cell.Pause(std::clamp(static_cast<int>(kRandomFrames * draw), 0, kRandomFrames - 1));
             cell.show();
             ZOrder(cell, 0);

@@ -2,8 +2,6 @@
 
 #include "platform/hooks.h"
 
-#include <functional>
-
 namespace corvana {
 
 struct ClientState;
@@ -12,8 +10,12 @@ class MonotonicClock;
 
 // What the prize side needs from floors above it.
 struct PrizeSteps : HookGroup {
+    using HookGroup::HookGroup;
+
     // Shows the hand's score sheet centred on the table window.
     Required<void()> showScoreSheet{*this, "PrizeSteps::showScoreSheet"};
+    // A uniform draw in [0, 1): picks the frame a hidden digit cell starts spinning from.
+    Required<double()> uniform{*this, "PrizeSteps::uniform"};
 };
 
 // What the jackpot and the own-prize roll work with.
@@ -21,8 +23,6 @@ struct PrizeContext {
     MainForm& form;
     ClientState& state;
     const MonotonicClock& clock;
-    // A uniform draw in [0, 1): picks the frame a hidden digit cell starts spinning from.
-    std::function<double()> uniform;
     PrizeSteps steps;
 };
 

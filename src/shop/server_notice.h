@@ -10,6 +10,8 @@ namespace corvana {
 
 // Where the server's notices go.
 struct ServerNoticeSteps : HookGroup {
+    using HookGroup::HookGroup;
+
     Required<void(double value)> jackpot{*this, "ServerNoticeSteps::jackpot"};
     // The own prize of the hand just finished and its jade count as the server wrote it.
     Required<void(double ownPrize, const QString& jadeText)> ownPrize{

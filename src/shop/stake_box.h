@@ -12,6 +12,8 @@ class MainForm;
 
 // What the stake controls ask of the purchase panel.
 struct StakeSteps : HookGroup {
+    using HookGroup::HookGroup;
+
     // The stake reached the owned count.
     Required<void()> openPurchaseFromStake{*this, "StakeSteps::openPurchaseFromStake"};
 };
@@ -24,7 +26,9 @@ qint64 StakeValueOf(const QString& text);
 // confirmation. The box's text is the stake; nothing else holds it.
 class StakeBox {
 public:
-    StakeBox(MainForm& form, ClientState& state) : form_(form), state_(state) {}
+    // The steps join hooks.
+    StakeBox(MainForm& form, ClientState& state, HookCheck& hooks)
+        : form_(form), state_(state), steps_(hooks) {}
 
     StakeSteps& Steps() { return steps_; }
     const StakeSteps& Steps() const { return steps_; }

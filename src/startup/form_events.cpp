@@ -12,8 +12,9 @@
 namespace corvana {
 
 FormEvents::FormEvents(MainForm& form, ClientState& state, LobbyLink& lobby, SoundPlayer& sound,
-                       FaultTrap& trap)
-    : QObject(&form), form_(form), state_(state), lobby_(lobby), sound_(sound), trap_(trap) {
+                       FaultTrap& trap, HookCheck& check)
+    : QObject(&form), hooks(check), form_(form), state_(state), lobby_(lobby), sound_(sound),
+      trap_(trap) {
     form_.installEventFilter(this);
 }
 

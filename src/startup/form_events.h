@@ -20,8 +20,9 @@ class FormEvents : public QObject {
     Q_OBJECT
 
 public:
+    // The hooks join check.
     FormEvents(MainForm& form, ClientState& state, LobbyLink& lobby, SoundPlayer& sound,
-               FaultTrap& trap);
+               FaultTrap& trap, HookCheck& check);
 
     void Form_Activate();
     void Form_Resize();

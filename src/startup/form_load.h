@@ -35,6 +35,8 @@ struct StartupServices {
 
 // Start-up steps that the tournament, prize and jade parts of the client carry out.
 struct StartupSteps : HookGroup {
+    using HookGroup::HookGroup;
+
     Required<void()> initMatchData{*this, "StartupSteps::initMatchData"};
     Required<void()> initPrizeUI{*this, "StartupSteps::initPrizeUI"};
     Required<void()> loadGoodsWindow{*this, "StartupSteps::loadGoodsWindow"};

@@ -14,6 +14,8 @@ class MonotonicClock;
 
 // What the tournament handlers ask of the chat beside them.
 struct MatchChatSteps : HookGroup {
+    using HookGroup::HookGroup;
+
     // A line in the system message list.
     Required<void(const QString& line)> addSysMsg{*this, "MatchChatSteps::addSysMsg"};
 };

@@ -1,6 +1,7 @@
-// The hooks the client's parts call are all connected in the program as assembled: a required
-// hook that no wiring fills stops the client at its construction (or once the layout's controls
-// are wired), naming the hook, so a forgotten connection cannot ship silently.
+// The hooks the client's parts call are all connected in the program as assembled: every hook
+// group joins one of the assembly's checks as it is built, and a required hook that no wiring
+// fills stops the client at its construction (or once the layout's controls are wired), naming
+// the hook, so a forgotten connection cannot ship silently.
 #include "support/table_fixture.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@ std::string Listed(const std::vector<std::string>& names) {
     return text;
 }
 
-TEST(HookWiring, EveryRequiredHookIsFilledOnceTheClientIsBuiltAndLaidOut) {
+TEST(HookWiring, EveryRequiredHookOfEveryGroupIsFilledOnceTheClientIsBuiltAndLaidOut) {
     std::unique_ptr<TableFixture> table;
     try {
         table = std::make_unique<TableFixture>(kLargeTableScreen);
@@ -25,9 +26,9 @@ TEST(HookWiring, EveryRequiredHookIsFilledOnceTheClientIsBuiltAndLaidOut) {
         FAIL() << e.what();
     }
     const ClientAssembly& app = table->app;
-    const std::vector<std::string> built = EmptyRequiredHooks(app.ConstructionHooks());
+    const std::vector<std::string> built = app.builtHooks.EmptyRequired();
     EXPECT_TRUE(built.empty()) << "empty after construction:" << Listed(built);
-    const std::vector<std::string> laidOut = EmptyRequiredHooks(app.LaidOutHooks());
+    const std::vector<std::string> laidOut = app.laidOutHooks.EmptyRequired();
     EXPECT_TRUE(laidOut.empty()) << "empty after the layout:" << Listed(laidOut);
 }
 

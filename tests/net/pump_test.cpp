@@ -83,7 +83,8 @@ protected:
     FaultTrap trap{lobby_};
     GameConnection connection{state.net, lobby_, trap};
     Dispatcher dispatcher{state.net, trap};
-    Pump pump{state, connection, lobby_, trap, dispatcher, TimerBong, TimerKeepAlive};
+    HookCheck hooks;
+    Pump pump{state, connection, lobby_, trap, dispatcher, TimerBong, TimerKeepAlive, hooks};
     int ticks = 0;
     std::vector<std::pair<int, int>> dispatched; // (tick, type)
 };

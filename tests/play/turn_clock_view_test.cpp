@@ -37,7 +37,8 @@ protected:
 
     test::TableFixture table{test::kLargeTableScreen};
     std::vector<std::string> calls;
-    NextHandSteps steps;
+    HookCheck hooks;
+    NextHandSteps steps{hooks};
 };
 
 TEST_P(BetweenHandsClock, AtZeroPreparesTheTableOnceArmsTheReadyMessageAndShowsAWaitingShuffle) {

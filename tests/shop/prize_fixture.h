@@ -30,6 +30,7 @@ struct PrizeFixture {
         form.show();
         initPrizeUI(form, state);
         ctx.steps.showScoreSheet = [this] { ++sheetsShown; };
+        ctx.steps.uniform = [this] { return draw; };
     }
 
     // Milliseconds since the table was built.
@@ -53,7 +54,8 @@ struct PrizeFixture {
     MainForm form{&driver};
     double draw = 0.5;
     int sheetsShown = 0;
-    PrizeContext ctx{form, state, clock, [this] { return draw; }, {}};
+    HookCheck hooks;
+    PrizeContext ctx{form, state, clock, PrizeSteps(hooks)};
 };
 
 } // namespace corvana::test

@@ -31,7 +31,8 @@ struct Seen {
     std::optional<std::pair<double, QString>> ownPrize;
     QStringList sysLines;
     std::optional<std::pair<QString, quint32>> marquee;
-    ServerNoticeSteps steps;
+    HookCheck hooks;
+    ServerNoticeSteps steps{hooks};
 };
 
 GamePacket Notice(int mode, const QString& text) {

@@ -83,8 +83,9 @@ void UnhoverIfLive(ImageControl& button, quint16 picture) {
 } // namespace
 
 MatchPanelControls::MatchPanelControls(MatchPanels& panels, PictureBox& surface, ClientState& state,
-                                       const MonotonicClock& clock, WaitService& waits)
-    : p_(panels), surface_(surface), state_(state), clock_(clock), waits_(waits),
+                                       const MonotonicClock& clock, WaitService& waits,
+                                       HookCheck& hooks)
+    : listPage(hooks), p_(panels), surface_(surface), state_(state), clock_(clock), waits_(waits),
       matchBackground_(panels.matchListBackground), rankingBackground_(panels.rankingBackground),
       matchKeys_(panels.Pic_matchDetail), sortKeys_(panels.Pic_sortDetail) {
     p_.Pic_matchDetail.setFocusPolicy(Qt::ClickFocus);

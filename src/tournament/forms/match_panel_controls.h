@@ -16,6 +16,8 @@ namespace corvana {
 
 // The list page's two procedures the controls call; the list page fills them.
 struct MatchListPageHooks : HookGroup {
+    using HookGroup::HookGroup;
+
     // InitCurMatchShow: builds list page `page` (0 counts as 1) into the rows.
     Required<void(int page)> InitCurMatchShow{*this, "MatchListPageHooks::InitCurMatchShow"};
     // ShowMatchDetail: shows the card of CurMatchShow row `row`.
@@ -28,8 +30,9 @@ struct MatchListPageHooks : HookGroup {
 // and the ranking's run, as the handlers expect to read them.
 class MatchPanelControls {
 public:
+    // The list page's hooks join hooks.
     MatchPanelControls(MatchPanels& panels, PictureBox& surface, ClientState& state,
-                       const MonotonicClock& clock, WaitService& waits);
+                       const MonotonicClock& clock, WaitService& waits, HookCheck& hooks);
 
     void ImgOpenMatchBtn_MouseMove();
     void ImgOpenMatchBtn_MouseUp();
