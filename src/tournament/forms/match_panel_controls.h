@@ -14,7 +14,7 @@
 
 namespace corvana {
 
-// The list page's two procedures the controls call; the list page fills them.
+// The list page's two procedures the controls call; the app's wiring fills them.
 struct MatchListPageHooks : HookGroup {
     // InitCurMatchShow: builds list page `page` (0 counts as 1) into the rows.
     Required<void(int page)> InitCurMatchShow{*this, "MatchListPageHooks::InitCurMatchShow"};
@@ -71,7 +71,7 @@ public:
     KeyEvents& MatchKeys() { return matchKeys_; }
     KeyEvents& SortKeys() { return sortKeys_; }
 
-    // Filled by the list page.
+    // Filled by the app's wiring with the list page's procedures.
     MatchListPageHooks listPage;
 
 private:
