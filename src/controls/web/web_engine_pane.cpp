@@ -1,5 +1,7 @@
 #include "controls/web/web_engine_pane.h"
 
+#include "controls/web/engine/browser_entry.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -13,22 +15,22 @@
 namespace corvana {
 namespace {
 
-using MakeBrowserView = QWidget* (*)(QWidget*);
-
-// The browser library beside the program, else the one this build made.
+// The browser library beside the program when a copy lies there, else in the lib folder beside
+// the program's folder, where the build and an installed layout put it.
 QString BrowserLibraryPath() {
-    const QString beside =
-        QDir(QCoreApplication::applicationDirPath())
-            .filePath(QFileInfo(QStringLiteral(CORVANA_BROWSER_LIBRARY)).fileName());
-    return QFileInfo::exists(beside) ? beside : QStringLiteral(CORVANA_BROWSER_LIBRARY);
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    const QString name = QStringLiteral(CORVANA_BROWSER_LIBRARY_NAME);
+    const QString beside = programFolder.filePath(name);
+    if (QFileInfo::exists(beside))
+        return beside;
+    return QDir::cleanPath(programFolder.filePath(QStringLiteral("../lib/") + name));
 }
 
 // The library's entry point; null, said once, when it cannot be loaded.
 MakeBrowserView BrowserEntry() {
     static const MakeBrowserView entry = [] {
         QLibrary library(BrowserLibraryPath());
-        const auto found =
-            reinterpret_cast<MakeBrowserView>(library.resolve("CorvanaMakeBrowserView"));
+        const auto found = reinterpret_cast<MakeBrowserView>(library.resolve(kBrowserEntryName));
         if (!found)
             qWarning("the advert panes stay empty: %s", qUtf8Printable(library.errorString()));
         return found;
@@ -53,17 +55,28 @@ bool WebEnginePane::CanStart() {
 }
 
 bool WebEnginePane::Load(const QUrl& url) {
+    if (failed_)
+        return false;
     if (!browser_) {
         const MakeBrowserView make = BrowserEntry();
         if (!make)
             return false;
         browser_ = make(this);
+        if (!browser_)
+            return Fail("the browser library made no view");
         layout()->addWidget(browser_);
         connect(browser_, SIGNAL(documentComplete(QUrl)), this, SIGNAL(DocumentComplete(QUrl)));
         connect(browser_, SIGNAL(navigateError(QUrl, int)), this, SIGNAL(NavigateError(QUrl, int)));
     }
-    QMetaObject::invokeMethod(browser_, "load", Q_ARG(QUrl, url));
+    if (!QMetaObject::invokeMethod(browser_, "load", Q_ARG(QUrl, url)))
+        return Fail("the browser's view does not load pages");
     return true;
+}
+
+bool WebEnginePane::Fail(const char* why) {
+    qWarning("an advert pane stays empty: %s", why);
+    failed_ = true;
+    return false;
 }
 
 } // namespace corvana
