@@ -1,5 +1,6 @@
 # Sourced by the scripts that drive the real program with a pointer (scripts/window-check,
-# scripts/chat-check, scripts/prize-check, scripts/session-check, scripts/tour-shots): builds the
+# scripts/chat-check, scripts/prize-check, scripts/session-check, scripts/tour-shots,
+# tests/app/advert_window_test): builds the
 # sanitizer build's programs unless CORVANA_RUN_BIN names them, runs them from a copy whose
 # stand-in site takes a free port, starts an Xvfb screen of 1280x1024 (the first free display,
 # or :N with CORVANA_DISPLAY=N) with openbox (a window manager is needed for minimising), and gives the steps of a run through scripts/run: start it, find the client
@@ -94,8 +95,8 @@ shown_window() {
     return 1
 }
 
-# The client's table window, the managed one named "Corvana". Qt makes its X window anew when the
-# advert pane first shows a page (the page draws with OpenGL), so the id is looked up again.
+# The client's table window, the managed one named "Corvana" (a hidden 1x1 window Qt makes for
+# the program is named "corvana", which xdotool's names match too, regardless of case).
 table_window() {
     local id
     for id in $(xdotool search --class corvana 2>/dev/null); do

@@ -5,7 +5,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLibrary>
+#include <QOpenGLContext>
+#include <QOpenGLWidget>
 #include <QVBoxLayout>
 
 #ifdef Q_OS_UNIX
@@ -38,11 +41,27 @@ MakeBrowserView BrowserEntry() {
     return entry;
 }
 
+// Whether the window system composes the browser's view into its window with OpenGL: on X11
+// and Wayland with a working OpenGL context it does; the offscreen platform draws the view
+// without it, and cannot compose a window with OpenGL at all.
+bool ComposedWithOpenGL() {
+    const QString platform = QGuiApplication::platformName();
+    const QOpenGLContext* shared = QOpenGLContext::globalShareContext();
+    return (platform == u"xcb" || platform.startsWith(u"wayland")) && shared && shared->isValid();
+}
+
 } // namespace
 
 WebEnginePane::WebEnginePane(QWidget* parent) : WebPane(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    // A window that gets its first OpenGL-composed widget once it is on the screen is made anew
+    // by Qt and mapped in the normal state: the first page would bring a minimised table back.
+    // With a hidden OpenGL widget in the pane from the start, Qt makes the table's window with
+    // the surface the browser needs at once; the widget draws nothing, and WebEngine's libraries
+    // still wait for the first page.
+    if (ComposedWithOpenGL() && QFileInfo::exists(BrowserLibraryPath()))
+        (new QOpenGLWidget(this))->hide();
 }
 
 bool WebEnginePane::CanStart() {
