@@ -45,17 +45,9 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}print_stacktrace=1:log_pat
 export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$PWD/tests/lsan.supp
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
-Xvfb ${CORVANA_DISPLAY:+:$CORVANA_DISPLAY} -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
-    3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do
-    [[ -s $work/display ]] && break
-    sleep 0.1
-done
-[[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=:$(cat "$work/display")
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
+# shellcheck source=lib/virtual-screen.sh
+source scripts/lib/virtual-screen.sh
+start_virtual_screen "$work"
 
 # Waits up to $1 seconds for the command after it to succeed.
 wait_for() {
