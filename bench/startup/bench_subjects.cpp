@@ -11,11 +11,14 @@
 namespace corvana::bench {
 namespace {
 
-// The programs on Qt's offscreen platform, with the run's runtime folder.
-QProcessEnvironment Environment(const RunFolder& folder) {
+// A program on an X display of its own, as on a player's screen (the offscreen platform sets
+// up no OpenGL, which a window with a browser pays for on a screen), where its window holds the
+// keyboard; with the run's runtime folder.
+QProcessEnvironment Environment(const RunFolder& folder, const QString& display) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.RuntimeDir());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("DISPLAY"), display);
     return environment;
 }
 
@@ -47,30 +50,30 @@ QString RunFolder::LobbyDir() const {
     return QDir(RuntimeDir()).filePath(QStringLiteral("corvana-lobby"));
 }
 
-Subject BareLoginSubject(const RunFolder& folder) {
+Subject BareLoginSubject(const RunFolder& folder, const QString& display) {
     return {QStringLiteral("bare-login"),
             QStringLiteral(BARE_LOGIN_PROGRAM),
             [](quint16 port) { return QStringList{QString::number(port)}; },
-            Environment(folder),
+            Environment(folder, display),
             {}};
 }
 
-Subject BareWebSubject(const RunFolder& folder, const test::WebSite& site) {
+Subject BareWebSubject(const RunFolder& folder, const QString& display, const test::WebSite& site) {
     const QString page = AdvertUrl(site);
     return {QStringLiteral(BARE_WEB_NAME),
             QStringLiteral(BARE_WEB_PROGRAM),
             [page](quint16 port) {
                 return QStringList{QString::number(port), page};
             },
-            Environment(folder),
+            Environment(folder, display),
             {}};
 }
 
-Subject ClientSubject(const RunFolder& folder, const test::WebSite& site) {
+Subject ClientSubject(const RunFolder& folder, const QString& display, const test::WebSite& site) {
     const QString game = folder.GameDir();
     return {QStringLiteral("corvana"), folder.Program(),
             [game](quint16 port) { return QStringList{test::LobbyCommandLine(port, 0, game)}; },
-            Environment(folder), test::LoginScript(AdvertUrl(site))};
+            Environment(folder, display), test::LoginScript(AdvertUrl(site))};
 }
 
 } // namespace corvana::bench

@@ -41,14 +41,15 @@ struct Subject {
     test::TableScript script;
 };
 
+// Each runs on the X display given, which it has to itself.
 // The yardstick of the start (bare-login): logs in at the client's pace; the server only takes
 // its packet.
-Subject BareLoginSubject(const RunFolder& folder);
+Subject BareLoginSubject(const RunFolder& folder, const QString& display);
 // The yardstick of memory and idle processor time (bare-web): bare-login with a web view on the
 // site's advert page.
-Subject BareWebSubject(const RunFolder& folder, const test::WebSite& site);
+Subject BareWebSubject(const RunFolder& folder, const QString& display, const test::WebSite& site);
 // The client as the lobby starts it, logged in by the server, whose login reply names the
 // site's advert page.
-Subject ClientSubject(const RunFolder& folder, const test::WebSite& site);
+Subject ClientSubject(const RunFolder& folder, const QString& display, const test::WebSite& site);
 
 } // namespace corvana::bench

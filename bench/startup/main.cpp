@@ -4,9 +4,13 @@
 // processor time. Each run starts the three programs in turn against game servers on loopback,
 // lets them settle at the table together and reads them over the same stretch; the figures of
 // several runs are printed as min/median/max side by side, with the ratio of the medians, and
-// the program exits 1 when a ratio is over its bound, so it can serve as a check.
+// the program exits 1 when a ratio is over its bound, so it can serve as a check. Each program
+// runs on an X display of its own, with a window manager, where its window holds the keyboard
+// as a player's does (so the client's chat box and the yardsticks' text line blink their
+// carets); scripts/bench starts three virtual ones.
 //
-//   bench_startup [--runs N] [--settle-ms MS] [--idle-ms MS] [--client PROGRAM] [--report-only]
+//   bench_startup --displays LOGIN,CLIENT,WEB [--runs N] [--settle-ms MS] [--idle-ms MS]
+//                 [--client PROGRAM] [--report-only]
 #include "bench_subjects.h"
 #include "figure_table.h"
 #include "process_probe.h"
@@ -36,6 +40,7 @@ struct Options {
     int settleMs = 4000;
     int idleMs = 5000;
     QString client;
+    QStringList displays;    // one per role, in the roles' order
     bool reportOnly = false; // a ratio over its bound is marked, not a failure
 };
 
@@ -139,6 +144,11 @@ bool Report(const std::array<Subject, kRoles>& subjects,
 }
 
 int Run(const Options& options) {
+    if (options.displays.size() != kRoles) {
+        std::fprintf(stderr, "--displays names no X display for each of bare-login, the client "
+                             "and bare-web (scripts/bench starts three virtual ones)\n");
+        return 2;
+    }
     RunFolder folder;
     if (!folder.Prepare(options.client)) {
         std::fprintf(stderr, "cannot set up the run's folder\n");
@@ -150,8 +160,10 @@ int Run(const Options& options) {
         std::fprintf(stderr, "the lobby or the web site cannot listen\n");
         return 2;
     }
-    const std::array<Subject, kRoles> subjects{
-        BareLoginSubject(folder), ClientSubject(folder, site), BareWebSubject(folder, site)};
+    const QStringList& displays = options.displays;
+    const std::array<Subject, kRoles> subjects{BareLoginSubject(folder, displays[kBareLogin]),
+                                               ClientSubject(folder, displays[kClient], site),
+                                               BareWebSubject(folder, displays[kBareWeb], site)};
     std::array<SubjectFigures, kRoles> figures;
     for (int n = 0; n < options.runs; ++n)
         if (!RunOnce(subjects, options, figures))
@@ -182,12 +194,16 @@ int main(int argc, char** argv) {
         {u"report-only"_qs, u"Print the ratios; one over its bound does not fail the run."_qs});
     parser.addOption({u"client"_qs, u"The client program (default: this build's)."_qs,
                       u"program"_qs, QStringLiteral(CORVANA_PROGRAM)});
+    parser.addOption({u"displays"_qs,
+                      u"The X displays of bare-login, the client and bare-web, one each."_qs,
+                      u"login,client,web"_qs});
     parser.process(app);
     const corvana::bench::Options options{
         .runs = std::max(1, parser.value(u"runs"_qs).toInt()),
         .settleMs = std::max(0, parser.value(u"settle-ms"_qs).toInt()),
         .idleMs = std::max(1, parser.value(u"idle-ms"_qs).toInt()),
         .client = parser.value(u"client"_qs),
+        .displays = parser.value(u"displays"_qs).split(u',', Qt::SkipEmptyParts),
         .reportOnly = parser.isSet(u"report-only"_qs),
     };
     return corvana::bench::Run(options);

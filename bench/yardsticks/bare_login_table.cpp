@@ -1,6 +1,7 @@
 #include "bare_login_table.h"
 
 #include <QHostAddress>
+#include <QLineEdit>
 
 namespace corvana::bench {
 namespace {
@@ -13,6 +14,10 @@ constexpr int kLoginPacketSize = 272;
 
 BareLoginTable::BareLoginTable(quint16 port) {
     window_.resize(1024, 768);
+    // The client's chat box: its place on the table, the keyboard once the window is active.
+    auto* line = new QLineEdit(&window_);
+    line->setGeometry(312, 732, 250, 33);
+    line->setFocus();
     window_.show();
     connect(&tick_, &QTimer::timeout, this, &BareLoginTable::Tick);
     socket_.connectToHost(QHostAddress::LocalHost, port);

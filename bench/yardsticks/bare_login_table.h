@@ -8,8 +8,9 @@
 namespace corvana::bench {
 
 // The least a Qt Widgets table program does to log in as the client does: a 1024x768 window
-// and a 50 ms tick that starts with the connection to the loopback port; at every fourth tick,
-// once connected, it sends the 272-byte login packet, once.
+// with a text line holding the keyboard where the client has its chat box (its caret blinks as
+// the chat box's does), and a 50 ms tick that starts with the connection to the loopback port;
+// at every fourth tick, once connected, it sends the 272-byte login packet, once.
 class BareLoginTable : public QObject {
     Q_OBJECT
 public:

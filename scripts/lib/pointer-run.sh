@@ -1,5 +1,6 @@
 # Sourced by the scripts that drive the real program with a pointer (scripts/window-check,
-# scripts/chat-check, scripts/prize-check, scripts/session-check, scripts/tour-shots): builds the
+# scripts/chat-check, scripts/prize-check, scripts/session-check, scripts/tour-shots,
+# tests/app/advert_window_test): builds the
 # sanitizer build's programs unless CORVANA_RUN_BIN names them, runs them from a copy whose
 # stand-in site takes a free port, starts an Xvfb screen of 1280x1024 (the first free display,
 # or :N with CORVANA_DISPLAY=N) with openbox (a window manager is needed for minimising), and gives the steps of a run through scripts/run: start it, find the client
@@ -44,17 +45,9 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}print_stacktrace=1:log_pat
 export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$PWD/tests/lsan.supp
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
-Xvfb ${CORVANA_DISPLAY:+:$CORVANA_DISPLAY} -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
-    3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do
-    [[ -s $work/display ]] && break
-    sleep 0.1
-done
-[[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=:$(cat "$work/display")
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
+# shellcheck source=lib/virtual-screen.sh
+source scripts/lib/virtual-screen.sh
+start_virtual_screen "$work"
 
 # Waits up to $1 seconds for the command after it to succeed.
 wait_for() {
@@ -94,8 +87,8 @@ shown_window() {
     return 1
 }
 
-# The client's table window, the managed one named "Corvana". Qt makes its X window anew when the
-# advert pane first shows a page (the page draws with OpenGL), so the id is looked up again.
+# The client's table window, the managed one named "Corvana" (a hidden 1x1 window Qt makes for
+# the program is named "corvana", which xdotool's names match too, regardless of case).
 table_window() {
     local id
     for id in $(xdotool search --class corvana 2>/dev/null); do

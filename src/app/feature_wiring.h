@@ -21,14 +21,16 @@ void RouteToTable(ClientAssembly& app, MessageHandler kind,
 std::function<void(const QString& line)> SysMsgStep(ClientAssembly& app);
 
 // Each feature's routes, hooks and event connections, one file per feature. Every connection
-// from a control, a timer, the lobby or the socket goes through the assembly's fault trap.
+// from a control, a timer, the lobby or the socket goes through the assembly's fault trap. The
+// side windows join the registry where their owners make them, not here.
 
 using WebPaneFactory = std::function<std::unique_ptr<WebPane>()>;
 
 // The advert panes: a pane of makePane in each, their completions and errors.
 void WireAdverts(ClientAssembly& app, const WebPaneFactory& makePane);
-// The table window: the pump's window steps, the side windows by name and the table's
-// animations (the start countdown and the shuffle caption).
+// The table window: the pump's window steps (the chat button's picture, the seats' emoticons
+// cleared, the window minimised) and the table's animations (the start countdown and the
+// shuffle caption).
 void WireTable(ClientAssembly& app);
 // Seating: the login reply, players, table status and notices; the notice window's cancel.
 void WireSeating(ClientAssembly& app);
@@ -40,7 +42,8 @@ void WireLaidOutPlay(ClientAssembly& app);
 // The settlement, the records windows, the stakes file and the leave that drops a sheet still due.
 void WireRecords(ClientAssembly& app);
 // The chat history window: its title strip, Alt then C in its list and on the table surface,
-// the side-window registry and the leave that empties it; the chat messages received.
+// and the leave and login that empty it; the chat messages received; the chat button's blink
+// ended with the session.
 void WireChat(ClientAssembly& app);
 // Leaving, the lobby's requests and reconnection after a lost connection.
 void WireSession(ClientAssembly& app);
@@ -57,7 +60,8 @@ void WireLaidOutToolbar(ClientAssembly& app);
 void WireLaidOutAvatars(ClientAssembly& app);
 // The stock phrases: their window, opened by the strip's speech button, and their sending.
 void WirePhrases(ClientAssembly& app);
-// The emoticon button and its picker, registered as the side window frmBiaoqing.
+// The emoticon button and its picker, the picker's refusal as a system line, and the seats'
+// emoticons cleared with the session.
 void WireEmoticons(ClientAssembly& app);
 // The chat box: Enter and Backspace in it, the rate limit's timer, the "聊天" mark that opens
 // the history and the room strip's hover resets.
@@ -69,7 +73,7 @@ void WireBubbles(ClientAssembly& app);
 // The goods messages: the owned goods, the goods button and the goods window's redraw step.
 void WireGoods(ClientAssembly& app);
 // The goods window: the table's goods button, the window's cells, page, exchange and close
-// buttons with their hovers, the side-window registry, and its redraw after the goods messages.
+// buttons with their hovers, its loading at start-up and its redraw after the goods messages.
 void WireGoodsWindow(ClientAssembly& app);
 // The server's notices: their route and the system lines they write; the features that show
 // the jackpot, the own prize and the marquee fill the assembly's notice steps.
@@ -80,9 +84,9 @@ void WireAfterHand(ClientAssembly& app);
 // The membership badges (their click, their animation step) and panel, the prize-exchange
 // window with the table's button that opens it, and the goods window's exchange page.
 void WireMembership(ClientAssembly& app);
-// The prize bar and the own-prize banner: the panels among the side windows, the leave's
-// re-layout, the jackpot roll and the own-prize roll in the pump, the score sheet at the roll's
-// end; the prize ranking's button, panel and records.
+// The prize bar and the own-prize banner: their layout at start-up and again with the session,
+// the jackpot roll and the own-prize roll in the pump, the score sheet at the roll's end; the
+// purchase panel's payment buttons; the prize ranking's button, panel and records.
 void WirePrize(ClientAssembly& app);
 // The coins of the own player and of the others seated, changed by the server between the full
 // records.

@@ -24,8 +24,9 @@ public:
     // DetailRefresh: shows the open detail card again when it shows the current match of run
     // cid.
     virtual void DetailRefresh(qint32 cid) = 0;
-    // PageRefresh: rebuilds the open list page and shows its card again, run cid's when it was
-    // shown.
+    // PageRefresh, on a message about run cid: rebuilds the open list page, which empties the
+    // card, and shows on it again the match it showed, whichever run that is, or the page's
+    // first row when that match left the list.
     virtual void PageRefresh(qint32 cid) = 0;
     // Whether the ranking button is shown.
     virtual bool RankingButtonShown() const = 0;

@@ -3,11 +3,25 @@
 #include "support/lobby/client_folder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTest>
 
 namespace corvana::test {
+namespace {
+
+// Waits until process has printed text, adding what it prints to output.
+bool WaitForOutput(QProcess& process, QByteArray& output, const QByteArray& text, int ms) {
+    return QTest::qWaitFor(
+        [&] {
+            output += process.readAll();
+            return output.contains(text);
+        },
+        ms);
+}
+
+} // namespace
 
 ClientRun::ClientRun() {
     server_.setProcessChannelMode(QProcess::MergedChannels);
@@ -35,6 +49,12 @@ QString ClientRun::StartLobby(const QStringList& serverArguments, quint16 proxyP
                            QStringLiteral(CORVANA_COMMON_DIR), QStringLiteral(GAME_FOLDER));
     if (program.isEmpty())
         return QStringLiteral("cannot set up the run's folder");
+    if (libraryFolder_) {
+        const QString libraries = dir_.filePath(QStringLiteral("lib"));
+        QFile::remove(libraries);
+        if (!libraryFolder_->isEmpty() && !QFile::link(*libraryFolder_, libraries))
+            return QStringLiteral("cannot link the run's library folder");
+    }
     const QString game = dir_.filePath(QStringLiteral("game"));
     const QString runtime = dir_.filePath(QStringLiteral("run"));
 
@@ -77,12 +97,11 @@ bool ClientRun::WaitForServer(int ms) {
 }
 
 bool ClientRun::WaitForServerOutput(const QByteArray& text, int ms) {
-    return QTest::qWaitFor(
-        [&] {
-            serverOutput_ += server_.readAll();
-            return serverOutput_.contains(text);
-        },
-        ms);
+    return WaitForOutput(server_, serverOutput_, text, ms);
+}
+
+bool ClientRun::WaitForLobbyOutput(const QByteArray& text, int ms) {
+    return WaitForOutput(lobby_, lobbyOutput_, text, ms);
 }
 
 qint64 ClientRun::ClientPid(int ms) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <optional>
 
 namespace corvana::test {
 
@@ -21,6 +22,9 @@ public:
     // command line naming it (through the SOCKS5 proxy at proxyPort when that is not 0).
     // Returns why it could not.
     QString Start(const QStringList& serverArguments, quint16 proxyPort = 0);
+    // Before a start: the run's lib/ folder, where the client looks for the browser library,
+    // links to folder in place of the build's, or is left out when folder is empty.
+    void UseLibraryFolder(const QString& folder) { libraryFolder_ = folder; }
     // The same with the program's folder mounted read-only for the lobby and the client (in a
     // mount namespace of their own, which needs unshare and the right to mount).
     QString StartWithReadOnlyProgramFolder(const QStringList& serverArguments);
@@ -28,6 +32,8 @@ public:
     bool WaitForServer(int ms);
     // Waits until the table server has printed text.
     bool WaitForServerOutput(const QByteArray& text, int ms);
+    // Waits until the lobby or the client it started has printed text.
+    bool WaitForLobbyOutput(const QByteArray& text, int ms);
     // The client's process id once the lobby has started it; 0 when it did not within ms.
     qint64 ClientPid(int ms);
     int ServerExitCode() const;
@@ -45,6 +51,7 @@ private:
                        bool readOnlyProgramFolder);
 
     QTemporaryDir dir_;
+    std::optional<QString> libraryFolder_;
     QProcess server_;
     QProcess lobby_;
     QByteArray serverOutput_;

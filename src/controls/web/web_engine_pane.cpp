@@ -1,9 +1,14 @@
 #include "controls/web/web_engine_pane.h"
 
+#include "controls/web/engine/browser_entry.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLibrary>
+#include <QOpenGLContext>
+#include <QOpenGLWidget>
 #include <QVBoxLayout>
 
 #ifdef Q_OS_UNIX
@@ -13,22 +18,22 @@
 namespace corvana {
 namespace {
 
-using MakeBrowserView = QWidget* (*)(QWidget*);
-
-// The browser library beside the program, else the one this build made.
+// The browser library beside the program when a copy lies there, else in the lib folder beside
+// the program's folder, where the build and an installed layout put it.
 QString BrowserLibraryPath() {
-    const QString beside =
-        QDir(QCoreApplication::applicationDirPath())
-            .filePath(QFileInfo(QStringLiteral(CORVANA_BROWSER_LIBRARY)).fileName());
-    return QFileInfo::exists(beside) ? beside : QStringLiteral(CORVANA_BROWSER_LIBRARY);
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    const QString name = QStringLiteral(CORVANA_BROWSER_LIBRARY_NAME);
+    const QString beside = programFolder.filePath(name);
+    if (QFileInfo::exists(beside))
+        return beside;
+    return QDir::cleanPath(programFolder.filePath(QStringLiteral("../lib/") + name));
 }
 
 // The library's entry point; null, said once, when it cannot be loaded.
 MakeBrowserView BrowserEntry() {
     static const MakeBrowserView entry = [] {
         QLibrary library(BrowserLibraryPath());
-        const auto found =
-            reinterpret_cast<MakeBrowserView>(library.resolve("CorvanaMakeBrowserView"));
+        const auto found = reinterpret_cast<MakeBrowserView>(library.resolve(kBrowserEntryName));
         if (!found)
             qWarning("the advert panes stay empty: %s", qUtf8Printable(library.errorString()));
         return found;
@@ -36,11 +41,27 @@ MakeBrowserView BrowserEntry() {
     return entry;
 }
 
+// Whether the window system composes the browser's view into its window with OpenGL: on X11
+// and Wayland with a working OpenGL context it does; the offscreen platform draws the view
+// without it, and cannot compose a window with OpenGL at all.
+bool ComposedWithOpenGL() {
+    const QString platform = QGuiApplication::platformName();
+    const QOpenGLContext* shared = QOpenGLContext::globalShareContext();
+    return (platform == u"xcb" || platform.startsWith(u"wayland")) && shared && shared->isValid();
+}
+
 } // namespace
 
 WebEnginePane::WebEnginePane(QWidget* parent) : WebPane(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    // A window that gets its first OpenGL-composed widget once it is on the screen is made anew
+    // by Qt and mapped in the normal state: the first page would bring a minimised table back.
+    // With a hidden OpenGL widget in the pane from the start, Qt makes the table's window with
+    // the surface the browser needs at once; the widget draws nothing, and WebEngine's libraries
+    // still wait for the first page.
+    if (ComposedWithOpenGL() && QFileInfo::exists(BrowserLibraryPath()))
+        (new QOpenGLWidget(this))->hide();
 }
 
 bool WebEnginePane::CanStart() {
@@ -53,17 +74,28 @@ bool WebEnginePane::CanStart() {
 }
 
 bool WebEnginePane::Load(const QUrl& url) {
+    if (failed_)
+        return false;
     if (!browser_) {
         const MakeBrowserView make = BrowserEntry();
         if (!make)
             return false;
         browser_ = make(this);
+        if (!browser_)
+            return Fail("the browser library made no view");
         layout()->addWidget(browser_);
         connect(browser_, SIGNAL(documentComplete(QUrl)), this, SIGNAL(DocumentComplete(QUrl)));
         connect(browser_, SIGNAL(navigateError(QUrl, int)), this, SIGNAL(NavigateError(QUrl, int)));
     }
-    QMetaObject::invokeMethod(browser_, "load", Q_ARG(QUrl, url));
+    if (!QMetaObject::invokeMethod(browser_, "load", Q_ARG(QUrl, url)))
+        return Fail("the browser's view does not load pages");
     return true;
+}
+
+bool WebEnginePane::Fail(const char* why) {
+    qWarning("an advert pane stays empty: %s", why);
+    failed_ = true;
+    return false;
 }
 
 } // namespace corvana

@@ -7,7 +7,8 @@ namespace corvana {
 // A web pane on Qt WebEngine. The browser lives in a library of its own, loaded with the first
 // page a pane is asked for: the program's start loads none of WebEngine's libraries, and a pane
 // never asked for a page (or asked only for refused addresses) never starts Chromium. Where the
-// library cannot be loaded the pane loads nothing, as an empty pane.
+// library cannot be loaded, or its view cannot be made or load pages, the pane loads nothing, as
+// an empty pane.
 class WebEnginePane : public WebPane {
     Q_OBJECT
 public:
@@ -21,7 +22,11 @@ protected:
     bool Load(const QUrl& url) override;
 
 private:
+    // Says why the pane stays empty, once: it loads nothing from then on.
+    bool Fail(const char* why);
+
     QWidget* browser_ = nullptr;
+    bool failed_ = false;
 };
 
 } // namespace corvana

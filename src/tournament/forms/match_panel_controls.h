@@ -14,7 +14,7 @@
 
 namespace corvana {
 
-// The list page's two procedures the controls call; the list page fills them.
+// The list page's two procedures the controls call; the app's wiring fills them.
 struct MatchListPageHooks : HookGroup {
     using HookGroup::HookGroup;
 
@@ -74,7 +74,7 @@ public:
     KeyEvents& MatchKeys() { return matchKeys_; }
     KeyEvents& SortKeys() { return sortKeys_; }
 
-    // Filled by the list page.
+    // Filled by the app's wiring with the list page's procedures.
     MatchListPageHooks listPage;
 
 private:

@@ -39,8 +39,12 @@ QString LayOutClientFolder(const QString& root, const QString& program, const QS
     const QString bin = folder.filePath(QStringLiteral("bin"));
     const QString client = QDir(bin).filePath(QStringLiteral("corvana"));
     const QString runtime = folder.filePath(QStringLiteral("run"));
+    // The build puts the browser library in lib/ beside the programs' folder.
+    const QString libraries = QFileInfo(program).dir().filePath(QStringLiteral("../lib"));
     if (!QDir().mkpath(bin) || !QFile::copy(program, client) ||
         !QFile::link(commonDir, folder.filePath(QStringLiteral("common"))) ||
+        (QFileInfo::exists(libraries) &&
+         !QFile::link(QDir::cleanPath(libraries), folder.filePath(QStringLiteral("lib")))) ||
         !CopyFolder(gameFolder, folder.filePath(QStringLiteral("game"))) ||
         !QDir().mkpath(runtime) ||
         !QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))

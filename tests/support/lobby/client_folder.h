@@ -14,8 +14,9 @@ QString LobbyCommandLine(quint16 serverPort, quint16 proxyPort, const QString& g
 
 // Lays out a folder the way the lobby installs the client: bin/corvana (a copy of program, so
 // the files the client keeps beside itself land in the folder), common/ (the shared sounds,
-// linked) and game/ (a copy of gameFolder), plus run/, a private runtime folder for the lobby
-// link. Returns the client's path, or an empty string when the folder cannot be laid out.
+// linked), lib/ (the browser library's folder beside program's folder, linked, where there is
+// one) and game/ (a copy of gameFolder), plus run/, a private runtime folder for the lobby link.
+// Returns the client's path, or an empty string when the folder cannot be laid out.
 QString LayOutClientFolder(const QString& root, const QString& program, const QString& commonDir,
                            const QString& gameFolder);
 

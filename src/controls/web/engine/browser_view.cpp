@@ -1,5 +1,6 @@
 #include "controls/web/engine/browser_view.h"
 
+#include "controls/web/engine/browser_entry.h"
 #include "platform/web_url.h"
 
 #include <QVBoxLayout>

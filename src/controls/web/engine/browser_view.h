@@ -10,8 +10,8 @@ namespace corvana {
 
 // The browser, in a library of its own that the program loads when a pane is first asked for a
 // page: Qt WebEngine's libraries then cost the program's start nothing. The program reaches it
-// only by name (the invokable and the signals below, and the entry point at the end), so none
-// of the program's classes is compiled into both.
+// only by name (the invokable and the signals below, and the entry point of browser_entry.h),
+// so none of the program's classes is compiled into both.
 //
 // A view on the default profile that loads web addresses only, follows no link to another
 // scheme and hands no unknown scheme to the desktop; the page gets no context menu. An HTTP
@@ -33,6 +33,3 @@ private:
 };
 
 } // namespace corvana
-
-// The library's entry point: a new browser view filling parent.
-extern "C" Q_DECL_EXPORT QWidget* CorvanaMakeBrowserView(QWidget* parent);
