@@ -1,6 +1,7 @@
 // The chat box on the seated table: Enter sends the line (public or whispered) at most once in
-// 800 ms, Backspace in the whisper prefix ends the whisper, the "聊天" mark toggles the history
-// and the room strip puts the strip buttons' hover pictures back.
+// 800 ms, the toolbar's send button sends it at any time, Backspace in the whisper prefix ends the
+// whisper, the "聊天" mark toggles the history and the room strip puts the strip buttons' hover
+// pictures back.
 #include "chat/chat_line.h"
 #include "chat/chat_server.h"
 #include "chat/forms/talk.h"
@@ -160,33 +161,36 @@ TEST_F(ChatInputTest, ASecondEnterWithin800MsDropsTheTextWithANote) {
     EXPECT_EQ(received.back(), PublicLine(QStringLiteral("慢了")));
 }
 
-// The toolbar's send button: the same line as Enter, under the same block and rate limit, so a
-// player kept from chatting cannot send by the button.
-TEST_F(ChatInputTest, TheToolbarSendButtonKeepsTheBlockAndTheLimit) {
+// The toolbar's send button: the same line as Enter under the same block, but without a rate
+// limit of its own, and it neither waits for Enter's limit nor starts it.
+TEST_F(ChatInputTest, TheToolbarSendButtonKeepsTheBlockButHasNoLimit) {
     ImageControl& send = table.form.AnNiu[0];
     const auto click = [&] { QTest::mouseClick(&send, Qt::LeftButton); };
     Type(QStringLiteral("封禁"), 2);
     table.state.chat.ChatBlocked = true;
     click();
     EXPECT_EQ(chat.text(), QStringLiteral("封禁"));
-    EXPECT_TRUE(table.state.chat.ChatAllowed);
 
     table.state.chat.ChatBlocked = false;
     click();
     EXPECT_EQ(chat.text(), QString());
-    Type(QStringLiteral("太快"), 2);
-    table.driver.Advance(799);
+    Type(QStringLiteral("再来"), 2);
     click();
-    EXPECT_EQ(LastHistoryLine(), kTooFast);
     EXPECT_EQ(chat.text(), QString());
-    WaitOutTheLimit();
+    EXPECT_TRUE(table.state.chat.ChatAllowed) << "the button starts no limit";
+    Type(QStringLiteral("回车"), 2);
+    Press(Qt::Key_Return);
+    EXPECT_FALSE(table.state.chat.ChatAllowed);
     Whisper(kWest);
     Type(kWest + QStringLiteral("悄悄"), 0);
     click();
-    const std::vector<GamePacket>& received = Received(2);
-    ASSERT_EQ(received.size(), 2u);
+    EXPECT_NE(LastHistoryLine(), kTooFast) << "Enter's limit does not hold the button";
+    const std::vector<GamePacket>& received = Received(4);
+    ASSERT_EQ(received.size(), 4u);
     EXPECT_EQ(received[0], PublicLine(QStringLiteral("封禁")));
-    EXPECT_EQ(received[1], LinePacket(kWestMask, QStringLiteral("悄悄")));
+    EXPECT_EQ(received[1], PublicLine(QStringLiteral("再来")));
+    EXPECT_EQ(received[2], PublicLine(QStringLiteral("回车")));
+    EXPECT_EQ(received[3], LinePacket(kWestMask, QStringLiteral("悄悄")));
     EXPECT_TRUE(table.state.chat.WhisperPrefix.isEmpty()) << "a whisper lasts one line";
 }
 
