@@ -123,22 +123,47 @@ TEST_F(ChatInputTest, EnterSendsTheLinePublicOrWhisperedOrNothing) {
     }
 }
 
-// The box takes 100 characters however they come, and shows them in the table's CJK face at
-// 15.75 points, light cyan on black.
-TEST_F(ChatInputTest, TheBoxTakesAHundredCharactersInItsDesignedLook) {
+// The box takes 100 typed characters; a longer text the program sets stays whole and takes no
+// more typing, only less. It shows them in the table's CJK face at 15.75 points, light cyan on
+// black.
+TEST_F(ChatInputTest, TheBoxTakesAHundredTypedCharactersInItsDesignedLook) {
     const QString tail = QStringLiteral("0123456789");
     const QString typed(100, QChar(u'x'));
     Type({}, 0);
     QTest::keyClicks(&chat, typed + tail);
     EXPECT_EQ(chat.text(), typed);
-    const QString set = QString(50, QChar(u'长')) + QString(50, QChar(u'x'));
-    chat.setText(set + tail);
+    const QString set = QString(50, QChar(u'长')) + QString(50, QChar(u'x')) + tail;
+    Type(set, static_cast<int>(set.size()));
     EXPECT_EQ(chat.text(), set);
+    QTest::keyClicks(&chat, QStringLiteral("y"));
+    EXPECT_EQ(chat.text(), set);
+    Press(Qt::Key_Backspace);
+    QTest::keyClicks(&chat, QStringLiteral("y"));
+    EXPECT_EQ(chat.text(), set.chopped(1)) << "typing never brings it past its length";
 
     EXPECT_EQ(chat.font().family(), DesignFont(15.75).family());
     EXPECT_DOUBLE_EQ(chat.font().pointSizeF(), 15.75);
     EXPECT_EQ(chat.palette().color(QPalette::Text), QColor(128, 255, 255));
     EXPECT_EQ(chat.palette().color(QPalette::Base), QColor(Qt::black));
+}
+
+// The 100 characters are what the player types: the prefix the program puts before a full box
+// when a whisper starts keeps the whole draft behind it, and the whisper sends all of it.
+TEST_F(ChatInputTest, AWhisperStartedOnAFullBoxKeepsAndSendsTheWholeDraft) {
+    table.state.seats[1].SeatMask = kWestMask;
+    table.state.seating.Detail[1].username = QStringLiteral("西风");
+    const QString typed = QString(90, QChar(u'x')) + QStringLiteral("0123456789");
+    Type({}, 0);
+    QTest::keyClicks(&chat, typed);
+    ASSERT_EQ(chat.text(), typed);
+    Tou_Click(table.state, chat, 1);
+    EXPECT_EQ(chat.text(), kWest + typed);
+    QTest::keyClicks(&chat, QStringLiteral("y"));
+    EXPECT_EQ(chat.text(), kWest + typed) << "the box takes no more typing";
+    Press(Qt::Key_Return);
+    const std::vector<GamePacket>& received = Received(1);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received.back(), LinePacket(kWestMask, typed));
 }
 
 TEST_F(ChatInputTest, ASecondEnterWithin800MsDropsTheTextWithANote) {
