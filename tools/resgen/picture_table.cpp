@@ -152,8 +152,9 @@ const Row kRows[] = {
     {830, 830, 78, 25, Gif, Placeholder},
     {831, 831, 78, 26, Gif, Placeholder},
     {832, 835, 83, 17, Gif, Placeholder},
-    {846, 847, 56, 19, Gif, Button, "短语二", "nh", Scheme::Tab},
-    {848, 849, 56, 19, Gif, Button, "短语一", "nh", Scheme::Tab},
+    // The stock-phrase tabs: the left one names the list the window opens on.
+    {846, 847, 56, 19, Gif, Button, "常用", "nh", Scheme::Tab},
+    {848, 849, 56, 19, Gif, Button, "更多", "nh", Scheme::Tab},
     {876, 887, 47, 43, Gif, Placeholder},
     {888, 907, 100, 100, Gif, PrizeItem},
     {910, 925, 38, 31, Gif, Badge},
