@@ -93,7 +93,7 @@ const Row kRows[] = {
     {451, 451, 82, 113, Gif, CardStack, "", "n", Scheme::None, 12},
     {454, 455, 101, 30, Gif, Button, "开通会员", "nh", Scheme::Gold},
     {456, 457, 223, 32, Gif, Button, "立即购买", "nh", Scheme::Orange},
-    {458, 459, 55, 31, Gif, Button, "道具", "hn", Scheme::Wood},
+    {458, 459, 55, 31, Gif, Button, "道具", "hn", Scheme::Orange},
     {501, 502, 93, 29, Jpeg, Button, "翡翠任务", "nh", Scheme::Jade},
     {506, 509, 57, 13, Gif, Placeholder},
     {510, 513, 95, 36, Gif, CutoutButton, "plain|podium", "nh", Scheme::Wood},
