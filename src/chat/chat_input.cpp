@@ -26,22 +26,23 @@ void ChatInput::Chat_KeyPress(qint16 keyAscii) {
     if (Text1_.count() > kHistoryLines)
         Text1_.clear();
     if (keyAscii == kEnter && !state_.chat.ChatBlocked)
-        Send(kChatBoxRules);
+        SendLimited();
     if (keyAscii == kBackspace && !state_.chat.WhisperPrefix.isEmpty())
         ArmPrefixRemoval();
 }
 
+// The button's line goes out whenever it is pressed: Enter's limit neither holds it nor starts.
 void ChatInput::SendButton_Click() {
     if (state_.session.SessionReady && !state_.chat.ChatBlocked)
-        Send(kSendButtonRules);
+        SendChatLine(state_, Chat_, kSendButtonRules);
 }
 
-void ChatInput::Send(ChatLineRules rules) {
+void ChatInput::SendLimited() {
     ChatState& chat = state_.chat;
     if (chat.ChatAllowed) {
         chat.ChatAllowed = false;
         TimerChat.setEnabled(true);
-        SendChatLine(state_, Chat_, rules);
+        SendChatLine(state_, Chat_, kChatBoxRules);
         return;
     }
     if (Chat_.text().isEmpty())

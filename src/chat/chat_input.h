@@ -11,12 +11,11 @@ namespace corvana {
 class KitListBox;
 class KitTextBox;
 class TimerDriver;
-struct ChatLineRules;
 struct ClientState;
 
 // The chat box's keys: Enter sends the line at most once in TimerChat's interval, Backspace in
 // the whisper prefix takes the whole prefix away and ends the whisper. The toolbar's send
-// button sends the same line under the same rate limit and the same block.
+// button sends the same line under the same block, without a rate limit.
 class ChatInput {
 public:
     static constexpr int kTimerChatMs = 800;
@@ -40,7 +39,8 @@ public:
     VbTimer TimerChat;
 
 private:
-    void Send(ChatLineRules rules);
+    // Enter's send, at most once in TimerChat's interval.
+    void SendLimited();
     void ArmPrefixRemoval();
 
     ClientState& state_;

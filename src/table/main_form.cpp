@@ -80,11 +80,12 @@ void DesignTitleButton(ControlArray<ImageControl>& button, TitleButtonKind kind,
     face.setMouseTracking(true);
 }
 
-// A typed line takes at most 100 characters, light cyan on black in the table's face.
+// A typed line takes at most 100 characters, light cyan on black in the table's face; the
+// whisper's prefix the program puts before them does not count.
 void DesignChatBox(KitTextBox& box) {
     box.Place({312, 732, 250, 33});
     box.setFont(DesignFont(kChatPoints));
-    box.setMaxLength(kChatMaxChars);
+    box.setTypingLimit(kChatMaxChars);
     QPalette colours = box.palette();
     colours.setColor(QPalette::Text, kChatText);
     colours.setColor(QPalette::Base, Qt::black);

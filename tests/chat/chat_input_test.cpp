@@ -1,6 +1,7 @@
 // The chat box on the seated table: Enter sends the line (public or whispered) at most once in
-// 800 ms, Backspace in the whisper prefix ends the whisper, the "聊天" mark toggles the history
-// and the room strip puts the strip buttons' hover pictures back.
+// 800 ms, the toolbar's send button sends it at any time, Backspace in the whisper prefix ends the
+// whisper, the "聊天" mark toggles the history and the room strip puts the strip buttons' hover
+// pictures back.
 #include "chat/chat_line.h"
 #include "chat/chat_server.h"
 #include "chat/forms/talk.h"
@@ -122,22 +123,47 @@ TEST_F(ChatInputTest, EnterSendsTheLinePublicOrWhisperedOrNothing) {
     }
 }
 
-// The box takes 100 characters however they come, and shows them in the table's CJK face at
-// 15.75 points, light cyan on black.
-TEST_F(ChatInputTest, TheBoxTakesAHundredCharactersInItsDesignedLook) {
+// The box takes 100 typed characters; a longer text the program sets stays whole and takes no
+// more typing, only less. It shows them in the table's CJK face at 15.75 points, light cyan on
+// black.
+TEST_F(ChatInputTest, TheBoxTakesAHundredTypedCharactersInItsDesignedLook) {
     const QString tail = QStringLiteral("0123456789");
     const QString typed(100, QChar(u'x'));
     Type({}, 0);
     QTest::keyClicks(&chat, typed + tail);
     EXPECT_EQ(chat.text(), typed);
-    const QString set = QString(50, QChar(u'长')) + QString(50, QChar(u'x'));
-    chat.setText(set + tail);
+    const QString set = QString(50, QChar(u'长')) + QString(50, QChar(u'x')) + tail;
+    Type(set, static_cast<int>(set.size()));
     EXPECT_EQ(chat.text(), set);
+    QTest::keyClicks(&chat, QStringLiteral("y"));
+    EXPECT_EQ(chat.text(), set);
+    Press(Qt::Key_Backspace);
+    QTest::keyClicks(&chat, QStringLiteral("y"));
+    EXPECT_EQ(chat.text(), set.chopped(1)) << "typing never brings it past its length";
 
     EXPECT_EQ(chat.font().family(), DesignFont(15.75).family());
     EXPECT_DOUBLE_EQ(chat.font().pointSizeF(), 15.75);
     EXPECT_EQ(chat.palette().color(QPalette::Text), QColor(128, 255, 255));
     EXPECT_EQ(chat.palette().color(QPalette::Base), QColor(Qt::black));
+}
+
+// The 100 characters are what the player types: the prefix the program puts before a full box
+// when a whisper starts keeps the whole draft behind it, and the whisper sends all of it.
+TEST_F(ChatInputTest, AWhisperStartedOnAFullBoxKeepsAndSendsTheWholeDraft) {
+    table.state.seats[1].SeatMask = kWestMask;
+    table.state.seating.Detail[1].username = QStringLiteral("西风");
+    const QString typed = QString(90, QChar(u'x')) + QStringLiteral("0123456789");
+    Type({}, 0);
+    QTest::keyClicks(&chat, typed);
+    ASSERT_EQ(chat.text(), typed);
+    Tou_Click(table.state, chat, 1);
+    EXPECT_EQ(chat.text(), kWest + typed);
+    QTest::keyClicks(&chat, QStringLiteral("y"));
+    EXPECT_EQ(chat.text(), kWest + typed) << "the box takes no more typing";
+    Press(Qt::Key_Return);
+    const std::vector<GamePacket>& received = Received(1);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received.back(), LinePacket(kWestMask, typed));
 }
 
 TEST_F(ChatInputTest, ASecondEnterWithin800MsDropsTheTextWithANote) {
@@ -160,33 +186,36 @@ TEST_F(ChatInputTest, ASecondEnterWithin800MsDropsTheTextWithANote) {
     EXPECT_EQ(received.back(), PublicLine(QStringLiteral("慢了")));
 }
 
-// The toolbar's send button: the same line as Enter, under the same block and rate limit, so a
-// player kept from chatting cannot send by the button.
-TEST_F(ChatInputTest, TheToolbarSendButtonKeepsTheBlockAndTheLimit) {
+// The toolbar's send button: the same line as Enter under the same block, but without a rate
+// limit of its own, and it neither waits for Enter's limit nor starts it.
+TEST_F(ChatInputTest, TheToolbarSendButtonKeepsTheBlockButHasNoLimit) {
     ImageControl& send = table.form.AnNiu[0];
     const auto click = [&] { QTest::mouseClick(&send, Qt::LeftButton); };
     Type(QStringLiteral("封禁"), 2);
     table.state.chat.ChatBlocked = true;
     click();
     EXPECT_EQ(chat.text(), QStringLiteral("封禁"));
-    EXPECT_TRUE(table.state.chat.ChatAllowed);
 
     table.state.chat.ChatBlocked = false;
     click();
     EXPECT_EQ(chat.text(), QString());
-    Type(QStringLiteral("太快"), 2);
-    table.driver.Advance(799);
+    Type(QStringLiteral("再来"), 2);
     click();
-    EXPECT_EQ(LastHistoryLine(), kTooFast);
     EXPECT_EQ(chat.text(), QString());
-    WaitOutTheLimit();
+    EXPECT_TRUE(table.state.chat.ChatAllowed) << "the button starts no limit";
+    Type(QStringLiteral("回车"), 2);
+    Press(Qt::Key_Return);
+    EXPECT_FALSE(table.state.chat.ChatAllowed);
     Whisper(kWest);
     Type(kWest + QStringLiteral("悄悄"), 0);
     click();
-    const std::vector<GamePacket>& received = Received(2);
-    ASSERT_EQ(received.size(), 2u);
+    EXPECT_NE(LastHistoryLine(), kTooFast) << "Enter's limit does not hold the button";
+    const std::vector<GamePacket>& received = Received(4);
+    ASSERT_EQ(received.size(), 4u);
     EXPECT_EQ(received[0], PublicLine(QStringLiteral("封禁")));
-    EXPECT_EQ(received[1], LinePacket(kWestMask, QStringLiteral("悄悄")));
+    EXPECT_EQ(received[1], PublicLine(QStringLiteral("再来")));
+    EXPECT_EQ(received[2], PublicLine(QStringLiteral("回车")));
+    EXPECT_EQ(received[3], LinePacket(kWestMask, QStringLiteral("悄悄")));
     EXPECT_TRUE(table.state.chat.WhisperPrefix.isEmpty()) << "a whisper lasts one line";
 }
 

@@ -1,6 +1,7 @@
 // The text of the records windows on the real forms: every colour the sheet gives reads on what
-// lies behind it, and the lists show whole rows.
+// lies behind it, the lists show whole rows and the sheet's padded names line up.
 #include "records/forms/hero_form.h"
+#include "records/forms/records_art.h"
 #include "records/forms/score_form.h"
 #include "records/forms/text_contrast.h"
 
@@ -108,6 +109,50 @@ TEST(RecordsLists, ShowOnlyWholeRows) {
     for (int s = 0; s < 4; ++s) {
         SCOPED_TRACE(s);
         ExpectWholeRows(hero.Grade[s]);
+    }
+}
+
+// The sheet pads the names of its bomb rows with blanks to one width, for a face in which a
+// blank is half a Chinese character: as the sheet shows them, their colons stand within a pixel
+// of each other, and the lines read back as they were written.
+TEST(RecordsLists, TheSheetsPaddedNamesLineUp) {
+    QWidget main;
+    ScoreForm score(&main);
+    const QStringList lines = {QStringLiteral("杂五十K   :×2"), QStringLiteral("六张炸弹  :×2"),
+                               QStringLiteral("方块五十K :×4"), QStringLiteral("对小王    :×2"),
+                               QStringLiteral("对王      :×2"), QStringLiteral("天炸      :×4")};
+    score.SetLines(0, lines);
+    EXPECT_EQ(score.Lines(0), lines);
+    const QFontMetricsF metrics(score.State[0].font());
+    const auto colonAt = [&](int row) {
+        const QString shown = score.State[0].item(row)->text();
+        return metrics.horizontalAdvance(shown.left(shown.indexOf(u':')));
+    };
+    for (int row = 1; row < lines.size(); ++row)
+        EXPECT_NEAR(colonAt(row), colonAt(0), 1) << lines[row].toStdString();
+}
+
+// Every control of the records windows stays inside the columns of its background: none covers
+// a line of their frames (anything drawn there but the paper of the columns and the panel).
+TEST(RecordsLayout, NoControlCoversAColumnLine) {
+    constexpr QRgb kPanel = qRgb(92, 58, 30);
+    QWidget main;
+    ScoreForm score(&main);
+    HeroForm hero(&main);
+    for (QWidget* window : {static_cast<QWidget*>(&score), static_cast<QWidget*>(&hero)}) {
+        SCOPED_TRACE(window->windowTitle().toStdString());
+        window->show();
+        const QImage shown = window->grab().toImage();
+        for (QWidget* control : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            control->hide();
+        const QImage bare = window->grab().toImage();
+        int covered = 0;
+        for (int y = 0; y < bare.height(); ++y)
+            for (int x = 0; x < bare.width(); ++x)
+                if (const QRgb drawn = bare.pixel(x, y);
+                    drawn != kRecordsPaper && drawn != kPanel && shown.pixel(x, y) != drawn)
+                    ++covered;
+        EXPECT_EQ(covered, 0);
     }
 }
 

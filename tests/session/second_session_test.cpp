@@ -206,8 +206,8 @@ public:
         for (const GamePacket& packet : test::StandInTournament::Opening(url, 100))
             FromServer(packet);
         ASSERT_TRUE(TickUntil([&] { return state.tournament.MatchCfgLoaded; }, 2500));
-        const test::StandInMatchRuns runs(test::StandInTournament::ServerClock(),
-                                          QStringLiteral("alice"));
+        test::StandInMatchRuns runs(test::StandInTournament::ServerClock(),
+                                    QStringLiteral("alice"));
         for (const GamePacket& packet : runs.Opening())
             FromServer(packet);
         FromServer(test::StandInMatchPlay(runs).MyList()); // the player's runs build the list

@@ -5,10 +5,10 @@
 #include "recording_match_view.h"
 #include "support/table_fixture.h"
 #include "support/table_server/hand_server.h"
-#include "support/table_server/stand_in_match_play.h"
+#include "support/table_server/stand_in_match_runs.h"
 #include "support/table_server/stand_in_tournament.h"
 #include "tools/simple_player.h"
-#include "tournament/match_lookups.h"
+#include "tournament/match_binding.h"
 #include "tournament/time_texts.h"
 
 #include <QDir>
@@ -78,24 +78,10 @@ bool IsTournamentMessage(const GamePacket& packet) {
     return MessageType(packet) >= 72 && MessageType(packet) <= 99;
 }
 
-int SeenStates(const SigningSeat& seat) {
+int Seen(const SigningSeat& seat, quint8 type) {
     return static_cast<int>(
         std::count_if(seat.Seen().begin(), seat.Seen().end(),
-                      [](const auto& p) { return MessageType(p) == MSG_MATCH_STATE; }));
-}
-
-// The runs as the run list gives them and its first page binds them to their definitions.
-void ListRuns(TournamentState& t, const std::vector<StandInMatchRuns::Run>& runs) {
-    t.CurMatch.resize(1);
-    for (const StandInMatchRuns::Run& listed : runs) {
-        MatchRun run;
-        run.CId = listed.cid;
-        run.StratTime = TimeNumToStr(listed.start, true);
-        run.SignCount = StandInMatchPlay::kSignedUp;
-        run.MatchIndex = GetAllMatchIndex(t, listed.cid);
-        run.PrizeTab = t.AllMatch[static_cast<size_t>(run.MatchIndex)].PrizeTab;
-        t.CurMatch.push_back(run);
-    }
+                      [type](const auto& p) { return MessageType(p) == type; }));
 }
 
 // A seat plays two hands against the server, whose tournament messages the assembled client
@@ -105,13 +91,15 @@ protected:
     void PlayTwoHands(bool asksRanking) {
         SigningSeat seat(asksRanking);
         ASSERT_TRUE(seat.Connect(server.Port()));
-        // The match ends after the second hand with the sequence's last message.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return SeenStates(seat) == 2; }, 40000));
+        // The runs as they were listed: the played run moves on to its next match at its end.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return server.MatchRuns() != nullptr; }));
+        listed = server.MatchRuns()->Runs();
+        // The match ends after the second hand, and the run's next match comes last.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return Seen(seat, MSG_MATCH_STATE) == 2 && Seen(seat, MSG_MATCH_NEXT_RUN) == 1; },
+            40000));
         ASSERT_NE(server.Game(), nullptr);
         EXPECT_EQ(server.Game()->Violations(), QStringList());
-        ASSERT_NE(server.MatchRuns(), nullptr);
-        // The runs as they were listed: the server moves a run's start only after a later hand.
-        runs = server.MatchRuns()->Runs();
 
         // The client holds the configuration the message names, so it reads its own copy.
         ASSERT_TRUE(QDir(table.dataDir.path()).mkdir(QStringLiteral("match-config")));
@@ -124,8 +112,9 @@ protected:
         for (const GamePacket& packet : seat.Seen()) {
             if (!IsTournamentMessage(packet))
                 continue;
+            // The first list page binds the runs to their definitions.
             if (MessageType(packet) == MSG_MATCH_MY_LIST)
-                ListRuns(t, runs);
+                BindMatchRuns(t);
             table.Receive(packet);
         }
     }
@@ -137,7 +126,7 @@ protected:
                        .matchConfigUrl = QStringLiteral("http://127.0.0.1:9/") +
                                          QLatin1String(StandInTournament::kConfigPath),
                        .matchRuns = true}};
-    std::vector<StandInMatchRuns::Run> runs;
+    std::vector<StandInMatchRuns::Run> listed;
     TableFixture table{kLargeTableScreen};
     RecordingMatchView recorder{table.app.match};
     TournamentState& t = table.state.tournament;
@@ -148,21 +137,31 @@ TEST_F(MatchRunSequence, TheServersRunsSignUpsAndResultsReachTheRecords) {
     ASSERT_TRUE(server.Listen());
     PlayTwoHands(true);
     ASSERT_FALSE(HasFatalFailure());
-    const QString playedStart = TimeNumToStr(runs[0].start, true);
-    const QString signUpStart = TimeNumToStr(runs[2].start, true);
+    const StandInMatchRuns& runs = *server.MatchRuns();
+    const QString playedStart = TimeNumToStr(listed[0].start, true);
+    const QString signUpStart = TimeNumToStr(listed[2].start, true);
+    // The match that started after the first hand was due by then, not still ahead.
+    EXPECT_LE(listed[0].start, StandInTournament::ServerClock());
 
     ASSERT_EQ(t.CurMatchNum(), 3);
     EXPECT_TRUE(t.MatchListReady);
+    // Every run's count is the server's: the player's sign-up and his leaving included.
+    for (size_t i = 0; i < runs.Runs().size(); ++i) {
+        SCOPED_TRACE(runs.Runs()[i].cid);
+        EXPECT_EQ(t.CurMatch[i + 1].SignCount, runs.Runs()[i].signedUp);
+    }
     const MatchRun& played = t.CurMatch[1];
-    EXPECT_TRUE(played.StratTime.isEmpty());
+    EXPECT_EQ(played.StratTime,
+              TimeNumToStr(listed[0].start + StandInMatchRuns::PeriodOf(listed[0]), true))
+        << "the run's next match";
     EXPECT_EQ(played.LastRankTime, playedStart);
-    EXPECT_EQ(played.LCount, StandInMatchPlay::kSignedUp);
     EXPECT_EQ(played.MyPlace, StandInMatchRuns::kOwnPlace);
     EXPECT_EQ(played.MyScore, StandInMatchRuns::ScoreOf(StandInMatchRuns::kOwnPlace));
     EXPECT_EQ(played.CPstate, 0);
     EXPECT_EQ(played.LPrizeTab.size(), played.PrizeTab.size());
-    // The ranking asked for while the match ran: every place of the server's ranking.
-    const std::vector<QString> ranked = server.MatchRuns()->RankingNames();
+    // The ranking asked for while the match ran: every player signed up, in the server's order.
+    const std::vector<QString> ranked = runs.RankingNames(listed[0]);
+    EXPECT_EQ(played.LCount, static_cast<qint32>(ranked.size()));
     ASSERT_EQ(played.RankRows.size(), ranked.size() + 1);
     EXPECT_EQ(played.RankRows[1].RankName, ranked.front());
     EXPECT_EQ(played.RankRows[1].RankScore, StandInMatchRuns::ScoreOf(1));
@@ -171,8 +170,8 @@ TEST_F(MatchRunSequence, TheServersRunsSignUpsAndResultsReachTheRecords) {
     EXPECT_NE(leftEarly.SignTick, 0);
     const MatchRun& signedUp = t.CurMatch[3];
     EXPECT_EQ(signedUp.CPstate, 1);
-    EXPECT_EQ(signedUp.SignCount, StandInMatchPlay::kSignedUp + 1);
-    EXPECT_EQ(signedUp.PrizeTab[0].Prize, QStringLiteral("5000个翡翠")); // half the pool
+    // Half the pool, the same as the list worked out before the sign-up.
+    EXPECT_EQ(signedUp.PrizeTab[0].Prize, QStringLiteral("2500个翡翠"));
 
     EXPECT_TRUE(lines.contains(QStringLiteral("报名(%1)：报名成功，请准时参赛").arg(signUpStart)));
     EXPECT_TRUE(lines.contains(playedStart + QStringLiteral("比赛开始了！")));
@@ -194,7 +193,7 @@ TEST_F(MatchRunSequence, AMatchsEndBringsItsFinalRankingWithTheOwnPlaceInIt) {
     PlayTwoHands(false);
     ASSERT_FALSE(HasFatalFailure());
     const MatchRun& played = t.CurMatch[1];
-    const std::vector<QString> ranked = server.MatchRuns()->RankingNames();
+    const std::vector<QString> ranked = server.MatchRuns()->RankingNames(listed[0]);
     ASSERT_EQ(played.RankRows.size(), ranked.size() + 1);
     ASSERT_EQ(played.MyPlace, StandInMatchRuns::kOwnPlace);
     const MatchRankRow& own = played.RankRows[static_cast<size_t>(played.MyPlace)];

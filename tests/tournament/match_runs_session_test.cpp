@@ -25,7 +25,8 @@ protected:
         ASSERT_TRUE(site.Listen());
         server.emplace(HandServerOptions{
             .matchConfigUrl =
-                site.Url(QString::fromLatin1(StandInTournament::kConfigPath)).toString()});
+                site.Url(QString::fromLatin1(StandInTournament::kConfigPath)).toString(),
+            .matchRuns = true});
         ASSERT_TRUE(server->Listen());
         table.state.net.LoginPacket = *BuildLoginPacket(u"east01", u"token");
         table.state.session.ReloginArmed = true;
@@ -55,11 +56,12 @@ TEST_F(MatchRunsSession, TheRunListAndARequestedRankingReachTheRecords) {
     }
     EXPECT_EQ(t.RemindSeconds, StandInMatchRuns::kRemindSeconds);
 
+    // The ranking of the player's match: every player signed up, the player among them.
     QSignalSpy refused(&*server, &HandServer::Refused);
-    const qint32 asked = runs[1].cid;
-    RequestSortList(table.state.net, asked);
-    const std::vector<QString> names = server->MatchRuns()->RankingNames();
-    const MatchRun& run = t.CurMatch[2];
+    RequestSortList(table.state.net, runs[0].cid);
+    const std::vector<QString> names = server->MatchRuns()->RankingNames(runs[0]);
+    ASSERT_EQ(static_cast<qint32>(names.size()), runs[0].signedUp);
+    const MatchRun& run = t.CurMatch[1];
     ASSERT_TRUE(table.PumpUntil([&] { return run.RankRows.size() == names.size() + 1; }));
     for (size_t place = 1; place <= names.size(); ++place) {
         EXPECT_EQ(run.RankRows[place].RankName, names[place - 1]);
@@ -73,27 +75,31 @@ TEST_F(MatchRunsSession, TheRunListAndARequestedRankingReachTheRecords) {
     ASSERT_TRUE(table.PumpUntil([&] { return refused.count() == 1; }));
 }
 
-// What the server sends between hands, taken by a client that holds the server's runs.
+// What the server sends between hands, taken by a client that holds the server's runs: the
+// champion of a match that ended before the server's clock, the run's coming match untouched.
 using MatchRunsBetweenHands = MatchRunsFixture;
 
-TEST_F(MatchRunsBetweenHands, AChampionAndTheRunsNextMatchReachTheRecords) {
-    StandInMatchRuns runs(0, QStringLiteral("东风"));
+TEST_F(MatchRunsBetweenHands, AChampionOfAnEndedMatchReachesTheRecords) {
+    const qint64 clock = StandInTournament::ServerClock();
+    StandInMatchRuns runs(clock, QStringLiteral("东风"));
     for (const GamePacket& packet : runs.Opening())
         table.Receive(packet);
     ASSERT_EQ(t.CurMatchNum(), 3);
     for (size_t i = 1; i <= 3; ++i)
         t.CurMatch[i].MatchIndex = GetAllMatchIndex(t, t.CurMatch[i].CId);
-    const QString ended = t.CurMatch[2].StratTime;
+    const QString coming = t.CurMatch[2].StratTime;
 
     for (const GamePacket& packet : runs.AfterHand(1))
         table.Receive(packet);
+    const StandInMatchRuns::Run& listed = runs.Runs()[1];
+    const qint32 ended = listed.start - StandInMatchRuns::PeriodOf(listed);
+    EXPECT_LE(ended + listed.duration, clock) << "the match had ended";
     const MatchRun& run = t.CurMatch[2];
-    EXPECT_EQ(run.LStratTime, ended);
-    EXPECT_EQ(run.nike, runs.RankingNames().front());
+    EXPECT_EQ(run.LStratTime, TimeNumToStr(ended, true));
+    EXPECT_EQ(run.nike, runs.RankingNames(listed).front());
     EXPECT_TRUE(run.CLastFlg);
-    EXPECT_EQ(run.StratTime, TimeNumToStr(runs.Runs()[1].start, true));
-    EXPECT_NE(run.StratTime, ended);
-    EXPECT_EQ(run.SignCount, runs.Runs()[1].signedUp);
+    EXPECT_EQ(run.StratTime, coming);
+    EXPECT_EQ(run.SignCount, listed.signedUp);
     EXPECT_EQ(sysLines.size(), 3U);
     EXPECT_EQ(marquee.size(), 1U);
 }

@@ -96,11 +96,16 @@ QImage PaintJadeFinish(const PictureSpec& desc) {
     const qreal cell = desc.size.width() / static_cast<qreal>(columns);
     const int frames = columns * columns;
     const QString text = QStringLiteral("任务完成");
+    // The table lays the award's frame over the lower kJadeFrameOverlap pixels of each cell.
+    const qreal open = cell - kJadeFrameOverlap;
     for (int frame = 0; frame < frames; ++frame) {
         const qreal t = frame / static_cast<qreal>(frames - 1);
-        const QPointF centre((frame % columns + 0.5) * cell, (frame / columns + 0.45) * cell);
+        const QRectF box((frame % columns) * cell, (frame / columns) * cell, cell, cell);
+        // No ray reaches a neighbouring cell.
+        painter.setClipRect(box);
+        const QPointF centre(box.center().x(), box.top() + open * 0.4);
         const qreal grow = std::min(1.0, t * 2.2);
-        const qreal radius = cell * 0.3 * (0.3 + 0.7 * grow);
+        const qreal radius = open * 0.27 * (0.3 + 0.7 * grow);
         painter.save();
         painter.translate(centre);
         painter.rotate(t * 90);
@@ -125,9 +130,9 @@ QImage PaintJadeFinish(const PictureSpec& desc) {
         painter.drawPath(disc);
         if (frame >= frames / 2) {
             const qreal fade = (frame - frames / 2 + 1) / static_cast<qreal>(frames / 2);
-            const QRectF textBox(centre.x() - cell * 0.42, centre.y() + cell * 0.3, cell * 0.84,
-                                 cell * 0.16);
-            QColor fill(255, 236, 120);
+            const QRectF textBox(centre.x() - cell * 0.42, box.top() + open * 0.78, cell * 0.84,
+                                 open * 0.18);
+            QColor fill = kJadeWords;
             fill.setAlphaF(fade);
             QColor outline(60, 30, 0);
             outline.setAlphaF(fade);
@@ -135,6 +140,7 @@ QImage PaintJadeFinish(const PictureSpec& desc) {
                              2.5);
         }
     }
+    painter.setClipping(false);
     return canvas.take();
 }
 
@@ -149,8 +155,8 @@ QImage PaintJadeFrame(const PictureSpec& desc) {
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(box.adjusted(5, 5, -5, -5), 14, 14);
     const QRectF label(box.left() + 14, box.top() + 12, 84, box.height() - 24);
-    DrawOutlinedText(painter, label, QStringLiteral("玉石"),
-                     FittedFont(QStringLiteral("玉石"), label, 44), QColor(170, 255, 210),
+    DrawOutlinedText(painter, label, QStringLiteral("翡翠"),
+                     FittedFont(QStringLiteral("翡翠"), label, 44), QColor(170, 255, 210),
                      QColor(10, 60, 40), 2);
     return canvas.take();
 }

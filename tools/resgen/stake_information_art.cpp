@@ -74,7 +74,7 @@ QImage PaintStakeInformation(const PictureSpec& desc) {
         QStringLiteral("每局默认押注 1 支香烟，您可以自行修改，修改从下一局开始生效。"),
         QStringLiteral("最小的房间每局最多押注 99 支香烟，其他房间每局最多押注 499 支。"),
         QStringLiteral("押注后赢得本局，即可抽奖，抽奖次数与押注的香烟数相同。"),
-        QStringLiteral("抽奖可得金币和玉石，最高奖为一百万玉石。"),
+        QStringLiteral("抽奖可得金币和翡翠，最高奖为一百万翡翠。"),
         QStringLiteral("每支香烟在南方值 200 金币，在北方值 300 金币。"),
     };
     constexpr qreal kFirstLine = 104;

@@ -1,6 +1,8 @@
 #include "controls/kit/text_controls.h"
 
 #include <QEvent>
+#include <algorithm>
+#include <utility>
 
 namespace corvana {
 
@@ -39,9 +41,66 @@ void KitLabel::CopyStateFrom(const KitLabel& source) {
     CopyKitStateFrom(source);
 }
 
+// Qt checks every change of the text here, the program's included; the box tells them apart.
+class TypingLimitValidator : public QValidator {
+public:
+    explicit TypingLimitValidator(KitTextBox& box) : QValidator(&box), box_(box) {}
+    State validate(QString& text, int& caret) const override { return box_.FitTyped(text, caret); }
+
+private:
+    const KitTextBox& box_;
+};
+
+KitTextBox::KitTextBox(QWidget* parent) : KitControl<QLineEdit>(parent) {
+    connect(this, &QLineEdit::textChanged, this,
+            [this](const QString& text) { lengthBefore_ = text.size(); });
+}
+
+void KitTextBox::setTypingLimit(int chars) {
+    typingLimit_ = chars;
+    if (chars > 0 && !validator())
+        setValidator(new TypingLimitValidator(*this));
+}
+
+// The player's input: keys (pasting included), input methods, drops, the middle button's paste
+// and the context menu's.
+bool KitTextBox::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::Drop:
+    case QEvent::MouseButtonRelease:
+    case QEvent::ContextMenu: {
+        const bool outer = std::exchange(playerInput_, true);
+        const bool handled = KitControl<QLineEdit>::event(event);
+        playerInput_ = outer;
+        return handled;
+    }
+    default:
+        return KitControl<QLineEdit>::event(event);
+    }
+}
+
+// The characters an input put in stand just before the caret: what goes past the limit is cut
+// from their end, as the limit would have stopped them.
+QValidator::State KitTextBox::FitTyped(QString& text, int& caret) const {
+    if (!playerInput_ || typingLimit_ <= 0)
+        return QValidator::Acceptable;
+    const qsizetype room = std::max<qsizetype>(typingLimit_, lengthBefore_);
+    const qsizetype excess = text.size() - room;
+    if (excess <= 0)
+        return QValidator::Acceptable;
+    if (excess > caret)
+        return QValidator::Invalid;
+    text.remove(caret - excess, excess);
+    caret -= static_cast<int>(excess);
+    return QValidator::Acceptable;
+}
+
 void KitTextBox::CopyStateFrom(const KitTextBox& source) {
     setText(source.text());
     setMaxLength(source.maxLength());
+    setTypingLimit(source.typingLimit_);
     setReadOnly(source.isReadOnly());
     CopyKitStateFrom(source);
 }

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QValidator>
 
 namespace corvana {
 
@@ -41,8 +42,25 @@ private:
 class KitTextBox : public KitControl<QLineEdit> {
     Q_OBJECT
 public:
-    explicit KitTextBox(QWidget* parent) : KitControl<QLineEdit>(parent) {}
+    explicit KitTextBox(QWidget* parent);
+
+    // What the player types, pastes or drops stops at chars characters, and a longer text takes
+    // no more; a text the program sets is kept whole.
+    void setTypingLimit(int chars);
+
     void CopyStateFrom(const KitTextBox& source);
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    friend class TypingLimitValidator;
+    QValidator::State FitTyped(QString& text, int& caret) const;
+
+    int typingLimit_ = 0;
+    // Inside the handling of the player's input, and the text's length before it.
+    bool playerInput_ = false;
+    qsizetype lengthBefore_ = 0;
 };
 
 class KitListBox : public KitControl<QListWidget> {

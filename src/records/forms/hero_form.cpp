@@ -4,12 +4,15 @@
 #include "records/forms/records_text.h"
 #include "table/design_font.h"
 
+#include <algorithm>
+
 namespace corvana {
 namespace {
 
 constexpr int kGradeLeft[] = {142, 270, 400, 534};
 constexpr int kGradeWidth[] = {118, 120, 124, 118};
 constexpr int kTotalLeft[] = {138, 269, 396, 533};
+constexpr int kTotalWidth = 120;
 constexpr int kHeadLeft[] = {184, 312, 444, 576};
 constexpr int kNameLeft[] = {180, 312, 440, 576};
 constexpr QRgb kRecordsText = qRgb(0, 0, 0);
@@ -28,9 +31,13 @@ HeroForm::HeroForm(QWidget* mainWindow)
       Grade(*new KitListBox(this)), sunScore(*new KitLabel(this)), Tou(*new ImageControl(this)),
       ID(*new KitLabel(this)), Image1(*new ImageControl(this)) {
     setWindowTitle(QStringLiteral("英雄榜"));
+    // A seat's column holds its list and, a few pixels further left, its total.
     std::vector<RecordsColumn> columns{{14, 118}};
-    for (int s = 0; s < 4; ++s)
-        columns.push_back({kGradeLeft[s], kGradeWidth[s]});
+    for (int s = 0; s < 4; ++s) {
+        const int left = std::min(kGradeLeft[s], kTotalLeft[s]);
+        const int right = std::max(kGradeLeft[s] + kGradeWidth[s], kTotalLeft[s] + kTotalWidth);
+        columns.push_back({left, right - left});
+    }
     setBackground([columns = std::move(columns)] {
         return RecordsBackground(kWidth, kHeight, QStringLiteral("历史"), columns, 96, 409);
     });
@@ -50,7 +57,7 @@ HeroForm::HeroForm(QWidget* mainWindow)
         StyleList(Grade.Load(s)); // a loaded copy keeps neither the frame nor the scroll bars
         Grade[s].Move(kGradeLeft[s], 96, kGradeWidth[s], 313);
         FitWholeRows(Grade[s]);
-        sunScore.Load(s).Move(kTotalLeft[s], 435, 120, 25);
+        sunScore.Load(s).Move(kTotalLeft[s], 435, kTotalWidth, 25);
         Tou.Load(s).Move(kHeadLeft[s], 36, 35, 35);
         ID.Load(s).Move(kNameLeft[s], 72, 38, 14);
         for (QWidget* control :

@@ -17,6 +17,9 @@ QPixmap RecordsBackground(int width, int height, const QString& title,
     painter.setFont(DesignFont(14, true));
     painter.setPen(QColor(250, 220, 150));
     painter.drawText(QRect(0, 4, width, 26), Qt::AlignCenter, title);
+    // Crisp one-pixel lines: a blended line would reach into the pixel row or column beside it,
+    // where the controls inside a column begin.
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(QColor(230, 190, 110), 1));
     for (const RecordsColumn& column : columns) {
         const QRect cell(column.left - 2, 32, column.width + 3, height - 40);

@@ -12,6 +12,14 @@ constexpr int kHeadLeft[] = {64, 224, 390, 544};
 constexpr int kNameLeft[] = {66, 224, 392, 548};
 constexpr int kColumnWidth = 150;
 constexpr QRgb kSheetBlack = qRgb(0, 0, 0);
+// Where an item keeps its line as the sheet wrote it.
+constexpr int kLineRole = Qt::UserRole;
+
+// The sheet pads its names with blanks to one width, a blank being half a Chinese character
+// in the 宋体 its lines were written for: each shows as an en space, which is that wide here too.
+QString ShownLine(QString line) {
+    return line.replace(u' ', QChar(0x2002));
+}
 
 } // namespace
 
@@ -64,14 +72,17 @@ QStringList ScoreForm::Lines(int list) const {
     QStringList lines;
     const KitListBox& box = State[list];
     for (int k = 0; k < box.count(); ++k)
-        lines.append(box.item(k)->text());
+        lines.append(box.item(k)->data(kLineRole).toString());
     return lines;
 }
 
 void ScoreForm::SetLines(int list, const QStringList& lines) {
     KitListBox& box = State[list];
     box.clear();
-    box.addItems(lines);
+    for (const QString& line : lines) {
+        auto* item = new QListWidgetItem(ShownLine(line), &box);
+        item->setData(kLineRole, line);
+    }
 }
 
 void ScoreForm::SetListColour(int list, QRgb colour) {

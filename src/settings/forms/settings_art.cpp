@@ -12,7 +12,10 @@ const QColor kRim(150, 186, 232);
 const QColor kText(236, 242, 250);
 const QColor kTitleRed(168, 24, 28);
 const QColor kPaper(250, 244, 228);
+const QColor kRulesPanel(92, 58, 30);
 
+// The rounded rim, drawn on a picture filled with the panel: the window is square, so its
+// corners outside the rim show the panel too.
 void DrawFrame(QPainter& painter, int width, int height, const QColor& fill) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(fill);
@@ -25,7 +28,7 @@ void DrawFrame(QPainter& painter, int width, int height, const QColor& fill) {
 QPixmap VosSetBackground(int width, int height, const int (&rowTops)[4], int rowHeight,
                          int labelRight) {
     QPixmap picture(width, height);
-    picture.fill(Qt::black);
+    picture.fill(kPanel);
     QPainter painter(&picture);
     DrawFrame(painter, width, height, kPanel);
     painter.setPen(kText);
@@ -45,9 +48,9 @@ QPixmap VosSetBackground(int width, int height, const int (&rowTops)[4], int row
 
 QPixmap RuleBackground(int width, int height, const QRect& textArea) {
     QPixmap picture(width, height);
-    picture.fill(Qt::black);
+    picture.fill(kRulesPanel);
     QPainter painter(&picture);
-    DrawFrame(painter, width, height, QColor(92, 58, 30));
+    DrawFrame(painter, width, height, kRulesPanel);
     painter.setPen(Qt::NoPen);
     painter.setBrush(kTitleRed);
     painter.drawRoundedRect(QRectF(6, 6, width - 12, 30), 5, 5);

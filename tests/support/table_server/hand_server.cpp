@@ -96,8 +96,8 @@ void HandServer::Handle(const GamePacket& packet) {
     // A client that left comes back with a login of its own: it sits down at a new table.
     if (game_ && game_->ClientLeft() && MessageType(packet) == MSG_LOGIN) {
         game_.reset();
-        runs_.reset();
         play_.reset();
+        runs_.reset();
         outbox_.clear();
     }
     if (game_) {
@@ -184,13 +184,14 @@ void HandServer::Handle(const GamePacket& packet) {
             opening.push_back(told);
         const int ownSeat = std::countr_zero(static_cast<unsigned>(options_.humanMask));
         runs_.emplace(StandInTournament::ServerClock(), SeatName(ownSeat));
+        // The player is in his runs before they are listed, so their counts include him.
+        if (options_.matchRuns)
+            play_.emplace(*runs_);
         for (const GamePacket& listed : runs_->Opening())
             opening.push_back(listed);
     }
-    if (runs_ && options_.matchRuns) {
-        play_.emplace(*runs_);
+    if (play_)
         opening.push_back(play_->MyList());
-    }
     for (const GamePacket& dealt : game_->Start())
         opening.push_back(dealt);
     Queue(std::move(opening));

@@ -10,14 +10,19 @@ namespace {
 
 constexpr int kRowsPerPage = 6;
 constexpr qint32 kRunGapSeconds = 300;
-constexpr qint32 kNextMatchSeconds = 3600;
-constexpr qint32 kBigPool = 50000;
 
-// The definitions of the stand-in configuration, each with its duration and base pool.
+// The definitions of the stand-in configuration, each with its duration, pool and the other
+// players signed up.
 constexpr StandInMatchRuns::Run kRunShapes[] = {
-    {101, 0, 1800, 1000, 5},
-    {102, 0, 3600, 2000, 12},
+    {101, 0, 1800, 1000, 7},
+    {102, 0, 3600, 2000, 11},
     {103, 0, 7200, 5000, 30},
+};
+// Each run's first prize as its definition gives it for the pool above.
+const QString kFirstPrizes[] = {
+    QStringLiteral("5000金币+300个翡翠"),
+    QStringLiteral("1枚戒指+8000金币"),
+    QStringLiteral("2500个翡翠"),
 };
 
 const QString kOtherNames[] = {
@@ -26,12 +31,8 @@ const QString kOtherNames[] = {
     QStringLiteral("杠上花"),
 };
 
-GamePacket SignUpCount(const StandInMatchRuns::Run& run, qint32 pool) {
-    return ServerPacket(MSG_MATCH_SIGNUP_COUNT)
-        .Set("cid", run.cid)
-        .Set("start", run.start)
-        .Set("count", run.signedUp)
-        .Set("pool", pool);
+QString OtherName(size_t i) {
+    return i < std::size(kOtherNames) ? kOtherNames[i] : QStringLiteral("玩家%1").arg(i + 1);
 }
 
 } // namespace
@@ -39,9 +40,9 @@ GamePacket SignUpCount(const StandInMatchRuns::Run& run, qint32 pool) {
 StandInMatchRuns::StandInMatchRuns(qint64 serverClock, const QString& ownName) : ownName_(ownName) {
     qint32 start = static_cast<qint32>(serverClock);
     for (Run run : kRunShapes) {
-        start += kRunGapSeconds;
         run.start = start;
         runs_.push_back(run);
+        start += kRunGapSeconds;
     }
 }
 
@@ -49,6 +50,10 @@ const StandInMatchRuns::Run* StandInMatchRuns::Find(qint32 cid) const {
     const auto found =
         std::find_if(runs_.begin(), runs_.end(), [cid](const Run& run) { return run.cid == cid; });
     return found == runs_.end() ? nullptr : &*found;
+}
+
+StandInMatchRuns::Run* StandInMatchRuns::FindRun(qint32 cid) {
+    return const_cast<Run*>(std::as_const(*this).Find(cid));
 }
 
 ServerPacket StandInMatchRuns::RunList(const std::vector<Run>& runs) {
@@ -64,22 +69,57 @@ ServerPacket StandInMatchRuns::RunList(const std::vector<Run>& runs) {
     return list;
 }
 
+GamePacket StandInMatchRuns::SignUpCount(qint32 cid) const {
+    const Run& run = *Find(cid);
+    return ServerPacket(MSG_MATCH_SIGNUP_COUNT)
+        .Set("cid", run.cid)
+        .Set("start", run.start)
+        .Set("count", run.signedUp)
+        .Set("pool", run.poolBase);
+}
+
 std::vector<GamePacket> StandInMatchRuns::Opening() const {
     std::vector<GamePacket> opening{RunList(runs_)};
     for (const Run& run : runs_)
-        opening.push_back(SignUpCount(run, 0));
+        opening.push_back(SignUpCount(run.cid));
     const Run& last = runs_.back();
     opening.push_back(ServerPacket(MSG_MATCH_POOL)
                           .Set("cid", last.cid)
                           .Set("start", last.start)
-                          .Set("pool", kBigPool));
+                          .Set("pool", last.poolBase));
     opening.push_back(ServerPacket(MSG_MATCH_REMIND).Set("seconds", kRemindSeconds));
     return opening;
 }
 
-std::vector<QString> StandInMatchRuns::RankingNames() const {
-    std::vector<QString> names(std::begin(kOtherNames), std::end(kOtherNames));
-    names.insert(names.begin() + (kOwnPlace - 1), ownName_);
+bool StandInMatchRuns::Join(qint32 cid) {
+    Run* run = FindRun(cid);
+    if (!run)
+        return false;
+    if (!run->ownSignedUp) {
+        run->ownSignedUp = true;
+        ++run->signedUp;
+    }
+    return true;
+}
+
+bool StandInMatchRuns::Leave(qint32 cid) {
+    Run* run = FindRun(cid);
+    if (!run)
+        return false;
+    if (run->ownSignedUp) {
+        run->ownSignedUp = false;
+        --run->signedUp;
+    }
+    return true;
+}
+
+std::vector<QString> StandInMatchRuns::RankingNames(const Run& run) const {
+    std::vector<QString> names;
+    const size_t others = static_cast<size_t>(run.signedUp) - (run.ownSignedUp ? 1 : 0);
+    for (size_t i = 0; i < others; ++i)
+        names.push_back(OtherName(i));
+    if (run.ownSignedUp)
+        names.insert(names.begin() + std::min<size_t>(kOwnPlace - 1, names.size()), ownName_);
     return names;
 }
 
@@ -87,7 +127,7 @@ std::optional<std::vector<GamePacket>> StandInMatchRuns::RankingOf(qint32 cid) c
     const Run* run = Find(cid);
     if (!run)
         return std::nullopt;
-    const std::vector<QString> names = RankingNames();
+    const std::vector<QString> names = RankingNames(*run);
     const int total = static_cast<int>(names.size());
     std::vector<GamePacket> pages;
     for (int first = 1; first <= total; first += kRowsPerPage) {
@@ -102,21 +142,29 @@ std::optional<std::vector<GamePacket>> StandInMatchRuns::RankingOf(qint32 cid) c
     return pages;
 }
 
-std::vector<GamePacket> StandInMatchRuns::AfterHand(int hand) {
-    Run& run = runs_[static_cast<size_t>(hand % static_cast<int>(runs_.size()))];
-    const GamePacket champion = ServerPacket(MSG_MATCH_CHAMPION)
-                                    .Set("cid", run.cid)
-                                    .Set("start", run.start)
-                                    .Set("nike", RankingNames().front())
-                                    .Set("prize", QStringLiteral("5000金币"));
-    run.start += kNextMatchSeconds;
-    run.signedUp = 1;
-    return {champion,
-            ServerPacket(MSG_MATCH_NEXT_RUN)
+std::vector<GamePacket> StandInMatchRuns::NextMatch(qint32 cid) {
+    Run& run = *FindRun(cid);
+    run.start += PeriodOf(run);
+    run.signedUp = 0;
+    run.ownSignedUp = false;
+    return {ServerPacket(MSG_MATCH_NEXT_RUN)
                 .Set("cid", run.cid)
                 .Set("start", run.start)
                 .Set("duration", run.duration),
-            SignUpCount(run, 0)};
+            SignUpCount(cid)};
+}
+
+std::vector<GamePacket> StandInMatchRuns::AfterHand(int hand) const {
+    const int runs = static_cast<int>(runs_.size());
+    if (hand < 1 || hand > runs)
+        return {};
+    const size_t index = static_cast<size_t>(hand % runs);
+    const Run& run = runs_[index];
+    return {ServerPacket(MSG_MATCH_CHAMPION)
+                .Set("cid", run.cid)
+                .Set("start", run.start - PeriodOf(run))
+                .Set("nike", OtherName(0))
+                .Set("prize", kFirstPrizes[index])};
 }
 
 } // namespace corvana::test

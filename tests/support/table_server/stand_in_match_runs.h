@@ -11,18 +11,23 @@
 namespace corvana::test {
 
 // The runs of the stand-in server's tournaments: one run of each definition of its
-// configuration (StandInTournament), the first starting a few minutes after the server's clock.
-// After the login the server lists them with their sign-up counts, pools and the reminder;
-// it answers a ranking request with the run's ranking in pages; between hands one run's match
-// ends with a champion and the run moves on to its next match.
+// configuration (StandInTournament). Each run keeps one record of its current match (start,
+// sign-ups) from which every message about it is written, so the run list, the sign-up counts,
+// the sign-up answers and the rankings agree; every message gives the match's prize pool as the
+// list's base, so the prizes the client works out read the same whichever message came last. The
+// first run's match is due at the login (the player's match, StandInMatchPlay, starts it after the
+// first hand); the others start a few minutes later. Every run comes round again a period after
+// its match (PeriodOf), and the champions the server announces are those of matches that have
+// ended.
 class StandInMatchRuns {
 public:
     struct Run {
         qint32 cid;
         qint32 start; // seconds since 1970, the server's clock
         qint32 duration;
-        qint16 poolBase;
-        qint16 signedUp = 0;
+        qint16 poolBase;     // the current match's prize pool
+        qint16 signedUp = 0; // the client included while ownSignedUp
+        bool ownSignedUp = false;
     };
 
     // serverClock: the server's clock at the login; ownName: the client's nickname, which the
@@ -35,25 +40,38 @@ public:
     const std::vector<Run>& Runs() const { return runs_; }
     const Run* Find(qint32 cid) const;
 
-    // After the configuration and the clock: the run list, each run's sign-up count, the last
-    // run's pool and the reminder.
+    // After the configuration and the clock: the run list, each run's sign-up count and pool,
+    // the last run's pool again and the reminder.
     std::vector<GamePacket> Opening() const;
-    // Run cid's ranking in pages of six rows, the places in order; nullopt for a run the list
-    // does not hold.
+    // The client joins or leaves run cid's current match; false for a run the list does not
+    // hold.
+    bool Join(qint32 cid);
+    bool Leave(qint32 cid);
+    // Run cid's sign-up count and pool as they stand.
+    GamePacket SignUpCount(qint32 cid) const;
+    // Run cid's ranking in pages of six rows, the places in order, one row for each player
+    // signed up; nullopt for a run the list does not hold.
     std::optional<std::vector<GamePacket>> RankingOf(qint32 cid) const;
-    // What follows hand number hand (from 1): the match of run hand mod 3 ends with a champion
-    // and the run's next match is announced with its first sign-ups. The first run's match
-    // ends third, so the player's own match (StandInMatchPlay) runs undisturbed before it.
-    std::vector<GamePacket> AfterHand(int hand);
+    // Run cid's match has ended: its next match, a period later, opens for sign-up with nobody
+    // signed up yet.
+    std::vector<GamePacket> NextMatch(qint32 cid);
+    // What follows hand number hand (from 1): after each of the first three hands the champion
+    // of one run's previous match, the second run's first.
+    std::vector<GamePacket> AfterHand(int hand) const;
 
     static constexpr qint32 kRemindSeconds = 120;
+    // How long after a match of run the next one starts: twice its duration, so that the match
+    // before the one listed had ended when the server was started.
+    static qint32 PeriodOf(const Run& run) { return 2 * run.duration; }
     static constexpr int kOwnPlace = 3;
-    // The names of the ranking, the client's own at kOwnPlace.
-    std::vector<QString> RankingNames() const;
+    // The names of run's ranking, the client's own at kOwnPlace while he is signed up.
+    std::vector<QString> RankingNames(const Run& run) const;
     // The score of place place (from 1).
-    static qint32 ScoreOf(int place) { return 1000 - 60 * place; }
+    static qint32 ScoreOf(int place) { return 1000 - 25 * place; }
 
 private:
+    Run* FindRun(qint32 cid);
+
     std::vector<Run> runs_;
     QString ownName_;
 };
