@@ -68,6 +68,9 @@ quint64 FetchService::Start(const FetchRequest& request, const QString& path, Fe
     networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                                 QNetworkRequest::SameOriginRedirectPolicy);
     QNetworkReply* reply = network_.get(networkRequest);
+    // The network stops taking in the body once one byte more than the cap waits unread, so
+    // what a peer sends while the window thread is busy cannot grow without bound.
+    reply->setReadBufferSize(request.maxBytes + 1);
     transfers_[id]->reply = reply;
     trap_.Connect(
         reply, &QNetworkReply::metaDataChanged, this, [this, id] { OnMetaData(id); },
@@ -104,7 +107,7 @@ void FetchService::OnReadyRead(quint64 id) {
     if (it == transfers_.end())
         return;
     Transfer& transfer = *it->second;
-    transfer.body += transfer.reply->readAll();
+    transfer.body += transfer.reply->read(transfer.maxBytes + 1 - transfer.body.size());
     if (transfer.body.size() > transfer.maxBytes)
         Fail(id, FetchFailure::TooLarge, QStringLiteral("body above the limit"));
 }

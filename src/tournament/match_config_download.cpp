@@ -32,7 +32,9 @@ std::optional<QString> MatchFileName(const QString& url) {
 }
 
 bool LocalConfigMatches(const QString& path, const QString& md5) {
-    return !md5.isEmpty() && QFileInfo(path).isFile() && SameDigest(GetFileMd5(path), md5);
+    const QFileInfo stored(path);
+    return !md5.isEmpty() && stored.isFile() && !stored.isSymLink() &&
+           SameDigest(GetFileMd5(path, kMaxMatchConfigBytes), md5);
 }
 
 MatchConfigDownload::MatchConfigDownload(FetchService& fetch, FaultTrap& trap, QObject* parent)

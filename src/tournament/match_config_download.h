@@ -21,7 +21,8 @@ inline constexpr char kMatchConfigFolder[] = "match-config";
 // ends so. None when the segment is empty, starts with "." or is longer than 64 characters.
 std::optional<QString> MatchFileName(const QString& url);
 
-// Whether the file at path exists and its MD5 is md5, letters compared without case.
+// Whether the file at path is a regular file, no link, of at most kMaxMatchConfigBytes, and its
+// MD5 is md5, letters compared without case. A larger file is not read.
 bool LocalConfigMatches(const QString& path, const QString& md5);
 
 // Downloads the configuration file over http or https. The file at path (its folder made when
