@@ -2,11 +2,11 @@
 
 #include "controls/kit/vb_timer.h"
 #include "platform/fault_trap.h"
+#include "platform/replace_file.h"
 #include "platform/web_url.h"
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 
 namespace corvana {
 
@@ -143,12 +143,12 @@ FetchResult FetchService::StoreChecked(const Transfer& transfer, FetchResult res
         result.reason = QStringLiteral("the body failed its check");
         return result;
     }
-    // The old file is replaced by a rename only once the new one is whole.
-    QSaveFile file(transfer.path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(result.body) != result.body.size() ||
-        !file.commit()) {
+    // The old file is replaced by a rename only once the new one is whole, and whatever lies
+    // at the path is replaced rather than written through.
+    QString error;
+    if (!ReplaceFile(transfer.path, result.body, &error)) {
         result.failure = FetchFailure::FileNotWritten;
-        result.reason = file.errorString();
+        result.reason = error;
     }
     return result;
 }

@@ -14,6 +14,9 @@ struct FetchResult;
 
 // The folder under the data folder that holds the downloaded configuration and nothing else.
 inline constexpr char kMatchConfigFolder[] = "match-config";
+// The configurations the folder keeps at most, the newest: a server may name a new address in
+// every message, and real ones name one or two.
+inline constexpr int kMaxStoredMatchConfigs = 8;
 
 // The local name of the configuration, derived from its address so that the server never picks
 // which file is written: the last segment, split at "/" and at "\" and trimmed of spaces, with
@@ -29,8 +32,9 @@ bool LocalConfigMatches(const QString& path, const QString& md5);
 // missing) is replaced, through a temporary file and a rename, only by a body whose MD5 is the
 // expected one and that reads as a configuration; any other status than 2xx, a timeout, a body
 // that is too large, has another MD5 or is no configuration, and a file that cannot be written
-// leave the old file as it was. One download at a time: a new start drops the running one
-// without its Finished.
+// leave the old file as it was. Nothing is written through a link (PrepareMatchConfigFolder),
+// and a stored download trims the folder to the newest configurations (TrimMatchConfigFolder).
+// One download at a time: a new start drops the running one without its Finished.
 class MatchConfigDownload : public QObject {
     Q_OBJECT
 
@@ -54,6 +58,7 @@ private:
 
     FetchService& fetch_;
     quint64 running_ = 0; // the download's id; 0 when none runs
+    QString path_;        // where the running download goes
 };
 
 } // namespace corvana
