@@ -21,6 +21,9 @@ public:
     // command line naming it (through the SOCKS5 proxy at proxyPort when that is not 0).
     // Returns why it could not.
     QString Start(const QStringList& serverArguments, quint16 proxyPort = 0);
+    // The same with this location text in the lobby's line, and the line cut at every blank
+    // into arguments of its own, as a shell cuts a line that is not quoted.
+    QString StartWithLineCutAtBlanks(const QStringList& serverArguments, const QString& location);
     // The same with the program's folder mounted read-only for the lobby and the client (in a
     // mount namespace of their own, which needs unshare and the right to mount).
     QString StartWithReadOnlyProgramFolder(const QStringList& serverArguments);
@@ -41,8 +44,11 @@ public:
     QString ProgramFolder() const;
 
 private:
+    // How the lobby's line reaches the client: whole (one argument) or cut at blanks.
+    enum class Line { Whole, CutAtBlanks };
     QString StartLobby(const QStringList& serverArguments, quint16 proxyPort,
-                       bool readOnlyProgramFolder);
+                       bool readOnlyProgramFolder, Line line = Line::Whole,
+                       const QString& location = QStringLiteral("本地测试桌"));
 
     QTemporaryDir dir_;
     QProcess server_;
