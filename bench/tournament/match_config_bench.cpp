@@ -1,11 +1,14 @@
 // The tournament configuration's parse over bodies a hostile server may send, each at the
 // download cap (or as large as the bounds let an accepted one be) with an MD5 that matches: the
 // download's check (MD5 and parse of the body) and the read of the stored copy into the
-// definitions. The client does both on the window thread, so the worst case must stay far below
-// a 50 ms pump tick. The reference is the MD5 of a body at the cap, which every download costs
-// anyway.
+// definitions. The hostile shapes come in every encoding the parser reads (UTF-8, UTF-16 and
+// UTF-32 in both byte orders, a declared GBK and UTF-7), their markup where a look at the bytes
+// would miss it. The client does both on the window thread, so the worst case must stay far
+// below a 50 ms pump tick. The reference is the MD5 of a body at the cap, which every download
+// costs anyway.
 #include "platform/md5.h"
 #include "state/client_state.h"
+#include "support/hostile/hostile_xml.h"
 #include "tournament/match_config.h"
 #include "tournament/match_definitions.h"
 
@@ -13,16 +16,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <string>
+#include <vector>
 
 namespace {
 
 using corvana::kMaxMatchConfigBytes;
-
-// Repeats unit until the body is one unit short of the cap, between head and tail.
-QByteArray Filled(const QByteArray& head, const QByteArray& unit, const QByteArray& tail) {
-    const qsizetype room = kMaxMatchConfigBytes - head.size() - tail.size();
-    return head + unit.repeated(room / unit.size()) + tail;
-}
 
 // A definition with as many fee items and prize parts as the bounds allow, its prizes in as
 // many groups, and descriptions of textBytes each.
@@ -48,46 +47,52 @@ QByteArray MostDefinitions(qsizetype textBytes) {
     return "<c><matchinfo n=\"" + QByteArray::number(n) + "\">" + defs + "</matchinfo></c>";
 }
 
-QByteArray Body(int shape) {
-    switch (shape) {
-    case 0: // nested as deep as the cap lets
-        return Filled("", "<a>", "");
-    case 1: // nested and closed again
-        return QByteArray("<a>").repeated(kMaxMatchConfigBytes / 8) +
-               QByteArray("</a>").repeated(kMaxMatchConfigBytes / 8);
-    case 2: // one element with as many attributes as fit
-        return Filled("<r", " a=\"\"", "/>");
-    case 3: // as many elements as fit
-        return Filled("<r>", "<m/>", "</r>");
-    case 4: // one text as long as the cap
-        return Filled("<r a=\"", "x", "\"/>");
-    case 5: // the most definitions, short texts
-        return MostDefinitions(1);
-    default: // fewer, with the longest texts
-        return MostDefinitions(corvana::kMatchConfigBounds.textSize);
-    }
+struct Body {
+    std::string name;
+    QByteArray bytes;
+};
+
+// Every hostile shape in every encoding, then the most and the longest definitions the bounds
+// accept.
+const std::vector<Body>& Bodies() {
+    static const std::vector<Body> bodies = [] {
+        std::vector<Body> all;
+        for (const corvana::test::HostileXmlShape& shape : corvana::test::HostileXmlShapes()) {
+            for (const corvana::test::XmlEncoding& encoding : corvana::test::XmlEncodings())
+                all.push_back({std::string(shape.name) + " in " + encoding.name,
+                               HostileXmlAtTheCap(encoding, shape, kMaxMatchConfigBytes)});
+        }
+        all.push_back({"most definitions", MostDefinitions(1)});
+        all.push_back({"longest texts", MostDefinitions(corvana::kMatchConfigBounds.textSize)});
+        return all;
+    }();
+    return bodies;
 }
 
-const char* const kShapes[] = {"deep, never closed", "deep",          "attributes",
-                               "elements",           "one long text", "most definitions",
-                               "longest texts"};
+// One benchmark argument per body.
+void EveryBody(benchmark::internal::Benchmark* benchmark) {
+    const auto count = static_cast<int>(corvana::test::HostileXmlShapes().size() *
+                                        corvana::test::XmlEncodings().size()) +
+                       2;
+    benchmark->DenseRange(0, count - 1);
+}
 
 void BM_DownloadCheck(benchmark::State& state) {
-    const QByteArray body = Body(static_cast<int>(state.range(0)));
-    const QString md5 = corvana::GetMd5OfBytes(body.size(), body);
+    const Body& body = Bodies()[static_cast<size_t>(state.range(0))];
+    const QString md5 = corvana::GetMd5OfBytes(body.bytes.size(), body.bytes);
     bool accepted = false;
     for (auto _ : state) {
-        accepted = corvana::GetMd5OfBytes(body.size(), body) == md5 &&
-                   corvana::ReadMatchConfig(body).has_value();
+        accepted = corvana::GetMd5OfBytes(body.bytes.size(), body.bytes) == md5 &&
+                   corvana::ReadMatchConfig(body.bytes).has_value();
         benchmark::DoNotOptimize(accepted);
     }
-    state.SetLabel(std::string(kShapes[state.range(0)]) + (accepted ? ", accepted" : ", refused") +
-                   ", " + std::to_string(body.size()) + " bytes");
+    state.SetLabel(body.name + (accepted ? ", accepted" : ", refused") + ", " +
+                   std::to_string(body.bytes.size()) + " bytes");
 }
-BENCHMARK(BM_DownloadCheck)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DownloadCheck)->Apply(EveryBody)->Unit(benchmark::kMillisecond);
 
 void BM_ReadStoredCopy(benchmark::State& state) {
-    const QByteArray body = Body(static_cast<int>(state.range(0)));
+    const QByteArray& body = Bodies()[static_cast<size_t>(state.range(0))].bytes;
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("match.xml"));
     QFile file(path);
@@ -102,9 +107,10 @@ void BM_ReadStoredCopy(benchmark::State& state) {
         read = corvana::GetAllMatch(client, path);
         benchmark::DoNotOptimize(read);
     }
-    state.SetLabel(std::string(kShapes[state.range(0)]) + (read ? ", read" : ", refused"));
+    state.SetLabel(Bodies()[static_cast<size_t>(state.range(0))].name +
+                   (read ? ", read" : ", refused"));
 }
-BENCHMARK(BM_ReadStoredCopy)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadStoredCopy)->Apply(EveryBody)->Unit(benchmark::kMillisecond);
 
 void BM_Md5OfTheCapReference(benchmark::State& state) {
     const QByteArray body(kMaxMatchConfigBytes, 'x');

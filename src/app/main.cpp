@@ -6,15 +6,20 @@
 #include <QScreen>
 
 int main(int argc, char** argv) {
+    // The lobby's line is taken from the arguments as they came, and the token in them is
+    // overwritten at once, before anything else runs and for as short a time as can be.
+    const QString commandLine = corvana::LobbyCommandLineOf(argc, argv);
+    corvana::OverwriteLoginToken(argc, argv);
+    // Qt gets the program's name alone: a word of the lobby's line must never reach it as one of
+    // its options (a platform plugin, a folder to load plugins from, the browser's flags).
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
     // The browser library is loaded after the application is made; WebEngine asks for this
     // before it.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
+    QApplication app(qtArgc, qtArgv);
     QApplication::setApplicationName(QStringLiteral("corvana"));
     corvana::ClientAssembly client;
-    // The lobby hands the fields over as one line; the shell may have cut it at blanks.
-    const QString commandLine = app.arguments().mid(1).join(u' ');
-    corvana::OverwriteLoginToken(argc, argv);
     client.Start(commandLine, QGuiApplication::primaryScreen()->size());
     return app.exec();
 }

@@ -5,7 +5,6 @@
 #include "controls/kit/mouse_pointer.h"
 #include "controls/remote_read.h"
 
-#include <QFile>
 #include <QPainter>
 #include <QtEndian>
 #include <algorithm>
@@ -86,13 +85,6 @@ bool ucAniGIF::LoadAndFit(QByteArrayView source) {
     if (stretch_ == 1 || stretch_ == 3 || stretch_ == 4)
         FitToStretch();
     return true;
-}
-
-bool ucAniGIF::LoadAnimatedGIF_File(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return LoadAndFit({});
-    return LoadAndFit(file.readAll());
 }
 
 bool ucAniGIF::LoadAnimatedGIF_Array(QByteArrayView bytes) {

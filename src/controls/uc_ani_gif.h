@@ -71,7 +71,6 @@ public:
     // The units of the container, for the mouse events and the actual size.
     void setContainerScale(ScaleMode mode) { containerScale_ = mode; }
 
-    bool LoadAnimatedGIF_File(const QString& fileName);
     bool LoadAnimatedGIF_Array(QByteArrayView bytes);
     // Reads a GIF from an http or https address or a file in the background; the outcome comes
     // as RemoteLoadComplete (then a load) or RemoteLoadFailure. A read still running is dropped;

@@ -2,11 +2,11 @@
 
 #include "controls/kit/vb_timer.h"
 #include "platform/fault_trap.h"
+#include "platform/replace_file.h"
 #include "platform/web_url.h"
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 
 namespace corvana {
 
@@ -68,6 +68,9 @@ quint64 FetchService::Start(const FetchRequest& request, const QString& path, Fe
     networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                                 QNetworkRequest::SameOriginRedirectPolicy);
     QNetworkReply* reply = network_.get(networkRequest);
+    // The network stops taking in the body once one byte more than the cap waits unread, so
+    // what a peer sends while the window thread is busy cannot grow without bound.
+    reply->setReadBufferSize(request.maxBytes + 1);
     transfers_[id]->reply = reply;
     trap_.Connect(
         reply, &QNetworkReply::metaDataChanged, this, [this, id] { OnMetaData(id); },
@@ -104,7 +107,7 @@ void FetchService::OnReadyRead(quint64 id) {
     if (it == transfers_.end())
         return;
     Transfer& transfer = *it->second;
-    transfer.body += transfer.reply->readAll();
+    transfer.body += transfer.reply->read(transfer.maxBytes + 1 - transfer.body.size());
     if (transfer.body.size() > transfer.maxBytes)
         Fail(id, FetchFailure::TooLarge, QStringLiteral("body above the limit"));
 }
@@ -140,12 +143,12 @@ FetchResult FetchService::StoreChecked(const Transfer& transfer, FetchResult res
         result.reason = QStringLiteral("the body failed its check");
         return result;
     }
-    // The old file is replaced by a rename only once the new one is whole.
-    QSaveFile file(transfer.path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(result.body) != result.body.size() ||
-        !file.commit()) {
+    // The old file is replaced by a rename only once the new one is whole, and whatever lies
+    // at the path is replaced rather than written through.
+    QString error;
+    if (!ReplaceFile(transfer.path, result.body, &error)) {
         result.failure = FetchFailure::FileNotWritten;
-        result.reason = file.errorString();
+        result.reason = error;
     }
     return result;
 }

@@ -61,7 +61,8 @@ public:
 
     quint64 Fetch(const FetchRequest& request);
     // Writes the body to path only when check accepts it; otherwise, and on any failure, an
-    // existing file there stays as it was.
+    // existing file there stays as it was. What lies at path (a file, a link, a pipe) is
+    // replaced, never written through; a folder there fails the download.
     quint64 FetchToFile(const FetchRequest& request, const QString& path, FetchCheck check);
     // Drops the request: no Finished follows.
     void Cancel(quint64 id);

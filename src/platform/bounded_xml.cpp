@@ -1,94 +1,111 @@
 #include "platform/bounded_xml.h"
 
-#include <QByteArrayView>
+#include "platform/xml_text.h"
+
+#include <QStringView>
+#include <QXmlStreamReader>
 
 namespace corvana {
 namespace {
 
 // Skips from `at` past the first `end` that follows; false when there is none.
-bool SkipPast(QByteArrayView bytes, qsizetype& at, QByteArrayView end) {
-    const qsizetype found = bytes.indexOf(end, at);
+bool SkipPast(QStringView text, qsizetype& at, QStringView end) {
+    const qsizetype found = text.indexOf(end, at);
     if (found < 0)
         return false;
     at = found + end.size();
     return true;
 }
 
-// A look at the markup before the parser sees it, counting what the bounds limit: the DOM
-// parser takes time with the square of the nesting depth and of an element's attributes, so
-// nothing past a bound may reach it. Every attribute needs an "=" outside its quotes, and in a
-// well-formed document the start and end tags give the elements and their depth, so these
-// counts bound what the parser would build. A document type is refused here too. Bytes that
-// are not well-formed are left to the parser, which refuses them at the first fault, after
-// the part that was counted.
-bool MarkupWithinBounds(QByteArrayView bytes, const XmlBounds& bounds) {
-    const qsizetype size = bytes.size();
-    int depth = 0;
-    int elements = 0;
+// What the stream reader takes more than linear time over before it reports it, looked for
+// first: it checks a start tag's attributes against each other before it reports the tag, and
+// reads a document type's declarations (entities, attribute lists) before it reports that.
+// So a start tag with more attributes than the bound, and any document type, are refused here.
+// Each attribute needs an "=" outside its quotes; comments, CDATA sections and processing
+// instructions are passed over as the reader passes over them. Characters that are not
+// well-formed are left to the reader, which refuses them at the first fault.
+bool NoDocumentTypeAndFewAttributes(QStringView text, int attributes) {
+    const qsizetype size = text.size();
     qsizetype at = 0;
     while (at < size) {
-        const qsizetype open = bytes.indexOf('<', at);
-        if ((open < 0 ? size : open) - at > bounds.textSize)
-            return false;
+        const qsizetype open = text.indexOf(u'<', at);
         if (open < 0 || open + 1 >= size)
             return true;
         at = open + 1;
-        const QByteArrayView markup = bytes.sliced(open);
-        if (bytes[at] == '!') {
-            if (markup.startsWith("<!--")) {
-                if (!SkipPast(bytes, at, "-->"))
-                    return true;
-            } else if (markup.startsWith("<![CDATA[")) {
-                if (!SkipPast(bytes, at, "]]>"))
-                    return true;
-                if (at - open - 12 > bounds.textSize)
-                    return false;
-            } else {
-                return false;
-            }
-        } else if (bytes[at] == '?') {
-            if (!SkipPast(bytes, at, "?>"))
+        const QStringView markup = text.sliced(open);
+        const QChar kind = text[at];
+        if (markup.startsWith(u"<!--")) {
+            if (!SkipPast(text, at, u"-->"))
                 return true;
-        } else if (bytes[at] == '/') {
-            --depth;
-            if (!SkipPast(bytes, at, ">"))
+        } else if (markup.startsWith(u"<![CDATA[")) {
+            if (!SkipPast(text, at, u"]]>"))
                 return true;
-        } else {
-            if (++elements > bounds.elements)
-                return false;
+        } else if (kind == u'!') {
+            return false;
+        } else if (kind == u'?') {
+            if (!SkipPast(text, at, u"?>"))
+                return true;
+        } else if (kind != u'/') {
             int equals = 0;
-            while (at < size && bytes[at] != '>') {
-                const char c = bytes[at];
-                if (c == '"' || c == '\'') {
-                    const qsizetype close = bytes.indexOf(c, at + 1);
+            while (at < size && text[at] != u'>') {
+                const QChar c = text[at];
+                if (c == u'"' || c == u'\'') {
+                    const qsizetype close = text.indexOf(c, at + 1);
                     if (close < 0)
                         return true;
-                    if (close - at - 1 > bounds.textSize)
-                        return false;
                     at = close + 1;
                 } else {
-                    if (c == '=' && ++equals > bounds.attributes)
+                    if (c == u'=' && ++equals > attributes)
                         return false;
                     ++at;
                 }
             }
-            if (at >= size)
-                return true;
-            if (bytes[at - 1] != '/' && ++depth > bounds.depth)
-                return false;
-            ++at;
         }
     }
     return true;
 }
 
+// One pass of the stream reader over the characters, as the DOM parser will read them,
+// stopping at the first bound: the elements and their depth, each attribute value and each
+// run of character data (CDATA sections and entity references within it included).
+bool WithinBounds(const QString& text, const XmlBounds& bounds) {
+    QXmlStreamReader reader(text);
+    reader.setNamespaceProcessing(false);
+    int depth = 0;
+    int elements = 0;
+    qsizetype run = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::Characters) {
+            run += reader.text().size();
+            if (run > bounds.textSize)
+                return false;
+            continue;
+        }
+        run = 0;
+        if (token == QXmlStreamReader::EndElement) {
+            --depth;
+        } else if (token == QXmlStreamReader::StartElement) {
+            if (++elements > bounds.elements || ++depth > bounds.depth)
+                return false;
+            for (const QXmlStreamAttribute& attribute : reader.attributes()) {
+                if (attribute.value().size() > bounds.textSize)
+                    return false;
+            }
+        }
+    }
+    return !reader.hasError();
+}
+
 } // namespace
 
 std::optional<QDomDocument> ReadBoundedXml(const QByteArray& bytes, const XmlBounds& bounds) {
-    if (!MarkupWithinBounds(bytes, bounds))
+    const std::optional<QString> text = XmlText(bytes);
+    if (!text || !NoDocumentTypeAndFewAttributes(*text, bounds.attributes) ||
+        !WithinBounds(*text, bounds))
         return std::nullopt;
     QDomDocument document;
-    if (!document.setContent(bytes) || document.documentElement().isNull())
+    if (!document.setContent(*text) || document.documentElement().isNull())
         return std::nullopt;
     return document;
 }

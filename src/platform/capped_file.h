@@ -7,9 +7,11 @@
 namespace corvana {
 
 enum class CappedRead {
-    Read,     // the whole file is in bytes
-    Missing,  // no file there, or it cannot be opened
-    TooLarge, // the file holds more than the cap: nothing of it was read
+    Read,       // the whole file is in bytes
+    Missing,    // nothing there
+    Unreadable, // a file there that cannot be opened or read
+    TooLarge,   // the file holds more than the cap: nothing of it was read
+    NotAFile,   // a folder, a pipe, a device or a socket: nothing of it was read or waited for
 };
 
 struct CappedFile {
@@ -19,10 +21,11 @@ struct CappedFile {
     bool Read() const { return status == CappedRead::Read; }
 };
 
-// Reads a file the client takes in whole, when it holds at most maxBytes. Each such file has a
-// cap that its largest real content fits easily, so that nothing left on the disk can make the
-// client hold or parse more; a larger file is not read, and a line on standard error names it
-// and its cap.
+// Reads a file the client takes in whole, when it is a regular file (or a link to one) that
+// holds at most maxBytes. Each such file has a cap that its largest real content fits easily,
+// so that nothing left on the disk can make the client hold or parse more; a larger file is not
+// read. Nothing else is opened in a way that could wait (a pipe no one writes to) or read
+// without end (a device). A line on standard error names a file too large and what is no file.
 CappedFile ReadCappedFile(const QString& path, qint64 maxBytes);
 
 } // namespace corvana

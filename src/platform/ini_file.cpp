@@ -41,10 +41,11 @@ bool SameName(QByteArrayView rawName, const QString& name) {
 // back byte for byte.
 class IniLines {
 public:
-    // None for a file over the cap; a missing file has no lines.
+    // None for what is there but was not read (a file over the cap or unreadable, a pipe, a
+    // folder), so that it is never replaced; a missing file has no lines.
     static std::optional<IniLines> Load(const QString& path, qint64 maxBytes) {
         CappedFile file = ReadCappedFile(path, maxBytes);
-        if (file.status == CappedRead::TooLarge)
+        if (file.status != CappedRead::Read && file.status != CappedRead::Missing)
             return std::nullopt;
         IniLines ini;
         QByteArray& content = file.bytes;

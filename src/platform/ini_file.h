@@ -24,8 +24,9 @@ private:
 };
 
 // Reads and writes keys of a profile (INI) file in GBK. Every call opens the file anew; nothing
-// is cached. The file is read whole up to maxBytes: a larger one reads as missing and is never
-// written, so a file the client cannot read is not replaced either. Writes replace the file
+// is cached. The file is read whole up to maxBytes: a larger one, an unreadable one and what is
+// no regular file (a pipe, a folder) read as missing and are never written, so what the client
+// cannot read is not replaced either. Writes replace the file
 // through a temporary file, so an interrupted write leaves the previous file whole.
 class classIniFile {
 public:

@@ -1,9 +1,9 @@
 #include "md5.h"
 
+#include "capped_file.h"
 #include "text_codec.h"
 
 #include <QCryptographicHash>
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -13,15 +13,6 @@ namespace {
 
 QString Hex(const QByteArray& digest) {
     return QString::fromLatin1(digest.toHex());
-}
-
-void AddZeros(QCryptographicHash& hash, qint64 count) {
-    static const QByteArray zeros(64 * 1024, '\0');
-    while (count > 0) {
-        const qint64 piece = std::min<qint64>(count, zeros.size());
-        hash.addData(QByteArrayView(zeros.constData(), piece));
-        count -= piece;
-    }
 }
 
 } // namespace
@@ -38,17 +29,22 @@ QString GetMd5OfBytes(qsizetype n, QByteArrayView bytes) {
     return Hex(QCryptographicHash::hash(bytes.first(n), QCryptographicHash::Md5));
 }
 
-QString GetFileMd5(const QString& path) {
-    QCryptographicHash hash(QCryptographicHash::Md5);
-    const QFileInfo info(path);
-    if (info.exists() && info.isFile()) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file)) {
-            hash.reset();
-            AddZeros(hash, info.size());
-        }
+QString GetFileMd5(const QString& path, qint64 maxBytes) {
+    const CappedFile file = ReadCappedFile(path, maxBytes);
+    switch (file.status) {
+    case CappedRead::Read:
+        return GetMd5OfBytes(file.bytes.size(), file.bytes);
+    case CappedRead::Missing:
+        return GetMd5OfBytes(0, {});
+    case CappedRead::Unreadable: {
+        const qint64 size = QFileInfo(path).size();
+        return size <= maxBytes ? GetMd5OfBytes(size, QByteArray(size, '\0')) : QString();
     }
-    return Hex(hash.result());
+    case CappedRead::TooLarge:
+    case CappedRead::NotAFile:
+        break;
+    }
+    return {};
 }
 
 } // namespace corvana

@@ -2,6 +2,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QtGlobal>
 
 namespace corvana {
 
@@ -15,6 +16,8 @@ QString GetMd5OfBytes(qsizetype n, QByteArrayView bytes);
 
 // Never fails: a missing file hashes as no bytes, a file whose size is known but whose bytes
 // cannot be read hashes as that many zero bytes, so the caller's comparison simply mismatches.
-QString GetFileMd5(const QString& path);
+// Only a regular file of at most maxBytes is read: a larger one, and what is no regular file (a
+// pipe, a device), give an empty text, which is no digest.
+QString GetFileMd5(const QString& path, qint64 maxBytes);
 
 } // namespace corvana

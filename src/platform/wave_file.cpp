@@ -1,6 +1,7 @@
 #include "wave_file.h"
 
-#include <QFile>
+#include "capped_file.h"
+
 #include <QtEndian>
 
 namespace corvana {
@@ -9,8 +10,6 @@ namespace {
 constexpr qsizetype kChunkHeaderSize = 8;
 constexpr qsizetype kPcmFormatSize = 16;
 constexpr quint16 kPcmFormatTag = 1;
-// Wave files of a sound effect are small; this keeps a hostile header from driving a huge read.
-constexpr qint64 kMaxWaveFileSize = 64 * 1024 * 1024;
 
 quint16 Read16(const QByteArray& bytes, qsizetype at) {
     return qFromLittleEndian<quint16>(bytes.constData() + at);
@@ -79,10 +78,10 @@ std::optional<WaveData> ParseWave(const QByteArray& bytes) {
 }
 
 std::optional<WaveData> ReadWaveFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxWaveFileSize)
+    const CappedFile file = ReadCappedFile(path, kMaxWaveFileBytes);
+    if (!file.Read())
         return std::nullopt;
-    return ParseWave(file.readAll());
+    return ParseWave(file.bytes);
 }
 
 QByteArray SerializeWave(const WaveData& wave) {

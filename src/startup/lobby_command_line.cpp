@@ -3,6 +3,7 @@
 #include "platform/text_codec.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 #include <limits>
 
 namespace corvana {
@@ -106,6 +107,13 @@ CommandLineResult ParseLobbyCommandLine(QStringView commandLine) {
     line.SiteNo = static_cast<qint16>(*siteNo);
     line.GameDir = gameDir.toString();
     return line;
+}
+
+QString LobbyCommandLineOf(int argc, const char* const* argv) {
+    QStringList words;
+    for (int i = 1; i < argc; ++i)
+        words.append(QString::fromLocal8Bit(argv[i]));
+    return words.join(u' ');
 }
 
 void OverwriteLoginToken(int argc, char** argv) {

@@ -35,6 +35,10 @@ using CommandLineResult = std::variant<LobbyCommandLine, EmptyCommandLine, Malfo
 // number the one before it, so fields between 13 and those two are ignored.
 CommandLineResult ParseLobbyCommandLine(QStringView commandLine);
 
+// The lobby's command line as the program's arguments after its name hold it, joined by blanks:
+// a lobby that does not quote the line hands it over cut at them.
+QString LobbyCommandLineOf(int argc, const char* const* argv);
+
 // Overwrites the login token where the program's arguments hold it, so that the process list,
 // which every local user may read, shows the rest of the lobby's command line but not the token.
 // The arguments after the program's name, joined by blanks, are that command line; the token is

@@ -4,8 +4,8 @@
 #include "platform/fault_trap.h"
 #include "platform/md5.h"
 #include "tournament/match_config.h"
+#include "tournament/match_config_folder.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -32,7 +32,9 @@ std::optional<QString> MatchFileName(const QString& url) {
 }
 
 bool LocalConfigMatches(const QString& path, const QString& md5) {
-    return !md5.isEmpty() && QFileInfo(path).isFile() && SameDigest(GetFileMd5(path), md5);
+    const QFileInfo stored(path);
+    return !md5.isEmpty() && stored.isFile() && !stored.isSymLink() &&
+           SameDigest(GetFileMd5(path, kMaxMatchConfigBytes), md5);
 }
 
 MatchConfigDownload::MatchConfigDownload(FetchService& fetch, FaultTrap& trap, QObject* parent)
@@ -48,8 +50,9 @@ MatchConfigDownload::~MatchConfigDownload() {
 
 void MatchConfigDownload::Start(const QUrl& url, const QString& path, const QString& md5) {
     Cancel();
-    // A folder that cannot be made fails the download when its file is written.
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QFileInfo file(path);
+    PrepareMatchConfigFolder(file.absolutePath(), file.fileName());
+    path_ = path;
     running_ =
         fetch_.FetchToFile({.url = url, .maxBytes = kMaxMatchConfigBytes, .timeoutMs = kTimeoutMs},
                            path, [md5](const QByteArray& body) {
@@ -68,8 +71,12 @@ void MatchConfigDownload::Downloaded(const FetchResult& result) {
     if (result.id != running_ || running_ == 0)
         return;
     running_ = 0;
-    if (!result.Ok())
+    if (result.Ok()) {
+        const QFileInfo file(path_);
+        TrimMatchConfigFolder(file.absolutePath(), file.fileName());
+    } else {
         qInfo("configuration download: %s", qUtf8Printable(result.reason));
+    }
     emit Finished(result.Ok());
 }
 

@@ -14,6 +14,9 @@ struct FetchResult;
 
 // The folder under the data folder that holds the downloaded configuration and nothing else.
 inline constexpr char kMatchConfigFolder[] = "match-config";
+// The configurations the folder keeps at most, the newest: a server may name a new address in
+// every message, and real ones name one or two.
+inline constexpr int kMaxStoredMatchConfigs = 8;
 
 // The local name of the configuration, derived from its address so that the server never picks
 // which file is written: the last segment, split at "/" and at "\" and trimmed of spaces, with
@@ -21,15 +24,17 @@ inline constexpr char kMatchConfigFolder[] = "match-config";
 // ends so. None when the segment is empty, starts with "." or is longer than 64 characters.
 std::optional<QString> MatchFileName(const QString& url);
 
-// Whether the file at path exists and its MD5 is md5, letters compared without case.
+// Whether the file at path is a regular file, no link, of at most kMaxMatchConfigBytes, and its
+// MD5 is md5, letters compared without case. A larger file is not read.
 bool LocalConfigMatches(const QString& path, const QString& md5);
 
 // Downloads the configuration file over http or https. The file at path (its folder made when
 // missing) is replaced, through a temporary file and a rename, only by a body whose MD5 is the
 // expected one and that reads as a configuration; any other status than 2xx, a timeout, a body
 // that is too large, has another MD5 or is no configuration, and a file that cannot be written
-// leave the old file as it was. One download at a time: a new start drops the running one
-// without its Finished.
+// leave the old file as it was. Nothing is written through a link (PrepareMatchConfigFolder),
+// and a stored download trims the folder to the newest configurations (TrimMatchConfigFolder).
+// One download at a time: a new start drops the running one without its Finished.
 class MatchConfigDownload : public QObject {
     Q_OBJECT
 
@@ -53,6 +58,7 @@ private:
 
     FetchService& fetch_;
     quint64 running_ = 0; // the download's id; 0 when none runs
+    QString path_;        // where the running download goes
 };
 
 } // namespace corvana

@@ -42,8 +42,13 @@ QString ClientRun::StartWithReadOnlyProgramFolder(const QStringList& serverArgum
     return StartLobby(serverArguments, 0, true);
 }
 
+QString ClientRun::StartWithLineCutAtBlanks(const QStringList& serverArguments,
+                                            const QString& location) {
+    return StartLobby(serverArguments, 0, false, Line::CutAtBlanks, location);
+}
+
 QString ClientRun::StartLobby(const QStringList& serverArguments, quint16 proxyPort,
-                              bool readOnlyProgramFolder) {
+                              bool readOnlyProgramFolder, Line line, const QString& location) {
     const QString program =
         LayOutClientFolder(dir_.path(), QStringLiteral(CORVANA_PROGRAM),
                            QStringLiteral(CORVANA_COMMON_DIR), QStringLiteral(GAME_FOLDER));
@@ -71,9 +76,11 @@ QString ClientRun::StartLobby(const QStringList& serverArguments, quint16 proxyP
     environment.insert(QStringLiteral("XDG_DATA_HOME"), dir_.filePath(QStringLiteral("data")));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     lobby_.setProcessEnvironment(environment);
-    const QStringList lobby{QStringLiteral(TEST_LOBBY_PROGRAM), QStringLiteral("--title"),
-                            QStringLiteral("Velmora山庄"), program,
-                            LobbyCommandLine(port, proxyPort, game)};
+    const QString commandLine = LobbyCommandLine(port, proxyPort, game, location);
+    const QStringList lobby =
+        QStringList{QStringLiteral(TEST_LOBBY_PROGRAM), QStringLiteral("--title"),
+                    QStringLiteral("Velmora山庄"), program}
+        << (line == Line::Whole ? QStringList{commandLine} : commandLine.split(u' '));
     if (readOnlyProgramFolder) {
         lobby_.start(QStringLiteral("unshare"),
                      QStringList{QStringLiteral("--mount"), QStringLiteral("--propagation"),

@@ -25,6 +25,9 @@ public:
     // Before a start: the run's lib/ folder, where the client looks for the browser library,
     // links to folder in place of the build's, or is left out when folder is empty.
     void UseLibraryFolder(const QString& folder) { libraryFolder_ = folder; }
+    // The same with this location text in the lobby's line, and the line cut at every blank
+    // into arguments of its own, as a shell cuts a line that is not quoted.
+    QString StartWithLineCutAtBlanks(const QStringList& serverArguments, const QString& location);
     // The same with the program's folder mounted read-only for the lobby and the client (in a
     // mount namespace of their own, which needs unshare and the right to mount).
     QString StartWithReadOnlyProgramFolder(const QStringList& serverArguments);
@@ -47,8 +50,11 @@ public:
     QString ProgramFolder() const;
 
 private:
+    // How the lobby's line reaches the client: whole (one argument) or cut at blanks.
+    enum class Line { Whole, CutAtBlanks };
     QString StartLobby(const QStringList& serverArguments, quint16 proxyPort,
-                       bool readOnlyProgramFolder);
+                       bool readOnlyProgramFolder, Line line = Line::Whole,
+                       const QString& location = QStringLiteral("本地测试桌"));
 
     QTemporaryDir dir_;
     std::optional<QString> libraryFolder_;

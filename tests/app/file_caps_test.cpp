@@ -1,9 +1,12 @@
 // Every file the client reads whole, as it is found on the disk: whole, filled up to its cap,
-// one byte over the cap, cut off part-way and missing. A file over its cap is treated as a
-// missing one, with a line on standard error naming it; a file cut off is read as its format
-// reads a broken file; neither can make the client hold or parse more than the cap.
+// one byte over the cap, cut off part-way, missing, and something that is no file: a folder, a
+// pipe no one writes to and a device that never ends. A file over its cap and what is no file
+// are treated as a missing one, with a line on standard error naming it; a file cut off is
+// read as its format reads a broken file; none can make the client wait, or hold or parse more
+// than the cap.
 #include "chat/phrase_book.h"
 #include "platform/text_codec.h"
+#include "platform/wave_file.h"
 #include "rules/settle/hand_record.h"
 #include "settings/rules_text.h"
 #include "shop/goods_catalogue.h"
@@ -18,9 +21,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <chrono>
+#include <fcntl.h>
 #include <functional>
+#include <future>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace corvana {
 namespace {
@@ -98,6 +107,12 @@ QString Picture(const QString& path) {
                             : QStringLiteral("%1x%2").arg(picture.width()).arg(picture.height());
 }
 
+QString Sound(const QString& path) {
+    const std::optional<WaveData> wave = ReadWaveFile(path);
+    return wave ? QStringLiteral("%1 frames").arg(wave->samples.size() / wave->bytesPerFrame())
+                : QStringLiteral("no sound");
+}
+
 QByteArray StoredHandFile(const QString& folder) {
     const QString path = QDir(folder).filePath(QStringLiteral("hand.qx"));
     SheetLists lists;
@@ -124,6 +139,9 @@ std::vector<FileKind> Kinds(const QString& folder) {
     const QByteArray config = test::StandInTournament::ConfigFile();
     const QByteArray picture = test::GoodsPictureGif(0);
     const QString side = QString::number(test::kGoodsPictureSide);
+    WaveData melody;
+    melody.samples = QByteArray(2 * 1000, '\x11');
+    const QByteArray sound = SerializeWave(melody);
     return {
         {"userinfo.ini", kMaxStakeFileBytes, stakes, IniFiller, stakes.indexOf("chip1") + 3,
          StakeOfAnn, "7", "1", "1"},
@@ -143,6 +161,8 @@ std::vector<FileKind> Kinds(const QString& folder) {
          Configuration, "3 definitions", "refused", "refused"},
         {"coins.gif", kMaxGoodsPictureBytes, picture, [](qint64 n) { return QByteArray(n, '\0'); },
          picture.size() / 2, Picture, side + u'x' + side, "no picture", "no picture"},
+        {"majiang.wav", kMaxWaveFileBytes, sound, [](qint64 n) { return QByteArray(n, '\0'); },
+         sound.size() / 2, Sound, "1000 frames", "no sound", "no sound"},
     };
 }
 
@@ -152,6 +172,53 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
         << path.toStdString();
 }
 
+// What a case puts where the file belongs.
+enum class Plant { Nothing, Bytes, Folder, Pipe, EndlessDevice };
+
+void PlantAt(const QString& path, Plant plant, const QByteArray& bytes) {
+    switch (plant) {
+    case Plant::Nothing:
+        break;
+    case Plant::Bytes:
+        WriteFile(path, bytes);
+        break;
+    case Plant::Folder:
+        ASSERT_TRUE(QDir().mkpath(path + QStringLiteral("/inner")));
+        break;
+    case Plant::Pipe:
+        ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        break;
+    case Plant::EndlessDevice:
+        ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path));
+        break;
+    }
+}
+
+void RemovePlanted(const QString& path) {
+    if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink())
+        QDir(path).removeRecursively();
+    else
+        ::unlink(QFile::encodeName(path).constData());
+}
+
+// Runs what the client does with the file at path. When it still waits after ten seconds
+// (a pipe opened to read waits for someone to write), the case fails, and opening the pipe's
+// other end, as often as the step opens the pipe again, lets it go on, so that the other cases
+// still run.
+template <typename Result>
+Result WithoutWaiting(std::function<Result()> step, const QString& path) {
+    std::future<Result> running = std::async(std::launch::async, std::move(step));
+    if (running.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+        ADD_FAILURE() << "the client waits on " << path.toStdString();
+        while (running.wait_for(std::chrono::milliseconds(10)) == std::future_status::timeout) {
+            const int writer = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0)
+                ::close(writer);
+        }
+    }
+    return running.get();
+}
+
 TEST(FileCaps, EachFileIsReadWholeUpToItsCapAndAsMissingBeyond) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -159,29 +226,58 @@ TEST(FileCaps, EachFileIsReadWholeUpToItsCapAndAsMissingBeyond) {
         ASSERT_FALSE(kind.whole.isEmpty()) << kind.file;
         const QString path = folder.filePath(QLatin1String(kind.file));
         const qint64 fill = kind.cap - kind.whole.size();
+        const QString tooLarge = QStringLiteral(" holds more than");
+        const QString noFile = QStringLiteral(" is no regular file");
         const struct {
             const char* name;
-            std::optional<QByteArray> bytes; // none: no file
+            Plant plant;
+            QByteArray bytes;
             QString reads;
-            bool noted; // on standard error, as too large
+            QString noted; // what standard error says after the path; empty: nothing
         } cases[] = {
-            {"whole", kind.whole, kind.wholeReads, false},
-            {"filled to the cap", kind.whole + kind.filler(fill), kind.wholeReads, false},
-            {"one byte over the cap", kind.whole + kind.filler(fill + 1), kind.missingReads, true},
-            {"cut off", kind.whole.left(kind.cutAt), kind.cutReads, false},
-            {"missing", std::nullopt, kind.missingReads, false},
+            {"whole", Plant::Bytes, kind.whole, kind.wholeReads, {}},
+            {"filled to the cap",
+             Plant::Bytes,
+             kind.whole + kind.filler(fill),
+             kind.wholeReads,
+             {}},
+            {"one byte over the cap", Plant::Bytes, kind.whole + kind.filler(fill + 1),
+             kind.missingReads, tooLarge},
+            {"cut off", Plant::Bytes, kind.whole.left(kind.cutAt), kind.cutReads, {}},
+            {"missing", Plant::Nothing, {}, kind.missingReads, {}},
+            {"a folder", Plant::Folder, {}, kind.missingReads, noFile},
+            {"a pipe", Plant::Pipe, {}, kind.missingReads, noFile},
+            {"a link to an endless device", Plant::EndlessDevice, {}, kind.missingReads, noFile},
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(kind.file) + ", " + c.name);
-            QFile::remove(path);
-            if (c.bytes)
-                WriteFile(path, *c.bytes);
+            RemovePlanted(path);
+            PlantAt(path, c.plant, c.bytes);
             test::CapturedLog log;
-            EXPECT_EQ(kind.read(path), c.reads);
-            EXPECT_EQ(log.Holds(path + QStringLiteral(" holds more than")), c.noted)
-                << log.Lines().join(u'\n').toStdString();
+            EXPECT_EQ(WithoutWaiting<QString>([&] { return kind.read(path); }, path), c.reads);
+            for (const QString& note : {tooLarge, noFile})
+                EXPECT_EQ(log.Holds(path + note), note == c.noted)
+                    << log.Lines().join(u'\n').toStdString();
         }
+        RemovePlanted(path);
     }
+}
+
+// A pipe where the saved stakes belong is not waited on when a stake is saved, and it is not
+// replaced either: the client could not read it.
+TEST(FileCaps, APipeIsNeitherWaitedOnNorReplaced) {
+    QTemporaryDir folder;
+    const QString stakeFile = folder.filePath(QStringLiteral("userinfo.ini"));
+    PlantAt(stakeFile, Plant::Pipe, {});
+    WithoutWaiting<bool>(
+        [&] {
+            SaveUserChip(stakeFile, QStringLiteral("bob"), 5);
+            return true;
+        },
+        stakeFile);
+    struct stat planted {};
+    ASSERT_EQ(::lstat(QFile::encodeName(stakeFile).constData(), &planted), 0);
+    EXPECT_TRUE(S_ISFIFO(planted.st_mode));
 }
 
 // A file over its cap is never written either: what the client could not read stays as it

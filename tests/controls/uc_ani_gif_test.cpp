@@ -5,7 +5,6 @@
 #include <QCursor>
 #include <QPixmap>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -191,7 +190,6 @@ TEST_F(AnimatedGifTest, ReportsWhenTheLastFrameIsShown) {
 
 TEST_F(AnimatedGifTest, FailedLoadsAndClearingEmptyTheControl) {
     const std::function<void(ucAniGIF&)> empties[] = {
-        [](ucAniGIF& player) { EXPECT_FALSE(player.LoadAnimatedGIF_File("/nonexistent.gif")); },
         [](ucAniGIF& player) { player.setAnimatedGIF({}); },
         [](ucAniGIF& player) {
             EXPECT_FALSE(player.LoadAnimatedGIF_Array(QByteArray("GIF88a\0\0\0\0\0\0\0", 13)));
@@ -209,17 +207,6 @@ TEST_F(AnimatedGifTest, FailedLoadsAndClearingEmptyTheControl) {
         EXPECT_TRUE(player_.ShownImage().isNull());
         EXPECT_FALSE(driver_.IsArmed(player_.PlaybackTimer()));
     }
-}
-
-TEST_F(AnimatedGifTest, LoadsFromAFile) {
-    QTemporaryDir dir;
-    QFile file(dir.filePath("smile.gif"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(SolidGif(2));
-    file.close();
-    EXPECT_TRUE(player_.LoadAnimatedGIF_File(file.fileName()));
-    EXPECT_EQ(player_.FrameCount(), 2);
-    EXPECT_EQ(player_.ActualWidth(), 20);
 }
 
 TEST_F(AnimatedGifTest, ShownFrameReadsBackAsAOneFrameGif) {

@@ -13,10 +13,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <vector>
 
 namespace corvana {
@@ -276,6 +279,39 @@ TEST_F(FetchTest, FetchToFileReplacesTheFileOnlyWithACheckedBody) {
     }
     EXPECT_EQ(QDir(target.path()).entryList(QDir::Files).size(), std::size(cases))
         << "no temporary file is left behind";
+}
+
+// Whatever lies where the file goes (a link to another file, a link to nowhere, a pipe) is
+// replaced: nothing is written through a link.
+TEST_F(FetchTest, FetchToFileReplacesWhatLiesAtThePathAndFollowsNoLink) {
+    QTemporaryDir target;
+    const QString victim = WriteFile(target.filePath(QStringLiteral("victim")), "victim");
+    const struct {
+        const char* name;
+        std::function<bool(const QString& path)> plant;
+    } cases[] = {
+        {"a link to a file", [&](const QString& path) { return QFile::link(victim, path); }},
+        {"a link to nowhere",
+         [&](const QString& path) {
+             return QFile::link(target.filePath(QStringLiteral("nowhere")), path);
+         }},
+        {"a pipe",
+         [](const QString& path) {
+             return mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = target.filePath(QString::fromUtf8(c.name) + ".gif");
+        ASSERT_TRUE(c.plant(path));
+        const quint64 id = service.FetchToFile(Request(site.Url(QStringLiteral("goods/7.gif"))),
+                                               path, [](const QByteArray&) { return true; });
+        EXPECT_EQ(Await(id).failure, FetchFailure::None);
+        EXPECT_FALSE(QFileInfo(path).isSymLink());
+        EXPECT_EQ(ReadFile(path), kPicture);
+        EXPECT_EQ(ReadFile(victim), QByteArray("victim"));
+    }
+    EXPECT_FALSE(QFile::exists(target.filePath(QStringLiteral("nowhere"))));
 }
 
 TEST_F(FetchTest, AFaultInTheCheckEndsOnlyThatDownload) {

@@ -1,7 +1,9 @@
 // The XML reader every file format of the client goes through: what it accepts within the
 // format's bounds and what it refuses whole, whatever the shape of the bytes.
 #include "platform/bounded_xml.h"
+#include "support/hostile/hostile_xml.h"
 
+#include <QTextStream>
 #include <gtest/gtest.h>
 
 namespace corvana {
@@ -71,6 +73,58 @@ TEST(BoundedXml, RefusesHostileBodiesOfAMegabyte) {
     };
     for (const QByteArray& bytes : cases)
         EXPECT_FALSE(ReadBoundedXml(bytes, kConfigLike).has_value()) << bytes.left(40).data();
+}
+
+// The bounds and the cap of the tournament configuration, which a server names and serves.
+constexpr XmlBounds kConfigBounds{.depth = 8, .elements = 128, .attributes = 16, .textSize = 2048};
+constexpr qsizetype kCap = 256 * 1024;
+
+// The root element as markup, for comparing what two parsers built.
+QString RootMarkup(const QDomDocument& document) {
+    QString markup;
+    QTextStream stream(&markup);
+    document.documentElement().save(stream, 0);
+    return markup;
+}
+
+TEST(BoundedXml, ReadsEveryEncodingAsTheParserDoes) {
+    const QString text = QStringLiteral("<r a=\"中文 &amp; 汉字\"><b>é</b></r>");
+    for (const test::XmlEncoding& encoding : test::XmlEncodings()) {
+        SCOPED_TRACE(encoding.name);
+        const QByteArray bytes = test::EncodedXml(encoding, text);
+        const std::optional<QDomDocument> document = ReadBoundedXml(bytes, kConfigBounds);
+        ASSERT_TRUE(document);
+        QDomDocument parsed;
+        ASSERT_TRUE(parsed.setContent(bytes));
+        EXPECT_EQ(RootMarkup(*document), RootMarkup(parsed));
+        EXPECT_EQ(document->documentElement().attribute(QStringLiteral("a")), u"中文 & 汉字");
+    }
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } refused[] = {
+        {"bytes that are no UTF-8", "<r a=\"\xff\"/>"},
+        {"an encoding the parser does not know",
+         "<?xml version=\"1.0\" encoding=\"x-unknown\"?><r/>"},
+        {"UTF-16 bytes declared UTF-8",
+         test::EncodedXml({"", "UTF-16LE", {}, "UTF-8", {}, {}}, QStringLiteral("<r/>"))},
+    };
+    for (const auto& c : refused)
+        EXPECT_FALSE(ReadBoundedXml(c.bytes, kConfigBounds).has_value()) << c.name;
+}
+
+// Each hostile shape filled to the configuration's cap is refused in every encoding the parser
+// reads, the document types and their entities among them, also where its markup stands
+// between characters whose bytes look like a processing instruction: nothing is counted as
+// something smaller than what the parser would build.
+TEST(BoundedXml, RefusesEveryHostileShapeAtTheCapInEveryEncoding) {
+    for (const test::XmlEncoding& encoding : test::XmlEncodings()) {
+        for (const test::HostileXmlShape& shape : test::HostileXmlShapes()) {
+            const QByteArray bytes = test::HostileXmlAtTheCap(encoding, shape, kCap);
+            EXPECT_FALSE(ReadBoundedXml(bytes, kConfigBounds).has_value())
+                << shape.name << " in " << encoding.name << ", " << bytes.size() << " bytes";
+        }
+    }
 }
 
 TEST(BoundedXml, FindsTheFirstChildOfEachName) {

@@ -51,6 +51,8 @@ TEST(Md5, OnlyTheFirstNBytesCount) {
     EXPECT_EQ(GetMd5OfBytes(-1, QByteArray("abc")), "d41d8cd98f00b204e9800998ecf8427e");
 }
 
+// A file is hashed when it is a regular file within the cap; a missing one is the digest of
+// nothing; one over the cap and what is no file (a folder) are not read and have none.
 TEST(Md5, FileDigest) {
     QTemporaryDir dir;
     const QString path = dir.filePath("config.xml");
@@ -58,12 +60,19 @@ TEST(Md5, FileDigest) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("message digest");
     file.close();
-    EXPECT_EQ(GetFileMd5(path), "f96b697d7cb7938d525a2f31aaf161d0");
-}
-
-TEST(Md5, MissingFileIsTheDigestOfNothing) {
-    QTemporaryDir dir;
-    EXPECT_EQ(GetFileMd5(dir.filePath("absent")), GetMd5OfBytes(0, QByteArray("x")));
+    const struct {
+        const char* name;
+        QString path;
+        qint64 cap;
+        QString digest;
+    } cases[] = {
+        {"within the cap", path, 14, "f96b697d7cb7938d525a2f31aaf161d0"},
+        {"over the cap", path, 13, {}},
+        {"missing", dir.filePath("absent"), 14, GetMd5OfBytes(0, QByteArray("x"))},
+        {"a folder", dir.path(), 14, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GetFileMd5(c.path, c.cap), c.digest) << c.name;
 }
 
 } // namespace

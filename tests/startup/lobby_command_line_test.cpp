@@ -189,7 +189,8 @@ TEST(LobbyCommandLine, TheReasonNeverQuotesAField) {
 }
 
 // The arguments as the process list shows them after the token was overwritten: only the
-// token's bytes change, wherever the shell cut the line.
+// token's bytes change, wherever the shell cut the line. The line taken before keeps them all,
+// the arguments after the program's name joined by blanks.
 TEST(LobbyCommandLine, TheTokenIsOverwrittenInTheArgumentsAndNothingElse) {
     const struct {
         const char* name;
@@ -208,6 +209,9 @@ TEST(LobbyCommandLine, TheTokenIsOverwrittenInTheArgumentsAndNothingElse) {
         {"an empty token", {"corvana", "ann$$10.0.0.7$"}, {"corvana", "ann$$10.0.0.7$"}},
         {"no field end", {"corvana", "tok3n"}, {"corvana", "tok3n"}},
         {"the program's own name is never read", {"a$b$c", "ann$tok3n$"}, {"a$b$c", "ann$xxxxx$"}},
+        {"a location with Qt's options in it",
+         {"corvana", "ann$tok3n$10.0.0.7$4000$一号桌", "-platform", "nowhere$"},
+         {"corvana", "ann$xxxxx$10.0.0.7$4000$一号桌", "-platform", "nowhere$"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -215,8 +219,13 @@ TEST(LobbyCommandLine, TheTokenIsOverwrittenInTheArgumentsAndNothingElse) {
         std::vector<char*> argv;
         for (std::string& argument : arguments)
             argv.push_back(argument.data());
+        const QString line = LobbyCommandLineOf(static_cast<int>(argv.size()), argv.data());
         OverwriteLoginToken(static_cast<int>(argv.size()), argv.data());
         EXPECT_EQ(arguments, c.shown);
+        QStringList words;
+        for (size_t i = 1; i < c.arguments.size(); ++i)
+            words.append(QString::fromStdString(c.arguments[i]));
+        EXPECT_EQ(line, words.join(u' '));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "support/signal_waiter.h"
 #include "support/table_server/stand_in_tournament.h"
 #include "support/table_server/web_site.h"
+#include "tournament/match_config.h"
 #include "tournament/match_config_download.h"
 
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <vector>
 
 namespace corvana {
@@ -73,11 +75,26 @@ TEST(MatchFileName, IsDerivedFromTheLastSegmentAndAlwaysAnXmlFile) {
     EXPECT_EQ(MatchFileName(QStringLiteral("http://cfg.example/n") + longest), std::nullopt);
 }
 
+// The MD5 of 4 GiB of zero bytes.
+constexpr char kMd5Of4GiBOfZeros[] = "c9a5a6878d97b48cc965c1e41859f034";
+
 TEST(LocalConfigMatches, ComparesTheFilesMd5WithoutCase) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("match.xml"));
     WriteFile(path, kConfig);
     const QString md5 = GetMd5OfBytes(kConfig.size(), kConfig);
+    const QByteArray atTheCap(kMaxMatchConfigBytes, ' ');
+    const QString capped = dir.filePath(QStringLiteral("capped.xml"));
+    WriteFile(capped, atTheCap);
+    // Sparse: it takes no room on the disk, but reading it whole takes many seconds.
+    const QString huge = dir.filePath(QStringLiteral("huge.xml"));
+    QFile hugeFile(huge);
+    ASSERT_TRUE(hugeFile.open(QIODevice::WriteOnly) && hugeFile.resize(qint64{4} << 30));
+    hugeFile.close();
+    const QString linked = dir.filePath(QStringLiteral("linked.xml"));
+    ASSERT_TRUE(QFile::link(path, linked));
+    const QString pipe = dir.filePath(QStringLiteral("pipe.xml"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     const struct {
         const char* name;
         QString path;
@@ -90,6 +107,10 @@ TEST(LocalConfigMatches, ComparesTheFilesMd5WithoutCase) {
         {"no digest", path, {}, false},
         {"no file", dir.filePath(QStringLiteral("absent.xml")), md5, false},
         {"a folder", dir.path(), GetMd5OfBytes(0, {}), false},
+        {"a file at the cap", capped, GetMd5OfBytes(atTheCap.size(), atTheCap), true},
+        {"a file of 4 GiB, not read", huge, QString::fromLatin1(kMd5Of4GiBOfZeros), false},
+        {"a link, not followed", linked, md5, false},
+        {"a pipe, not waited on", pipe, GetMd5OfBytes(0, {}), false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(LocalConfigMatches(c.path, c.md5), c.matches) << c.name;

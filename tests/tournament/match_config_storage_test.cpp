@@ -9,12 +9,17 @@
 #include "support/table_fixture.h"
 #include "support/table_server/stand_in_tournament.h"
 #include "support/table_server/web_site.h"
+#include "tournament/match_config.h"
+#include "tournament/match_config_download.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
+#include <sys/stat.h>
 
 namespace corvana::test {
 namespace {
@@ -182,6 +187,89 @@ TEST_F(MatchConfigStorage, AFolderThatCannotBeWrittenKeepsThePreviousConfigurati
     EXPECT_FALSE(client.state.tournament.MatchCfgLoaded);
     EXPECT_EQ(client.state.tournament.AllMatchNum(), 3) << "the definitions read before stay";
     EXPECT_TRUE(log.Holds(QStringLiteral("configuration download")));
+}
+
+// A server that names a new address in every message cannot fill the disk: the folder keeps the
+// newest configurations, the one just read among them, and a temporary file left by a write
+// that was cut off goes with the next write.
+TEST_F(MatchConfigStorage, AServerNamingManyAddressesLeavesTheFolderWithinItsBound) {
+    StoredConfig client;
+    ASSERT_TRUE(QDir().mkpath(client.Path(kFolder)));
+    StoredConfig::WriteFile(client.Path(kFolder + QStringLiteral("/old.xml.Xk3Lp9")), kPayload);
+    constexpr int kAddresses = kMaxStoredMatchConfigs * 3;
+    for (int i = 1; i <= kAddresses; ++i) {
+        SCOPED_TRACE(i);
+        client.ReceiveConfig(Address(QStringLiteral("room%1.xml").arg(i)));
+        ASSERT_TRUE(client.DownloadEnded());
+        ASSERT_TRUE(client.state.tournament.MatchCfgLoaded);
+        const Snapshot stored = FilesIn(client.Path(kFolder));
+        EXPECT_EQ(stored.size(), static_cast<size_t>(std::min(i, kMaxStoredMatchConfigs)));
+        EXPECT_TRUE(stored.contains(QStringLiteral("room%1.xml").arg(i)));
+        EXPECT_FALSE(stored.contains(QStringLiteral("old.xml.Xk3Lp9")));
+    }
+    qint64 total = 0;
+    for (const QFileInfo& entry :
+         QDir(client.Path(kFolder))
+             .entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        total += entry.size();
+    EXPECT_LE(total, kMaxStoredMatchConfigs * kMaxMatchConfigBytes);
+}
+
+// Someone who can write to the folder puts a link, a folder or a pipe where the configuration
+// is to go, or makes the folder itself a link: the download replaces what lies there and never
+// writes through a link, so the file the link names stays as it was.
+TEST_F(MatchConfigStorage, WhatLiesWhereTheConfigurationGoesIsReplacedNotFollowed) {
+    const struct {
+        const char* name;
+        std::function<void(StoredConfig& client, const QString& victim)> plant;
+    } cases[] = {
+        {"a link to a file",
+         [](StoredConfig& client, const QString& victim) {
+             ASSERT_TRUE(QFile::link(victim, client.Path(kFolder + QStringLiteral("/room.xml"))));
+         }},
+        {"a link to nowhere",
+         [](StoredConfig& client, const QString&) {
+             ASSERT_TRUE(QFile::link(client.Path(QStringLiteral("nowhere")),
+                                     client.Path(kFolder + QStringLiteral("/room.xml"))));
+         }},
+        {"a folder",
+         [](StoredConfig& client, const QString&) {
+             ASSERT_TRUE(QDir().mkpath(client.Path(kFolder + QStringLiteral("/room.xml/inner"))));
+         }},
+        {"a pipe",
+         [](StoredConfig& client, const QString&) {
+             ASSERT_EQ(mkfifo(QFile::encodeName(client.Path(kFolder + QStringLiteral("/room.xml")))
+                                  .constData(),
+                              0600),
+                       0);
+         }},
+        {"the folder itself a link",
+         [](StoredConfig& client, const QString&) {
+             ASSERT_TRUE(QDir(client.Path(kFolder)).removeRecursively());
+             ASSERT_TRUE(QDir().mkpath(client.Path(QStringLiteral("elsewhere"))));
+             ASSERT_TRUE(
+                 QFile::link(client.Path(QStringLiteral("elsewhere")), client.Path(kFolder)));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StoredConfig client;
+        ASSERT_TRUE(QDir().mkpath(client.Path(kFolder)));
+        const QString victim = client.Path(QStringLiteral("web.ini"));
+        const Snapshot before = FilesIn(client.dataDir.path());
+        c.plant(client, victim);
+        client.ReceiveConfig(Address(QStringLiteral("room.xml")));
+        ASSERT_TRUE(client.DownloadEnded());
+        EXPECT_EQ(FilesIn(client.dataDir.path()), before) << "a file beside the program changed";
+        EXPECT_TRUE(FilesIn(client.Path(QStringLiteral("elsewhere"))).empty());
+        const QFileInfo folder(client.Path(kFolder));
+        EXPECT_TRUE(folder.isDir() && !folder.isSymLink());
+        const QFileInfo stored(client.Path(kFolder + QStringLiteral("/room.xml")));
+        EXPECT_TRUE(stored.isFile() && !stored.isSymLink());
+        EXPECT_EQ(FilesIn(client.Path(kFolder)),
+                  (Snapshot{{QStringLiteral("room.xml"), kPayload}}));
+        EXPECT_TRUE(client.state.tournament.MatchCfgLoaded);
+    }
 }
 
 } // namespace

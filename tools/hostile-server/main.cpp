@@ -2,8 +2,10 @@
 // platform, its sanitizer reports going to files), accepts its login as the table server does,
 // then sends seeded random packets of every server message type (tests/support/hostile), a
 // byte per write, several in one write or one per write, for as long as the client reads them.
-// Among them go configuration messages naming the client's own files on a site of its own; a
-// file beside the program that a download replaced is a failure too.
+// Among them go configuration messages naming the client's own files on a site of its own, and
+// others naming hostile XML in UTF-16, UTF-32, a declared GBK and UTF-7 (its markup where a look
+// at the bytes would miss it, document types and entities among it); a file beside the program
+// that a download replaced is a failure too.
 // A client that ends itself in a sound way (or leaves the table) is started again. One run per
 // seed, all at once, sharing --packets between them. Prints each failure and, at the end, the
 // packets sent, the crashes, the sanitizer reports, the hangs, the replaced files and the
@@ -33,12 +35,14 @@ void Print(const QString& line) {
 }
 
 QString CountsLine(const HostileCounts& counts) {
-    return QStringLiteral("%1 packets sent (%2 configuration messages naming the client's files), "
-                          "%3 crashes, %4 sanitizer reports, %5 hangs, %6 client files replaced, "
-                          "%7 restarts (%8 ended by the client, %9 after it left the table), "
-                          "peak client memory %10 MB")
+    return QStringLiteral("%1 packets sent (%2 configuration messages naming the client's files "
+                          "or hostile XML, %3 bodies in other encodings fetched), "
+                          "%4 crashes, %5 sanitizer reports, %6 hangs, %7 client files replaced, "
+                          "%8 restarts (%9 ended by the client, %10 after it left the table), "
+                          "peak client memory %11 MB")
         .arg(counts.packets)
         .arg(counts.configurations)
+        .arg(counts.encodedFetched)
         .arg(counts.crashes)
         .arg(counts.reports)
         .arg(counts.hangs)

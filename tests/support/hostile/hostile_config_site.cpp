@@ -1,6 +1,7 @@
 #include "support/hostile/hostile_config_site.h"
 
 #include "platform/md5.h"
+#include "support/hostile/hostile_xml.h"
 #include "support/table_server/stand_in_tournament.h"
 #include "tournament/match_config.h"
 
@@ -21,15 +22,41 @@ QString Md5Of(const QByteArray& body) {
     return GetMd5OfBytes(body.size(), body);
 }
 
+struct EncodedBody {
+    QString path;
+    QByteArray bytes;
+};
+
+// Made once for all the runs of a process: each run's site serves the same bodies.
+const std::vector<EncodedBody>& EncodedBodies() {
+    static const std::vector<EncodedBody> bodies = [] {
+        std::vector<EncodedBody> all;
+        const std::vector<XmlEncoding>& encodings = XmlEncodings();
+        const std::vector<HostileXmlShape>& shapes = HostileXmlShapes();
+        for (size_t e = 0; e < encodings.size(); ++e) {
+            if (QByteArrayView(encodings[e].converter) == "UTF-8")
+                continue;
+            for (size_t s = 0; s < shapes.size(); ++s)
+                all.push_back({QStringLiteral("cfg/%1-%2.xml").arg(e).arg(s),
+                               HostileXmlAtTheCap(encodings[e], shapes[s], kMaxMatchConfigBytes)});
+        }
+        return all;
+    }();
+    return bodies;
+}
+
 } // namespace
 
-HostileConfigSite::HostileConfigSite(const QString& folder) : script_(folder), deep_(folder) {
+HostileConfigSite::HostileConfigSite(const QString& folder)
+    : script_(folder), deep_(folder), encoded_(folder) {
     script_.AnswerEveryPath(ScriptBody());
     deep_.AnswerEveryPath(DeepBody());
+    for (const EncodedBody& body : EncodedBodies())
+        encoded_.AddFile(body.path, body.bytes);
 }
 
 bool HostileConfigSite::Listen() {
-    return script_.Listen() && deep_.Listen();
+    return script_.Listen() && deep_.Listen() && encoded_.Listen();
 }
 
 std::vector<GamePacket> HostileConfigSite::Messages() const {
@@ -58,6 +85,9 @@ std::vector<GamePacket> HostileConfigSite::Messages() const {
                 Md5Of(body), QStringLiteral("http://127.0.0.1:%1/cfg/").arg(site->Port()) + name,
                 0));
     }
+    for (const EncodedBody& body : EncodedBodies())
+        messages.push_back(StandInTournament::ConfigMessage(Md5Of(body.bytes),
+                                                            encoded_.Url(body.path).toString(), 0));
     return messages;
 }
 

@@ -92,6 +92,7 @@ void HostileCounts::Add(const HostileCounts& other) {
     ended += other.ended;
     left += other.left;
     configurations += other.configurations;
+    encodedFetched += other.encodedFetched;
     replaced += other.replaced;
     peakKb = std::max(peakKb, other.peakKb);
 }
@@ -321,6 +322,7 @@ void HostileRun::Finish() {
     client_.Stop();
     CheckFiles();
     counts_.configurations = stream_.ConfigurationMessages();
+    counts_.encodedFetched = configSite_.EncodedFetched();
     if (TakeReports(QString()) > 0)
         KeepCase(QStringLiteral("report"), QStringLiteral("sanitizer report at the end"), true);
     emit Finished();

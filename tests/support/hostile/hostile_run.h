@@ -39,6 +39,7 @@ struct HostileCounts {
     int left = 0;              // restarts after the client left the table and stayed
     qint64 peakKb = 0;         // the client's largest resident size seen
     qint64 configurations = 0; // configuration messages naming files of the server's choice
+    int encodedFetched = 0;    // hostile XML bodies in other encodings the client fetched
     int replaced = 0;          // files beside the client's program a download replaced
 
     int Failures() const { return crashes + reports + hangs + replaced; }
@@ -47,8 +48,9 @@ struct HostileCounts {
 
 // One seed's run: the hostile server, and the client started by the test lobby and started
 // again whenever it ends (or leaves the table) in a sound way, until the packets are sent.
-// Among the packets go configuration messages that name the client's own files, served by a
-// site of the run's own; the files beside the program are checked whenever a client ends.
+// Among the packets go configuration messages that name the client's own files or hostile XML
+// in other encodings, served by a site of the run's own; the files beside the program are
+// checked whenever a client ends.
 // It writes only while the client drains what it was sent, and then no faster than one packet
 // per interval: the client takes one packet per tick of its pump, holds what arrives meanwhile
 // in a ring and ends itself when the ring overflows. Every failure is kept under the failures

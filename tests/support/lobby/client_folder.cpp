@@ -24,13 +24,14 @@ bool CopyFolder(const QString& from, const QString& to) {
 // Name, token, server, port, location, connection kind (0 direct, 5 SOCKS5), proxy address,
 // proxy port, proxy user and password, ordinary lobby (so the client looks for the lobby under
 // its usual title), site and game folder.
-QString LobbyCommandLine(quint16 serverPort, quint16 proxyPort, const QString& gameFolder) {
+QString LobbyCommandLine(quint16 serverPort, quint16 proxyPort, const QString& gameFolder,
+                         const QString& location) {
     const QString proxy = proxyPort == 0 ? QStringLiteral("0$$0$$")
                                          : QStringLiteral("5$127.0.0.1$%1$$").arg(proxyPort);
-    return QStringLiteral("player1$%1$127.0.0.1$%2$本地测试桌$")
+    return QStringLiteral("player1$%1$127.0.0.1$%2$")
                .arg(QLatin1String(kClientLoginToken))
                .arg(serverPort) +
-           proxy + QStringLiteral("$0$$$1$") + gameFolder + QStringLiteral("$");
+           location + u'$' + proxy + QStringLiteral("$0$$$1$") + gameFolder + QStringLiteral("$");
 }
 
 QString LayOutClientFolder(const QString& root, const QString& program, const QString& commonDir,

@@ -9,8 +9,10 @@ namespace corvana::test {
 inline constexpr char kClientLoginToken[] = "demo-token";
 
 // The lobby's command line for a client that plays at the server on 127.0.0.1:serverPort
-// (through the SOCKS5 proxy on proxyPort unless that is 0), with its game folder.
-QString LobbyCommandLine(quint16 serverPort, quint16 proxyPort, const QString& gameFolder);
+// (through the SOCKS5 proxy on proxyPort unless that is 0), with its game folder and the table's
+// location text.
+QString LobbyCommandLine(quint16 serverPort, quint16 proxyPort, const QString& gameFolder,
+                         const QString& location = QStringLiteral("本地测试桌"));
 
 // Lays out a folder the way the lobby installs the client: bin/corvana (a copy of program, so
 // the files the client keeps beside itself land in the folder), common/ (the shared sounds,
