@@ -130,6 +130,29 @@ TEST_F(PrizeWiring, ALateOwnPrizeRollsNoBannerAtTheNextHand) {
     EXPECT_FALSE(table.state.prize.ScoreDue); // the sheet came without waiting for a roll
 }
 
+// A late award notice with an own prize and jade, after the sheet: its roll runs to its end and
+// settles on its amount, even when the next notice, without a prize, comes while it spins.
+TEST_F(PrizeWiring, ANoticeWithoutAPrizeLetsARollUnderWayRunToItsEnd) {
+    const auto notice = [&](const char* text) {
+        table.Receive(ServerPacket(MSG_SERVER_NOTICE)
+                          .Set("mode", kNoticeOwnPrize)
+                          .Set("awardText", QString::fromLatin1(text)));
+    };
+    notice("1;2345;0;12");
+    Tick(5100); // the award, then the roll
+    ASSERT_TRUE(table.state.prize.MyPrizeRolling);
+    notice("1;0;0;0");
+    Tick(3500);
+    EXPECT_TRUE(table.form.APNG_prize.isVisible()) << "the roll stopped mid-spin";
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(table.form.APNG_prizenum[10 - k].Frame(),
+                  QStringLiteral("5432").at(k).digitValue())
+            << k;
+    Tick(5500);
+    EXPECT_TRUE(table.form.APNG_prize.isHidden()) << "the banner stayed";
+    EXPECT_FALSE(table.state.prize.MyPrizeDue) << "a prize left due for the next hand";
+}
+
 TEST_F(PrizeWiring, TheRechargeButtonsOpenTheirPaymentPagesOnceAClick) {
     PictureBox& panel = table.form.Pic_buy;
     panel.show();

@@ -93,12 +93,14 @@ void HandServer::Handle(const GamePacket& packet) {
         Reconnect(packet);
         return;
     }
-    // A client that left comes back with a login of its own: it sits down at a new table.
-    if (game_ && game_->ClientLeft() && MessageType(packet) == MSG_LOGIN) {
+    // A login while a table is set, whether the client left it or the lobby sent the client
+    // back in the middle of a hand without a leave, starts over: it sits down at a new table.
+    if (game_ && MessageType(packet) == MSG_LOGIN) {
         game_.reset();
         runs_.reset();
         play_.reset();
         outbox_.clear();
+        clientTurnTold_ = false;
     }
     if (game_) {
         if (options_.prizes && MessageType(packet) == MSG_PRIZE_POOL_REQUEST) {
@@ -131,6 +133,7 @@ void HandServer::Handle(const GamePacket& packet) {
         const bool overBefore = game_->IsOver();
         const size_t chatsBefore = game_->ClientChats().size();
         Queue(game_->OnClientPacket(packet));
+        TellClientTurn();
         if (options_.goods && game_->IsOver() && !overBefore)
             emit ShopLog(
                 QStringLiteral("hand %1 stake %2").arg(game_->HandsDealt()).arg(shop_.Stake()));
@@ -195,6 +198,15 @@ void HandServer::Handle(const GamePacket& packet) {
         opening.push_back(dealt);
     Queue(std::move(opening));
     emit ClientLoggedIn();
+    TellClientTurn();
+}
+
+void HandServer::TellClientTurn() {
+    const bool toCall = game_ && game_->HumanToCall();
+    const bool toPlay = game_ && game_->HumanToPlay();
+    if ((toCall || toPlay) && !clientTurnTold_)
+        emit ClientTurn(toPlay);
+    clientTurnTold_ = toCall || toPlay;
 }
 
 void HandServer::DealAfterShuffle(std::vector<GamePacket> dealt) {

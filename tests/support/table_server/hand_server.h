@@ -60,8 +60,8 @@ struct HandServerOptions {
 // A game server on the loopback interface that plays hands with the client that connects:
 // it accepts the login, seats the client and three computer players, and then lets a HandGame
 // deal, call and play, judging every packet the client sends. The next hand is dealt when the
-// client says it is ready, until the hands of the options are played. A client that left may
-// log in again and sits down at a new table.
+// client says it is ready, until the hands of the options are played. A client that logs in
+// again, at any moment and with or without a leave first, sits down at a new table.
 class HandServer : public QObject {
     Q_OBJECT
 
@@ -101,6 +101,9 @@ signals:
     void ClientLoggedIn();
     // The client sent its leave message.
     void ClientLeft();
+    // The client's turn has come, to call or (playing) to play: the last packet that gives it
+    // the turn is queued.
+    void ClientTurn(bool playing);
     // A chat message of the client of kind (byte 9) was taken.
     void ClientChat(int kind);
     // A line of the shop's log: "buy N cigarettes" and "stake N" for each purchase and stake
@@ -123,6 +126,8 @@ private:
     // Why a reconnect message cannot be accepted; empty when it can.
     QString ReconnectFault(const GamePacket& packet) const;
     void Queue(std::vector<GamePacket> packets);
+    // Tells of a turn of the client that is new since the last one told.
+    void TellClientTurn();
     void SendNext();
 
     HandServerOptions options_;
@@ -142,6 +147,7 @@ private:
     bool dropped_ = false;
     int clientPlays_ = 0;
     int reconnections_ = 0;
+    bool clientTurnTold_ = false;
 };
 
 } // namespace corvana::test
