@@ -7,7 +7,8 @@
 // sends must be what it showed, ran, held, sounded and sent in the 20 s after its very first
 // login, before the player did anything. The comparison walks every widget and every armed timer
 // of the process, so a window or a timer added later cannot slip past a list; the texts of what
-// shows are compared too.
+// shows are compared too, and the table window is back on the screen. Then the new table plays:
+// its first deal shows and the calling clock calls for the player.
 #include "chat/forms/information.h"
 #include "controls/kit/image_control.h"
 #include "controls/kit/vb_timer.h"
@@ -123,6 +124,7 @@ struct Look {
     // The text of every text control on show.
     std::map<const QWidget*, QString> texts;
     QStringList sounding;
+    bool minimised = false;
     std::vector<QPointer<VbTimer>> armed;
     std::map<std::string, qint64> pending;
 };
@@ -241,6 +243,23 @@ public:
         WaitUntil([] { return false; }, 100); // what the client wrote reaches the server
     }
 
+    // The server deals a hand of its own; the table, prepared anew for its first hand, shows it
+    // and gives the player the calling turn, and the calling clock calls for the player.
+    void PlayOnAt(test::TableServer& at) {
+        for (const GamePacket& packet : test::HandGame(kOwnMask, 11).Start())
+            at.Append(test::SendStep{packet});
+        ASSERT_TRUE(TickUntil([&] { return form.Img_3[1].isVisible(); }))
+            << "no calling turn at the new table";
+        EXPECT_EQ(state.seats[0].CardCount, kHandSize);
+        const auto called = [&] {
+            const std::vector<GamePacket>& heard = at.Received();
+            return std::any_of(heard.begin(), heard.end(), [](const GamePacket& packet) {
+                return MessageType(packet) == MSG_CALL;
+            });
+        };
+        EXPECT_TRUE(TickUntil(called, 15000 / Pump::kTickMs)) << "the calling clock did not call";
+    }
+
     // The route asks the lobby's "connect again" for the next server itself.
     void AskForNext() {
         state.connection.ServerPort = next.Port();
@@ -276,6 +295,7 @@ public:
         for (const Pending& value : kPending)
             look.pending[value.name] = value.read(state);
         look.sounding = soundBackend.log().soundingBuffers;
+        look.minimised = form.isMinimized();
         return look;
     }
 
@@ -454,6 +474,13 @@ GamePacket CoinShortagePacket() {
         .Set("noticeMask", 0);
 }
 
+// The server's connection drops and the reconnection cycle starts.
+void DropLink(SecondSession& s) {
+    s.server.Append(test::CloseStep{});
+    ASSERT_TRUE(WaitUntil([&] { return !s.connection.IsConnected(); }));
+    ASSERT_TRUE(s.TickUntil([&] { return s.reconnection.Controller() != nullptr; }, 10));
+}
+
 GamePacket ServerNoticePacket() {
     return test::ServerPacket(MSG_NOTICE).Set("text", QStringLiteral("服务器维护"));
 }
@@ -499,13 +526,11 @@ const Route kRoutes[] = {
          ASSERT_TRUE(s.TickUntil([&] { return s.state.session.Epoch != epoch; }));
      },
      kEveryMoment & ~static_cast<unsigned>(At::DealFlight)},
-    {"DroppedLinkThenLobby",
+    {"DroppedLinkThenLobbyLeave",
      [](SecondSession& s) {
-         // The connection drops, the reconnection cycle starts, and the lobby sends the player
-         // to another table before it gets through.
-         s.server.Append(test::CloseStep{});
-         ASSERT_TRUE(WaitUntil([&] { return !s.connection.IsConnected(); }));
-         ASSERT_TRUE(s.TickUntil([&] { return s.reconnection.Controller() != nullptr; }, 10));
+         // The connection drops, the reconnection cycle starts, and the lobby orders the leave
+         // before it gets through.
+         ASSERT_NO_FATAL_FAILURE(DropLink(s));
          s.FromLobby(WM_LOBBY_IDLE);
      },
      kEveryMoment & ~static_cast<unsigned>(At::DealFlight)},
@@ -645,6 +670,7 @@ TEST_P(SecondSession, StartsAsCleanAsTheFirst) {
     for (const auto& [name, value] : second.pending)
         EXPECT_EQ(value, fresh.pending.at(name)) << name << " left over";
     EXPECT_EQ(second.sounding, fresh.sounding) << "sounds";
+    EXPECT_EQ(second.minimised, fresh.minimised) << "the table window did not come back";
 
     // The new server hears the login first, then in 20 s what the fresh session sent in its
     // first 20 s: no call, play, ready, order or sign-up of the old table.
@@ -658,6 +684,8 @@ TEST_P(SecondSession, StartsAsCleanAsTheFirst) {
     for (const GamePacket& packet : freshPackets)
         freshTypes.push_back(MessageType(packet));
     EXPECT_EQ(types, freshTypes);
+
+    ASSERT_NO_FATAL_FAILURE(PlayOnAt(next));
 }
 
 // The lobby's "connect again" was answered and the login reply comes while the ranking grows
