@@ -534,6 +534,13 @@ const Route kRoutes[] = {
          s.FromLobby(WM_LOBBY_IDLE);
      },
      kEveryMoment & ~static_cast<unsigned>(At::DealFlight)},
+    {"DroppedLinkThenConnectAgain",
+     [](SecondSession& s) {
+         // The same, but the lobby sends the player straight to another table.
+         ASSERT_NO_FATAL_FAILURE(DropLink(s));
+         s.AskForNext();
+     },
+     kEveryMoment & ~static_cast<unsigned>(At::DealFlight)},
     {"StartButtonAfterLooking",
      [](SecondSession& s) {
          frmOtherExit* notice = Notice(s, ServerNoticePacket());
