@@ -95,7 +95,8 @@ void WirePlay(ClientAssembly& app) {
     };
     // A session that ends in the middle of a hand, by whichever route, takes the hand with it:
     // no clock of it calls, plays or sounds at the next table, and no button or card of it acts
-    // there. The login runs them too, for the lobby's "connect again" after a dropped link.
+    // there. The login runs them too, so no hand a server dealt before its login reply starts the
+    // session.
     for (const auto& [name, reset] :
          {std::pair{"calling phase", &EndCallingPhase}, std::pair{"own turn", &EndOwnTurn},
           std::pair{"turn clocks", &StopTurnClocks}, std::pair{"previous trick", &EndPreviousTrick},

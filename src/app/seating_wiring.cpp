@@ -37,8 +37,7 @@ void WireSeating(ClientAssembly& app) {
     app.dispatcher.Route(MessageHandler::Notice, [&ctx = app.table, &steps](const GamePacket& Msg) {
         Notice(ctx, steps, Msg);
     });
-    // A shuffle announced at one table is not shown at the next, and no route of a leave is
-    // needed to take it down.
+    // A shuffle announced at one table is not shown at the next, whichever route left it.
     app.resets.Add("shuffle display", ResetWhen::LeaveAndLogin,
                    [&form = app.form, &state = app.state] {
                        TakeShuffleDown(form, state);
