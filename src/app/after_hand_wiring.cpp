@@ -23,6 +23,12 @@ void WireAfterHand(ClientAssembly& app) {
         ApplyPrizeNotice(prize, ownPrize, jade);
     };
     app.resets.Add("jade award", ResetWhen::LeaveAndLogin, [&prize] { initJadeTask(prize); });
+    // A ready message armed at one table would otherwise reach the next server, even one the
+    // lobby sent the player to without a leave.
+    app.resets.Add("ready message", ResetWhen::LeaveAndLogin, [&state = app.state.prize] {
+        state.ReadyDue = false;
+        state.ReadyTime = 0;
+    });
     app.startup.initJadeTask = [&prize] { initJadeTask(prize); };
 }
 

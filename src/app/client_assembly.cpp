@@ -26,7 +26,7 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
       boxes(PartOrOwn(parts.boxes, ownBoxes_)), proxy(state, connection, lobby, boxes, waits),
       dispatcher(state.net, trap), pump(state, connection, lobby, trap, dispatcher, form.TimerBong,
                                         form.TimerKeepAlive, builtHooks),
-      leave(state, connection, form, waits, resets),
+      resets(trap), leave(state, connection, form, waits, resets),
       lobbyRequests(state, connection, proxy, lobby, form, leave),
       reconnection(state, connection, proxy, lobby, form, boxes, trap, builtHooks, parts.timers),
       sound(PartOrOwn(parts.soundBackend, ownSoundBackend_)),

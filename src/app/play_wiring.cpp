@@ -6,6 +6,7 @@
 #include "play/calling.h"
 #include "play/card_input.h"
 #include "play/deal.h"
+#include "play/hand_resets.h"
 #include "play/played.h"
 #include "play/turn_clock_view.h"
 
@@ -92,6 +93,15 @@ void WirePlay(ClientAssembly& app) {
     steps.betweenHandsClock = [&ctx, &clock = app.clock, &nextHand] {
         BetweenHandsClockTick(ctx, clock.NowMs(), nextHand);
     };
+    // A session that ends in the middle of a hand, by whichever route, takes the hand with it:
+    // no clock of it calls, plays or sounds at the next table, and no button or card of it acts
+    // there. The login runs them too, so no hand a server dealt before its login reply starts the
+    // session.
+    for (const auto& [name, reset] :
+         {std::pair{"calling phase", &EndCallingPhase}, std::pair{"own turn", &EndOwnTurn},
+          std::pair{"turn clocks", &StopTurnClocks}, std::pair{"previous trick", &EndPreviousTrick},
+          std::pair{"hand", &ClearHand}})
+        app.resets.Add(name, ResetWhen::LeaveAndLogin, [&ctx, reset] { reset(ctx); });
 }
 
 void WireLaidOutPlay(ClientAssembly& app) {

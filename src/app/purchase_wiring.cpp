@@ -44,9 +44,15 @@ void WirePurchase(ClientAssembly& app) {
         [&purchase] { purchase.Pic_buy_MouseMove(); }, "purchase panel hover");
 
     app.table.surfaceHoverResets.Add([&purchase] { purchase.ResetCloseButton(); });
-    // Shows the same totals whether the prize bar's reset, which may open the panel, ran first.
-    app.resets.Add("purchase panel", ResetWhen::LeaveAndLogin,
-                   [&purchase] { purchase.LayPurchasePanel(); });
+    // An order placed in a hand belongs to that hand's table: the next table's first settlement
+    // must not send it. The panel then shows the same totals whether the prize bar's reset, which
+    // may open it, ran first.
+    app.resets.Add("purchase panel", ResetWhen::LeaveAndLogin, [&purchase, &shop = app.state.shop] {
+        shop.g_start_buy_flg = false;
+        shop.g_can_buy_flg = false;
+        shop.g_buy_smoke_num = 0;
+        purchase.LayPurchasePanel();
+    });
 }
 
 } // namespace corvana

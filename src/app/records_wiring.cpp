@@ -13,10 +13,12 @@ void WireRecords(ClientAssembly& app) {
     // A sheet still due from the table left does not show at the next. At the leave only: a
     // login without a leave stays at the same table, whose sheets are still the player's.
     PrizeState& prize = app.state.prize;
-    app.resets.Add("score windows", ResetWhen::LeaveOnly, [&records, &prize] {
-        records.Reset();
-        prize.ScoreDue = false;
-    });
+    app.resets.Add("score windows", ResetWhen::LeaveOnly,
+                   [&records, &prize, &sheets = app.state.settle] {
+                       records.Reset();
+                       prize.ScoreDue = false;
+                       sheets.ResetForTable();
+                   });
 }
 
 } // namespace corvana

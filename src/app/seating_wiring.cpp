@@ -1,5 +1,6 @@
 #include "app/client_assembly.h"
 #include "app/feature_wiring.h"
+#include "play/shuffle_display.h"
 #include "seating/login_reply.h"
 #include "seating/player_info.h"
 #include "seating/seating_steps.h"
@@ -36,6 +37,12 @@ void WireSeating(ClientAssembly& app) {
     app.dispatcher.Route(MessageHandler::Notice, [&ctx = app.table, &steps](const GamePacket& Msg) {
         Notice(ctx, steps, Msg);
     });
+    // A shuffle announced at one table is not shown at the next, whichever route left it.
+    app.resets.Add("shuffle display", ResetWhen::LeaveAndLogin,
+                   [&form = app.form, &state = app.state] {
+                       TakeShuffleDown(form, state);
+                       state.shuffle.ShuffleDeferred = false;
+                   });
     app.dispatcher.Route(MessageHandler::TableStatus,
                          [&ctx = app.table, &steps, &connection = app.connection](
                              const GamePacket& Msg) { TableStatus(ctx, steps, connection, Msg); });

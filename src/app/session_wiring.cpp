@@ -1,6 +1,5 @@
 #include "app/client_assembly.h"
 #include "app/feature_wiring.h"
-#include "session/return_to_lobby.h"
 
 namespace corvana {
 
@@ -12,9 +11,7 @@ void WireSession(ClientAssembly& app) {
 
     PumpSteps& steps = app.pump.Steps();
     // The watchdog's local leave.
-    steps.leaveTableLocally = [&leave = app.leave, &table = app.table] {
-        ResetForLobby(leave, table);
-    };
+    steps.leaveTableLocally = [&leave = app.leave] { leave.ResetSession(); };
     Reconnection& reconnection = app.reconnection;
     reconnection.showNotice = [&otherExit = app.otherExit](const QString& text) {
         otherExit.ShowNotice(text);

@@ -29,12 +29,9 @@ void WireTournament(ClientAssembly& app) {
     MatchContext& ctx = app.match;
     ctx.chat.addSysMsg = SysMsgStep(app);
     // The notices' marquee lines in their colours when they name one, else in the marquee's own.
-    moveWord& marquee = app.matchPanels.moveWord1;
-    app.noticeSteps.marquee = [&marquee](const QString& line, quint32 colour) {
-        if (colour == 0)
-            marquee.Add(line);
-        else
-            marquee.Add(line, colour);
+    app.noticeSteps.marquee = [&panels = app.matchPanels,
+                               &table = app.state.table](const QString& line, quint32 colour) {
+        AddMarqueeLine(panels, table, line, colour);
     };
     app.dispatcher.Route(MessageHandler::MatchConfig,
                          [&ctx](const GamePacket& Msg) { MatchConfig(ctx, Msg); });
@@ -61,6 +58,8 @@ void WireTournament(ClientAssembly& app) {
     app.resets.Add("tournament", ResetWhen::LeaveAndLogin, [&app] {
         initMatchData(app.state);
         ClearMatchControls(app.matchPanels, app.state.table);
+        app.form.lbl_matchtime.setCaption(QString());
+        app.form.lbl_matchtime.hide();
     });
 }
 

@@ -109,6 +109,18 @@ void moveWord::Tick() {
     }
 }
 
+void moveWord::Clear() {
+    read_ = 0;
+    write_ = 0;
+    queued_ = 0;
+    current_ = {};
+    stepCount_ = 0;
+    stepTotal_ = 0;
+    betweenMessages_ = false;
+    pending_.clear();
+    PrintText(QString(), 0, 0);
+}
+
 void moveWord::LoadNext() {
     current_ = ring_[read_];
     const double textWidth = QFontMetricsF(font()).horizontalAdvance(current_.text + "  ");

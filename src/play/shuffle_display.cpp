@@ -22,4 +22,14 @@ void ShowShuffleDisplay(TableContext& ctx) {
     shuffle.ShuffleStep = 0;
 }
 
+void TakeShuffleDown(MainForm& form, ClientState& state) {
+    form.LblShuffle.hide();
+    form.ImgShuffle.hide();
+    form.TimerShuffle.setEnabled(false);
+    state.shuffle.ShuffleWanted = false;
+    state.shuffle.ShuffleShown = false;
+    state.seating.AdvertShown = false;
+    form.WebBrowser2.hide();
+}
+
 } // namespace corvana

@@ -26,7 +26,9 @@ void SetTickerLine(MainForm& form, int line, const QString& text) {
 void Accept(TableContext& ctx, const LoginReplyMessage& reply) {
     ClientState& state = ctx.state;
     MainForm& form = ctx.form;
-    // Whatever the last session left, by whichever way it ended, goes before this one starts.
+    // Whatever the last session left, by whichever way it ended, goes before this one starts, and
+    // a handler still waiting on it (the tournament list growing open) stops after its wait.
+    ++state.session.Epoch;
     ctx.resets.RunAtLogin();
     state.session.SessionReady = true;
     state.seating.TimeoutLimit = 2;

@@ -62,7 +62,7 @@ void ExitConfirmation::Confirm() {
     // during the pause has done the rest.
     if (!leave_.SendLeave())
         return;
-    ResetForLobby(leave_, table_);
+    leave_.ResetSession();
     Unload();
     HandScreenToLobby(table_);
     if (state.table.StartAnimRunning)

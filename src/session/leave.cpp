@@ -3,6 +3,7 @@
 #include "controls/pictures/picture_resources.h"
 #include "net/game_connection.h"
 #include "platform/waits.h"
+#include "play/shuffle_display.h"
 #include "protocol/player_detail.h"
 #include "protocol/seating_messages.h"
 #include "state/client_state.h"
@@ -40,17 +41,11 @@ bool TableLeave::SendLeave() {
         return false;
     state_.session.LoggedIn = false;
 
-    form_.LblShuffle.setVisible(false);
-    form_.ImgShuffle.setVisible(false);
-    form_.TimerShuffle.setEnabled(false);
-    state_.shuffle.ShuffleWanted = false;
-    state_.shuffle.ShuffleShown = false;
-    state_.seating.AdvertShown = false;
-    form_.WebBrowser2.setVisible(false);
+    TakeShuffleDown(form_, state_);
     return true;
 }
 
-void TableLeave::ResetSession() {
+bool TableLeave::ResetSession() {
     ++state_.session.Epoch;
     state_.hand.GameRunning = false;
     state_.table.AnNiuBlocked[kStartButton] = true;
@@ -59,12 +54,10 @@ void TableLeave::ResetSession() {
     form_.TimerKeepAlive.setEnabled(false);
     form_.TimerKeepAlive.setInterval(5000);
     state_.hand.SettleHold = false;
-    // A ready message armed at this table would otherwise reach the next one before its login.
-    state_.prize.ReadyDue = false;
     ForEachLoaded(form_.Sysmsg, [](KitListBox& line) { line.clear(); });
 
     if (!CloseConnection())
-        return;
+        return false;
     ClearSeats();
     state_.table.VipAnimOn = false;
     ForEachLoaded(form_.OK, [](ImageControl& mark) { mark.setVisible(false); });
@@ -77,10 +70,6 @@ void TableLeave::ResetSession() {
     state_.net.sendRing.SendWritePos = 0;
     state_.hand.SeatedCount = 0;
     state_.hand.CurJuNum = 0;
-    state_.settle.ResetForTable();
-    state_.shop.g_start_buy_flg = false;
-    state_.shop.g_can_buy_flg = false;
-    state_.shop.g_buy_smoke_num = 0;
 
     form_.setWindowState(form_.windowState() | Qt::WindowMinimized);
     state_.table.BossKeyDown = false;
@@ -91,10 +80,9 @@ void TableLeave::ResetSession() {
         LoadGifEntry(start, state_.pictures.AnNiuPicId[kStartButtonPicture]);
         start.setEnabled(true);
     }
-    form_.lbl_matchtime.setCaption(QString());
-    form_.lbl_matchtime.setVisible(false);
     // Last: the features' resets find the connection closed and the seats empty.
     resets_.RunAtLeave();
+    return true;
 }
 
 void TableLeave::StopPumpTasks() {
@@ -119,8 +107,10 @@ bool TableLeave::CloseConnection() {
     socket.disconnectFromHost();
     state_.session.LoginPending = false;
     const SessionMark mark(state_.session);
-    waits_.WaitUntil([&socket] { return socket.state() == QAbstractSocket::UnconnectedState; },
-                     kCloseWaitMs);
+    // A reset inside the wait may already have a new connection opening on the socket.
+    waits_.WaitUntil(
+        [&] { return mark.Ended() || socket.state() == QAbstractSocket::UnconnectedState; },
+        kCloseWaitMs);
     if (mark.Ended())
         return false;
     if (socket.state() != QAbstractSocket::UnconnectedState)

@@ -10,7 +10,10 @@ class WaitService;
 
 // The two halves of leaving the table. SendLeave tells the server (when the connection is
 // open), stops the pump and pauses; ResetSession closes the connection, puts the window and the
-// shared state back to how they were before a login and runs every feature's session reset.
+// shared state back to how they were before a login and runs every feature's session reset:
+// what a feature holds (the hand, the prize's ready message, the shop's order, the tournament,
+// the shuffle display) is put back by that feature's own reset, so the accepted login, which
+// runs them too, finds the same whichever way the session before it ended.
 // Every reset starts a new session epoch, so handlers that were waiting when it ran stop after
 // their wait.
 class TableLeave {
@@ -26,7 +29,10 @@ public:
 
     // False when a reset ran during the pause: that leave has done the rest.
     [[nodiscard]] bool SendLeave();
-    void ResetSession();
+    // The one end of a session, whatever the route and the moment: the leave's own steps, then
+    // every feature's reset (the hand's among them). False when another reset ran while the
+    // connection closed: that one has done the rest.
+    bool ResetSession();
 
 private:
     void StopPumpTasks();

@@ -66,7 +66,22 @@ void LobbyRequests::LeaveNow() {
     leave_.ResetSession();
 }
 
+// The lobby sends the player to a table. A session still under way ends here, by the one end
+// every leave takes, with no leave message (the lobby has already moved the player): where the
+// lobby's request would only close the socket, the session reset closes it and takes the hand
+// and the table with it. A session is under way while its connection is open, and also after
+// the link dropped: the player keeps the seat, and the reconnection cycle would otherwise go on
+// putting him back at the table left. Either way a new session starts, and a handler still
+// waiting on the last one stops after its wait, the pause of a leave among them.
 void LobbyRequests::ConnectAgain() {
+    const bool seated = state_.seats[0].SeatMask != 0;
+    if (connection_.Socket().state() != QAbstractSocket::UnconnectedState || seated) {
+        // A request that arrived while the connection closed has done the rest.
+        if (!leave_.ResetSession())
+            return;
+    } else {
+        ++state_.session.Epoch;
+    }
     state_.net.TunnelReady = true;
     if (state_.connection.ProxyType == kProxyDirect)
         connection_.Socket().abort(); // drops the current connection, if any

@@ -1,6 +1,7 @@
 #include "session/other_exit_choices.h"
 
 #include "play/table_context.h"
+#include "session/leave.h"
 #include "session/return_to_lobby.h"
 #include "state/client_state.h"
 #include "table/other_exit_notice.h"
@@ -15,7 +16,7 @@ void OtherExitChoices::ReturnToLobby() {
     if (frmOtherExit* window = notice_.WindowIfCreated())
         window->DisableButtons();
     table_.state.session.TablePrepared = false;
-    ResetForLobby(leave_, table_);
+    leave_.ResetSession();
     notice_.Unload();
     HandScreenToLobby(table_);
 }

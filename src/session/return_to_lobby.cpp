@@ -3,17 +3,9 @@
 #include "platform/lobby_link.h"
 #include "platform/program_end.h"
 #include "play/table_context.h"
-#include "play/table_reset.h"
-#include "session/leave.h"
 #include "table/main_form.h"
 
 namespace corvana {
-
-void ResetForLobby(TableLeave& leave, TableContext& table) {
-    leave.ResetSession();
-    ResetGameData(table);
-    ClearTableView(table);
-}
 
 void HandScreenToLobby(TableContext& table) {
     if (!table.lobby.LobbyFound())

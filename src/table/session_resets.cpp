@@ -1,5 +1,7 @@
 #include "table/session_resets.h"
 
+#include "platform/fault_trap.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -17,13 +19,17 @@ void SessionResets::Add(std::string name, ResetWhen when, std::function<void()> 
 
 void SessionResets::RunAtLeave() const {
     for (const Reset& reset : resets_)
-        reset.step();
+        Run(reset);
 }
 
 void SessionResets::RunAtLogin() const {
     for (const Reset& reset : resets_)
         if (reset.when == ResetWhen::LeaveAndLogin)
-            reset.step();
+            Run(reset);
+}
+
+void SessionResets::Run(const Reset& reset) const {
+    trap_.Run(reset.name.c_str(), reset.step);
 }
 
 } // namespace corvana

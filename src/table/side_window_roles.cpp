@@ -22,6 +22,8 @@ constexpr ActionStep C(int order) {
 // One row a window, one column an action; the number is the window's place in that action.
 // The boss keys and the minimises of the table do not reach the same windows, nor in the same
 // order: each column is the whole of what its action does with the side windows.
+// The membership panel has no row, so the leave passes it over on purpose: it stays open across
+// a leave (a player's membership belongs to no table), the one panel that outlives its session.
 // clang-format off
 constexpr SideWindowRole kRoles[] = {
     //                 Esc    F1 table  F1 chat  F1 ticker  clock  title min  toolbar min  drag  dragged  click  press  leave

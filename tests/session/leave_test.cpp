@@ -109,7 +109,8 @@ TEST_F(LeaveTest, TheLobbyRequestsNothingElse) {
 }
 
 // Without a connection there is nobody to tell: no leave message and no pause, which is
-// where the logged-in flag is cleared; the reset and the answer still happen.
+// where the logged-in flag is cleared; the reset and the answer still happen, and the reset
+// takes a shuffle of the table left down as every end of a session does.
 class LeaveUnconnected : public LeaveTest, public testing::WithParamInterface<quint32> {};
 
 TEST_P(LeaveUnconnected, OnlyResetsAndAnswers) {
@@ -121,7 +122,7 @@ TEST_P(LeaveUnconnected, OnlyResetsAndAnswers) {
     EXPECT_TRUE(form.isMinimized());
     EXPECT_FALSE(state.session.LinkCheck);
     EXPECT_TRUE(state.session.LoggedIn);
-    EXPECT_TRUE(state.shuffle.ShuffleWanted);
+    EXPECT_FALSE(state.shuffle.ShuffleWanted);
     EXPECT_EQ(server.Connections(), 0);
 }
 

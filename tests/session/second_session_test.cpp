@@ -1,13 +1,18 @@
-// A second session after a full first one: the first has every window and panel open, the
-// tournament list and ranking shown, chat, prize and purchase under way and the tournament's
-// second tick armed, and ends by one of the routes out of a table while the ranking still grows
-// open. After a login at a new server, what the client shows, runs, holds and sends must be what
-// it showed, ran, held and sent right after its very first login, before the player did anything.
-// The comparison walks every widget and every armed timer of the process, so a window or a timer
-// added later cannot slip past a list.
+// A second session after a full first one, as a table of routes out of a table and moments of
+// that table: the first session has every window and panel open, the tournament list shown,
+// chat, prize and purchase under way and the tournament's second tick armed; then it reaches its
+// moment (between hands, the deal's flight, a calling turn, the player's own lead, the previous
+// trick on show, the after-hand sequence, the ranking growing open) and ends by one route. After
+// a login at a new server and 20 s of game time, what the client shows, runs, holds, sounds and
+// sends must be what it showed, ran, held, sounded and sent in the 20 s after its very first
+// login, before the player did anything. The comparison walks every widget and every armed timer
+// of the process, so a window or a timer added later cannot slip past a list; the texts of what
+// shows are compared too, and the table window is back on the screen. Then the new table plays:
+// its first deal shows and the calling clock calls for the player.
 #include "chat/forms/information.h"
 #include "controls/kit/image_control.h"
 #include "controls/kit/vb_timer.h"
+#include "controls/move_word.h"
 #include "protocol/message_catalogue.h"
 #include "protocol/server_notice_message.h"
 #include "session/session_fixture.h"
@@ -15,6 +20,7 @@
 #include "shop/prize_ranking_panel.h"
 #include "shop/stake_information.h"
 #include "support/pointer.h"
+#include "support/table_server/hand_game.h"
 #include "support/table_server/login_script.h"
 #include "support/table_server/seat_chat.h"
 #include "support/table_server/stand_in_match_play.h"
@@ -25,10 +31,17 @@
 #include "table/frm_other_exit.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <bit>
+#include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -39,8 +52,8 @@ using test::WaitUntil;
 
 constexpr quint8 kOwnMask = 2;
 constexpr quint8 kEastMask = 4;
-// Pump ticks after a login reply in which the client asks the server for what it needs.
-constexpr int kSettleTicks = 40;
+// The game time after a login that is compared: 20 s of pump ticks.
+constexpr int kComparedTicks = 20000 / Pump::kTickMs;
 
 // A value of the client's state that something of a session can leave pending.
 struct Pending {
@@ -73,13 +86,45 @@ const Pending kPending[] = {
      [](const ClientState& s) -> qint64 { return s.tournament.SortRequestTick; }},
     {"match.LeavingTable", [](const ClientState& s) -> qint64 { return s.match.LeavingTable; }},
     {"hand.GameRunning", [](const ClientState& s) -> qint64 { return s.hand.GameRunning; }},
+    {"hand.OwnTurn", [](const ClientState& s) -> qint64 { return s.hand.OwnTurn; }},
+    {"view.CallPhase", [](const ClientState& s) -> qint64 { return s.view.CallPhase; }},
+    {"view.MayAct", [](const ClientState& s) -> qint64 { return s.view.MayAct; }},
+    {"seats[0].CardCount", [](const ClientState& s) -> qint64 { return s.seats[0].CardCount; }},
+    {"clock.TurnClock", [](const ClientState& s) -> qint64 { return s.clock.TurnClock; }},
+    {"clock.NextHandClock", [](const ClientState& s) -> qint64 { return s.clock.NextHandClock; }},
+    {"shuffle.ShuffleWanted",
+     [](const ClientState& s) -> qint64 { return s.shuffle.ShuffleWanted; }},
 };
 
-// One moment of the client: the widgets on show, the timers armed, the pending values.
-struct Moment {
+// What a widget on show reads: a label's caption, a list's lines, a box's text.
+std::optional<QString> TextOf(const QWidget& widget) {
+    if (const auto* label = qobject_cast<const QLabel*>(&widget))
+        return label->text();
+    if (const auto* list = qobject_cast<const QListWidget*>(&widget)) {
+        QStringList lines;
+        for (int row = 0; row < list->count(); ++row)
+            lines << list->item(row)->text();
+        return lines.join(u'\n');
+    }
+    if (const auto* box = qobject_cast<const QLineEdit*>(&widget))
+        return box->text();
+    if (const auto* box = qobject_cast<const QTextEdit*>(&widget))
+        return box->toPlainText();
+    if (const auto* box = qobject_cast<const QPlainTextEdit*>(&widget))
+        return box->toPlainText();
+    return std::nullopt;
+}
+
+// What the client is at one time: the widgets on show, the timers armed, the pending values, the
+// sounds.
+struct Look {
     std::vector<QPointer<QWidget>> shown;
     // The picture of every picture control on show.
     std::map<const QWidget*, QImage> pictures;
+    // The text of every text control on show.
+    std::map<const QWidget*, QString> texts;
+    QStringList sounding;
+    bool minimised = false;
     std::vector<QPointer<VbTimer>> armed;
     std::map<std::string, qint64> pending;
 };
@@ -113,27 +158,59 @@ std::string Describe(const QObject* object) {
 
 class SecondSession;
 
+// Where the first session is when its route ends it.
+enum class At : unsigned {
+    BetweenHands = 1 << 0,
+    DealFlight = 1 << 1,
+    OwnCallingTurn = 1 << 2,
+    OtherCallingTurn = 1 << 3,
+    OwnLead = 1 << 4,
+    PreviousTrickShown = 1 << 5,
+    AfterHand = 1 << 6,
+    ListZoom = 1 << 7,
+};
+constexpr unsigned kEveryMoment = 0xFF;
+constexpr unsigned kInHand =
+    static_cast<unsigned>(At::DealFlight) | static_cast<unsigned>(At::OwnCallingTurn) |
+    static_cast<unsigned>(At::OtherCallingTurn) | static_cast<unsigned>(At::OwnLead) |
+    static_cast<unsigned>(At::PreviousTrickShown);
+
 struct Route {
     const char* name;
-    // Ends the first session; runs while the ranking panel grows open.
     void (*end)(SecondSession&);
+    unsigned reaches; // the moments it can come at
 };
 
-void PrintTo(const Route& route, std::ostream* os) {
-    *os << route.name;
+struct Moment {
+    const char* name;
+    At at;
+    // Brings the session to its moment and ends it there by end.
+    void (*reach)(SecondSession&, const std::function<void()>& end);
+};
+
+struct Case {
+    Route route;
+    Moment moment;
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.route.name << " at " << c.moment.name;
 }
 
-class SecondSession : public test::SessionFixture, public testing::WithParamInterface<Route> {
+class SecondSession : public test::SessionFixture, public testing::WithParamInterface<Case> {
 public:
-    // What the routes reach.
+    // What the routes and moments reach.
     using SessionFixture::app;
+    using SessionFixture::clock;
     using SessionFixture::connection;
     using SessionFixture::dispatcher;
+    using SessionFixture::form;
     using SessionFixture::FromLobby;
     using SessionFixture::reconnection;
     using SessionFixture::server;
     using SessionFixture::state;
     using SessionFixture::TickUntil;
+    using SessionFixture::waits;
 
     void SetUp() override {
         SessionFixture::SetUp();
@@ -145,11 +222,12 @@ public:
         QApplication::setActiveWindow(&form);
     }
 
-    // The lobby asks for a connection to at; the server there accepts the login and seats the
-    // player with three others; then the pump runs a while.
+    // The lobby asks for a connection to at, unless the route already did; the server there
+    // accepts the login and seats the player with three others; then 20 s of game time pass.
     void LogInAt(test::TableServer& at) {
         state.connection.ServerPort = at.Port();
-        FromLobby(WM_LOBBY_RECONNECT);
+        if (!askedForNext)
+            FromLobby(WM_LOBBY_RECONNECT);
         // Whatever comes before the login is the test's to judge, not the script's.
         ASSERT_TRUE(TickUntil([&] {
             const std::vector<GamePacket>& heard = at.Received();
@@ -161,7 +239,32 @@ public:
         for (int seat = 0; seat < kSeatCount; ++seat)
             at.Append(test::SendStep{PlayerRecord(static_cast<quint8>(1 << seat))});
         ASSERT_TRUE(TickUntil([&] { return state.seats[0].SeatMask == kOwnMask; }));
-        Tick(kSettleTicks);
+        Tick(kComparedTicks);
+        WaitUntil([] { return false; }, 100); // what the client wrote reaches the server
+    }
+
+    // The server deals a hand of its own; the table, prepared anew for its first hand, shows it
+    // and gives the player the calling turn, and the calling clock calls for the player.
+    void PlayOnAt(test::TableServer& at) {
+        for (const GamePacket& packet : test::HandGame(kOwnMask, 11).Start())
+            at.Append(test::SendStep{packet});
+        ASSERT_TRUE(TickUntil([&] { return form.Img_3[1].isVisible(); }))
+            << "no calling turn at the new table";
+        EXPECT_EQ(state.seats[0].CardCount, kHandSize);
+        const auto called = [&] {
+            const std::vector<GamePacket>& heard = at.Received();
+            return std::any_of(heard.begin(), heard.end(), [](const GamePacket& packet) {
+                return MessageType(packet) == MSG_CALL;
+            });
+        };
+        EXPECT_TRUE(TickUntil(called, 15000 / Pump::kTickMs)) << "the calling clock did not call";
+    }
+
+    // The route asks the lobby's "connect again" for the next server itself.
+    void AskForNext() {
+        state.connection.ServerPort = next.Port();
+        askedForNext = true;
+        FromLobby(WM_LOBBY_RECONNECT);
     }
 
     static GamePacket PlayerRecord(quint8 mask) {
@@ -177,19 +280,50 @@ public:
             .Set("seatMask", mask);
     }
 
-    Moment Now() const {
-        Moment moment;
+    Look Now() const {
+        Look look;
         for (QWidget* widget : QApplication::allWidgets())
             if (widget->isVisible()) {
-                moment.shown.emplace_back(widget);
+                look.shown.emplace_back(widget);
                 if (const auto* control = qobject_cast<const ImageControl*>(widget))
-                    moment.pictures[widget] = control->Picture().toImage();
+                    look.pictures[widget] = control->Picture().toImage();
+                if (const std::optional<QString> text = TextOf(*widget))
+                    look.texts[widget] = *text;
             }
         for (VbTimer* timer : driver.ArmedTimers())
-            moment.armed.emplace_back(timer);
+            look.armed.emplace_back(timer);
         for (const Pending& value : kPending)
-            moment.pending[value.name] = value.read(state);
-        return moment;
+            look.pending[value.name] = value.read(state);
+        look.sounding = soundBackend.log().soundingBuffers;
+        look.minimised = form.isMinimized();
+        return look;
+    }
+
+    // The next packets of the hand the first server deals, up to and including the first that
+    // holds: the deal, the calling turns and calls until the player has to decide.
+    void DealUntil(const std::function<bool(const GamePacket&)>& last) {
+        for (const GamePacket& packet : hand) {
+            FromServer(packet);
+            if (last(packet))
+                return;
+        }
+        FAIL() << "the hand never got there";
+    }
+
+    void Deal() {
+        DealUntil([](const GamePacket& packet) { return MessageType(packet) == MSG_DEAL; });
+        ASSERT_TRUE(state.hand.GameRunning);
+    }
+
+    // The trick opens with the player to lead.
+    void OwnLead() {
+        ASSERT_NO_FATAL_FAILURE(Deal());
+        FromServer(test::ServerPacket(MSG_PLAYED)
+                       .Set("seat", kOwnMask)
+                       .Set("next", kOwnMask)
+                       .Set("kind", test::played_kind::kClosedWinnerNext)
+                       .Set("token", 1));
+        ASSERT_TRUE(state.hand.OwnTurn && state.view.MayAct) << "no own lead";
     }
 
     // A packet from the first server, handled once the pump has taken it.
@@ -304,32 +438,81 @@ public:
     QTemporaryDir siteDir;
     test::WebSite site{siteDir.path()};
     test::TableServer next; // the server of the second session
+    bool askedForNext = false;
     qint32 rankedRun = 0;
+    // The hand the first server deals: the deal, then the calling round until the player's turn.
+    std::vector<GamePacket> hand = test::HandGame(kOwnMask, 3).Start();
 };
 
 void Click(QWidget& widget) {
     QTest::mouseClick(&widget, Qt::LeftButton, {}, widget.rect().center());
 }
 
+void OpenAndConfirmExit(SecondSession& s) {
+    // The deal unloads a confirmation that was open, so the player opens it again.
+    if (frmExit* open = s.app.exitConfirmation.WindowIfCreated(); !open || !open->isVisible())
+        Click(s.form.AnNiu[8]);
+    frmExit* window = s.app.exitConfirmation.WindowIfCreated();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->isVisible());
+    Click(window->pbCloseMe);
+}
+
+// The server's notice, answered by one of its buttons.
+frmOtherExit* Notice(SecondSession& s, const GamePacket& packet) {
+    s.FromServer(packet);
+    frmOtherExit* notice = s.app.otherExit.WindowIfCreated();
+    EXPECT_TRUE(notice && notice->isVisible()) << "no notice";
+    return notice;
+}
+
+// The player's own seat removed for want of coins, as the server tells it.
+GamePacket CoinShortagePacket() {
+    return test::ServerPacket(MSG_TABLE_STATUS)
+        .Set("kind", 3)
+        .Set("stayMask", 15 & ~kOwnMask)
+        .Set("noticeMask", 0);
+}
+
+// The server's connection drops and the reconnection cycle starts.
+void DropLink(SecondSession& s) {
+    s.server.Append(test::CloseStep{});
+    ASSERT_TRUE(WaitUntil([&] { return !s.connection.IsConnected(); }));
+    ASSERT_TRUE(s.TickUntil([&] { return s.reconnection.Controller() != nullptr; }, 10));
+}
+
+GamePacket ServerNoticePacket() {
+    return test::ServerPacket(MSG_NOTICE).Set("text", QStringLiteral("服务器维护"));
+}
+
+// Which moments each route can come at, and why it cannot come at the others:
+// - the lobby's idle query leaves only when no hand runs (in a hand it is answered "busy");
+// - during the deal's flight the pump tick that deals is the one that would take server
+//   messages and count the watchdog and the link check, and the start button is locked, so only
+//   the lobby's requests come then; the exit confirmation opened during the flight is the
+//   registry's case, tested with the windows the deal unloads;
+// - the start button leaves after looking at the table only between hands: in a hand it is
+//   locked.
 const Route kRoutes[] = {
-    {"ExitConfirmation",
-     [](SecondSession& s) {
-         frmExit* window = s.app.exitConfirmation.WindowIfCreated();
-         ASSERT_NE(window, nullptr);
-         Click(window->pbCloseMe);
-     }},
-    {"LobbyLeaveNow", [](SecondSession& s) { s.FromLobby(WM_LOBBY_IDLE); }},
-    {"LobbyIdle", [](SecondSession& s) { s.FromLobby(WM_LOBBY_QUERY); }},
+    {"ExitConfirmation", OpenAndConfirmExit, kEveryMoment & ~static_cast<unsigned>(At::DealFlight)},
+    {"LobbyLeaveNow", [](SecondSession& s) { s.FromLobby(WM_LOBBY_IDLE); }, kEveryMoment},
+    {"LobbyIdle", [](SecondSession& s) { s.FromLobby(WM_LOBBY_QUERY); },
+     static_cast<unsigned>(At::BetweenHands) | static_cast<unsigned>(At::AfterHand) |
+         static_cast<unsigned>(At::ListZoom)},
     {"CoinShortage",
      [](SecondSession& s) {
-         s.dispatcher.MsgDecode(test::ServerPacket(MSG_TABLE_STATUS)
-                                    .Set("kind", 3)
-                                    .Set("stayMask", 15 & ~kOwnMask)
-                                    .Set("noticeMask", 0));
-         frmOtherExit* notice = s.app.otherExit.WindowIfCreated();
+         frmOtherExit* notice = Notice(s, CoinShortagePacket());
          ASSERT_NE(notice, nullptr);
          Click(notice->imgOK); // back to the lobby
-     }},
+     },
+     kEveryMoment & ~static_cast<unsigned>(At::DealFlight)},
+    {"ServerNotice",
+     [](SecondSession& s) {
+         frmOtherExit* notice = Notice(s, ServerNoticePacket());
+         ASSERT_NE(notice, nullptr);
+         Click(notice->imgOK);
+     },
+     kEveryMoment & ~static_cast<unsigned>(At::DealFlight)},
     {"Watchdog",
      [](SecondSession& s) {
          // The server goes quiet in the middle of a hand: the next packet it sends finds the
@@ -341,21 +524,115 @@ const Route kRoutes[] = {
                                             .Set("mode", kNoticeJackpot)
                                             .Set("text", QStringLiteral("123456"))});
          ASSERT_TRUE(s.TickUntil([&] { return s.state.session.Epoch != epoch; }));
-     }},
-    {"DroppedLinkThenLobby",
+     },
+     kEveryMoment & ~static_cast<unsigned>(At::DealFlight)},
+    {"DroppedLinkThenLobbyLeave",
      [](SecondSession& s) {
-         // The connection drops, the reconnection cycle starts, and the lobby sends the player
-         // to another table before it gets through.
-         s.server.Append(test::CloseStep{});
-         ASSERT_TRUE(WaitUntil([&] { return !s.connection.IsConnected(); }));
-         ASSERT_TRUE(s.TickUntil([&] { return s.reconnection.Controller() != nullptr; }, 10));
+         // The connection drops, the reconnection cycle starts, and the lobby orders the leave
+         // before it gets through.
+         ASSERT_NO_FATAL_FAILURE(DropLink(s));
          s.FromLobby(WM_LOBBY_IDLE);
+     },
+     kEveryMoment & ~static_cast<unsigned>(At::DealFlight)},
+    {"DroppedLinkThenConnectAgain",
+     [](SecondSession& s) {
+         // The same, but the lobby sends the player straight to another table.
+         ASSERT_NO_FATAL_FAILURE(DropLink(s));
+         s.AskForNext();
+     },
+     kEveryMoment & ~static_cast<unsigned>(At::DealFlight)},
+    {"StartButtonAfterLooking",
+     [](SecondSession& s) {
+         frmOtherExit* notice = Notice(s, ServerNoticePacket());
+         ASSERT_NE(notice, nullptr);
+         Click(notice->imgCancel); // look at the table
+         ASSERT_TRUE(s.state.seating.LeaveOnStart);
+         Click(s.form.AnNiu[kStartButton]);
+         ASSERT_FALSE(s.state.seating.LeaveOnStart) << "the start button did not leave";
+     },
+     static_cast<unsigned>(At::BetweenHands) | static_cast<unsigned>(At::AfterHand) |
+         static_cast<unsigned>(At::ListZoom)},
+    {"ConnectAgainWhileSeated", [](SecondSession& s) { s.AskForNext(); }, kEveryMoment},
+    {"ConnectAgainInTheLeavesPause",
+     [](SecondSession& s) {
+         // The lobby orders the leave, and while its message is on its way to the server the
+         // lobby already sends the player to the next table.
+         s.waits.DuringNextWait([&s] { s.AskForNext(); });
+         s.FromLobby(WM_LOBBY_IDLE);
+         ASSERT_FALSE(s.waits.HookPending()) << "the leave did not pause";
+     },
+     static_cast<unsigned>(At::BetweenHands) | static_cast<unsigned>(At::OwnLead)},
+};
+
+const Moment kMoments[] = {
+    {"BetweenHands", At::BetweenHands,
+     [](SecondSession&, const std::function<void()>& end) { end(); }},
+    {"DealFlight", At::DealFlight,
+     [](SecondSession& s, const std::function<void()>& end) {
+         s.waits.DuringNextWait(end);
+         s.DealUntil([](const GamePacket& packet) { return MessageType(packet) == MSG_DEAL; });
+         ASSERT_FALSE(s.waits.HookPending()) << "the deal did not fly";
+     }},
+    {"OwnCallingTurn", At::OwnCallingTurn,
+     [](SecondSession& s, const std::function<void()>& end) {
+         s.DealUntil([&](const GamePacket&) { return s.form.Img_3[1].isVisible(); });
+         ASSERT_TRUE(s.state.view.CallPhase);
+         end();
+     }},
+    {"OtherCallingTurn", At::OtherCallingTurn,
+     [](SecondSession& s, const std::function<void()>& end) {
+         s.DealUntil([&](const GamePacket& packet) {
+             return MessageType(packet) == MSG_CALL_TURN && packet[6] != kOwnMask;
+         });
+         ASSERT_TRUE(s.state.view.CallPhase);
+         ASSERT_FALSE(s.form.Img_3[1].isVisible());
+         end();
+     }},
+    {"OwnLead", At::OwnLead,
+     [](SecondSession& s, const std::function<void()>& end) {
+         ASSERT_NO_FATAL_FAILURE(s.OwnLead());
+         end();
+     }},
+    {"PreviousTrickShown", At::PreviousTrickShown,
+     [](SecondSession& s, const std::function<void()>& end) {
+         ASSERT_NO_FATAL_FAILURE(s.OwnLead());
+         Click(s.form.Operation[4]); // the previous trick, for a few seconds
+         ASSERT_TRUE(s.form.Timerformer.Enabled());
+         end();
+     }},
+    {"AfterHand", At::AfterHand,
+     [](SecondSession& s, const std::function<void()>& end) {
+         // The sheet is due after the hand, and the own prize's roll comes first; the start
+         // button then arms the ready message.
+         s.state.prize.ScoreDue = true;
+         s.state.settle.ScoreDueTime = s.clock.NowMs();
+         ASSERT_TRUE(s.TickUntil([&] { return s.state.prize.MyPrizeRolling; }));
+         s.app.afterHand.StopJadeNum();
+         ASSERT_TRUE(s.state.prize.ReadyDue);
+         end();
+     }},
+    {"ListZoom", At::ListZoom,
+     [](SecondSession& s, const std::function<void()>& end) {
+         // The route runs while the ranking panel grows open from its button.
+         s.app.matchPanels.ListSort.setTag(QString::number(s.rankedRun));
+         s.waits.DuringNextWait(end);
+         s.app.matchControls.ImgShowSort_MouseDown();
+         ASSERT_FALSE(s.waits.HookPending()) << "the ranking opened without growing";
      }},
 };
 
+std::vector<Case> Cases() {
+    std::vector<Case> cases;
+    for (const Route& route : kRoutes)
+        for (const Moment& moment : kMoments)
+            if (route.reaches & static_cast<unsigned>(moment.at))
+                cases.push_back({route, moment});
+    return cases;
+}
+
 TEST_P(SecondSession, StartsAsCleanAsTheFirst) {
     ASSERT_NO_FATAL_FAILURE(LogInAt(server));
-    const Moment fresh = Now();
+    const Look fresh = Now();
     const std::vector<GamePacket> freshPackets = server.Received();
 
     ASSERT_NO_FATAL_FAILURE(BeginWhisper());
@@ -363,17 +640,14 @@ TEST_P(SecondSession, StartsAsCleanAsTheFirst) {
     ASSERT_NO_FATAL_FAILURE(OpenWindows());
     ASSERT_NO_FATAL_FAILURE(StartEverything());
 
-    // The route runs while the ranking panel grows open from its button.
-    app.matchPanels.ListSort.setTag(QString::number(rankedRun));
-    waits.DuringNextWait([&] {
+    const Case& c = GetParam();
+    c.moment.reach(*this, [&] {
         ArmSecondTick();
-        GetParam().end(*this);
+        c.route.end(*this);
     });
-    app.matchControls.ImgShowSort_MouseDown();
-    ASSERT_FALSE(waits.HookPending()) << "the ranking opened without growing";
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_NO_FATAL_FAILURE(LogInAt(next));
-    const Moment second = Now();
+    const Look second = Now();
 
     // Each leftover is named once, by its outermost widget that is left over.
     std::set<const QObject*> leftOver;
@@ -393,13 +667,20 @@ TEST_P(SecondSession, StartsAsCleanAsTheFirst) {
         if (Holds(fresh.shown, control) && fresh.pictures.contains(control) &&
             fresh.pictures.at(control) != picture)
             ADD_FAILURE() << "shows another picture: " << Describe(control);
+    for (const auto& [control, text] : second.texts)
+        if (fresh.texts.contains(control) && fresh.texts.at(control) != text)
+            ADD_FAILURE() << "reads \"" << text.toStdString() << "\" instead of \""
+                          << fresh.texts.at(control).toStdString() << "\": " << Describe(control);
     for (const QPointer<VbTimer>& timer : second.armed)
         if (timer && !Holds(fresh.armed, timer.data()) && !insideLeftOver(timer))
             ADD_FAILURE() << "still running: timer " << Describe(timer);
     for (const auto& [name, value] : second.pending)
         EXPECT_EQ(value, fresh.pending.at(name)) << name << " left over";
+    EXPECT_EQ(second.sounding, fresh.sounding) << "sounds";
+    EXPECT_EQ(second.minimised, fresh.minimised) << "the table window did not come back";
 
-    // The new server hears the login first, then what the fresh session asked for.
+    // The new server hears the login first, then in 20 s what the fresh session sent in its
+    // first 20 s: no call, play, ready, order or sign-up of the old table.
     const std::vector<GamePacket>& heard = next.Received();
     ASSERT_FALSE(heard.empty());
     EXPECT_EQ(heard.front(), freshPackets.front()) << "type " << int(MessageType(heard.front()));
@@ -410,10 +691,51 @@ TEST_P(SecondSession, StartsAsCleanAsTheFirst) {
     for (const GamePacket& packet : freshPackets)
         freshTypes.push_back(MessageType(packet));
     EXPECT_EQ(types, freshTypes);
+
+    ASSERT_NO_FATAL_FAILURE(PlayOnAt(next));
 }
 
-INSTANTIATE_TEST_SUITE_P(Routes, SecondSession, testing::ValuesIn(kRoutes),
-                         [](const auto& info) { return std::string(info.param.name); });
+// The lobby's "connect again" was answered and the login reply comes while the ranking grows
+// open: the login starts a new session, so the panel that its reset emptied stays shut.
+using LoginDuringZoom = SecondSession;
+
+TEST_F(LoginDuringZoom, ThePanelTheLoginEmptiedDoesNotGrowOpen) {
+    ASSERT_NO_FATAL_FAILURE(LogInAt(server));
+    ASSERT_NO_FATAL_FAILURE(OpenTournament());
+    app.matchPanels.ListSort.setTag(QString::number(rankedRun));
+    waits.DuringNextWait([this] { dispatcher.MsgDecode(test::LoginReplyPacket()); });
+    app.matchControls.ImgShowSort_MouseDown();
+    ASSERT_FALSE(waits.HookPending()) << "the ranking opened without growing";
+    EXPECT_TRUE(app.matchPanels.Pic_sortDetail.isHidden());
+}
+
+// Marquee lines need no tournament configuration: at a table without one they show all the
+// same, and none of the table left comes back with them.
+using MarqueeAtTheNextTable = SecondSession;
+
+TEST_F(MarqueeAtTheNextTable, ALineShowsWithoutAConfigurationAndAloneOnTheStrip) {
+    ASSERT_NO_FATAL_FAILURE(LogInAt(server));
+    ASSERT_NO_FATAL_FAILURE(OpenTournament());
+    for (const char* line : {"first table, one", "first table, two"})
+        FromServer(test::ServerPacket(MSG_MARQUEE).Set("text", QString::fromUtf8(line)));
+    FromLobby(WM_LOBBY_IDLE);
+    ASSERT_NO_FATAL_FAILURE(LogInAt(next));
+
+    const moveWord& marquee = app.matchPanels.moveWord1;
+    next.Append(
+        test::SendStep{test::ServerPacket(MSG_MARQUEE).Set("text", QStringLiteral("比赛"))});
+    ASSERT_TRUE(TickUntil([&] { return !marquee.ShownText().isEmpty(); }));
+    EXPECT_TRUE(marquee.isVisible()) << "the line scrolls unseen";
+    EXPECT_EQ(marquee.ShownText(), QStringLiteral("比赛"));
+    Tick(1000); // long enough for a second line, were one queued
+    EXPECT_EQ(marquee.ShownText(), QStringLiteral("比赛"));
+}
+
+INSTANTIATE_TEST_SUITE_P(RoutesAtMoments, SecondSession, testing::ValuesIn(Cases()),
+                         [](const auto& info) {
+                             return std::string(info.param.route.name) + "At" +
+                                    info.param.moment.name;
+                         });
 
 } // namespace
 } // namespace corvana

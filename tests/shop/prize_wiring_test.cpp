@@ -25,6 +25,14 @@ struct PrizeRun {
         return shown;
     }
 
+    // The server's award notice: four fields split by ";", the second the own prize and the
+    // fourth the jade.
+    void AwardNotice(const char* text) {
+        table.Receive(ServerPacket(MSG_SERVER_NOTICE)
+                          .Set("mode", kNoticeOwnPrize)
+                          .Set("awardText", QString::fromLatin1(text)));
+    }
+
     // Pump ticks of 50 ms for ms, running the prize side's pump steps as the pump does.
     void Tick(qint64 ms) {
         for (qint64 t = 0; t < ms; t += Pump::kTickMs) {
@@ -113,21 +121,34 @@ TEST_F(PrizeWiring, AnAwardNoticeShowsTheJadeThenRollsTheOwnPrizeOnTheBanner) {
 // sequence has ended is not left due for the next hand, whose notice without an own prize would
 // otherwise roll a banner of "0" before the sheet.
 TEST_F(PrizeWiring, ALateOwnPrizeRollsNoBannerAtTheNextHand) {
-    const auto notice = [&](const char* text) {
-        table.Receive(ServerPacket(MSG_SERVER_NOTICE)
-                          .Set("mode", kNoticeOwnPrize)
-                          .Set("awardText", QString::fromLatin1(text)));
-    };
-    notice("1;2345;0;0");
+    AwardNotice("1;2345;0;0");
     Tick(1000);
     // The next hand's settlement and its notice.
     table.state.prize.ScoreDue = true;
     table.state.settle.ScoreDueTime = table.clock.NowMs();
-    notice("1;0;0;0");
+    AwardNotice("1;0;0;0");
     Tick(3000);
     EXPECT_FALSE(table.state.prize.MyPrizeDue);
     EXPECT_TRUE(table.form.APNG_prize.isHidden());
     EXPECT_FALSE(table.state.prize.ScoreDue); // the sheet came without waiting for a roll
+}
+
+// A late award notice with an own prize and jade, after the sheet: its roll runs to its end and
+// settles on its amount, even when the next notice, without a prize, comes while it spins.
+TEST_F(PrizeWiring, ANoticeWithoutAPrizeLetsARollUnderWayRunToItsEnd) {
+    AwardNotice("1;2345;0;12");
+    Tick(5100); // the award, then the roll
+    ASSERT_TRUE(table.state.prize.MyPrizeRolling);
+    AwardNotice("1;0;0;0");
+    Tick(3500);
+    EXPECT_TRUE(table.form.APNG_prize.isVisible()) << "the roll stopped mid-spin";
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(table.form.APNG_prizenum[10 - k].Frame(),
+                  QStringLiteral("5432").at(k).digitValue())
+            << k;
+    Tick(5500);
+    EXPECT_TRUE(table.form.APNG_prize.isHidden()) << "the banner stayed";
+    EXPECT_FALSE(table.state.prize.MyPrizeDue) << "a prize left due for the next hand";
 }
 
 TEST_F(PrizeWiring, TheRechargeButtonsOpenTheirPaymentPagesOnceAClick) {

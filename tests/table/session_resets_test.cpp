@@ -1,7 +1,11 @@
 // The session resets: each feature's reset runs once at every leave, the login runs those that
 // are safe there, and a wiring mistake stops the assembly at once.
+#include "platform/fault_trap.h"
+#include "platform/lobby_link.h"
+#include "support/captured_log.h"
 #include "table/session_resets.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
@@ -15,7 +19,10 @@ struct SessionResetsTest : testing::Test {
         resets.Add(name, when, [this, name] { ran.push_back(name); });
     }
 
-    SessionResets resets;
+    QTemporaryDir lobbyDir;
+    LobbyLink lobby{lobbyDir.path()}; // no title: a fault restores nothing
+    FaultTrap trap{lobby};
+    SessionResets resets{trap};
     std::vector<std::string> ran;
 };
 
@@ -37,6 +44,21 @@ TEST_F(SessionResetsTest, AResetAddedTwiceOrWithoutAStepIsRefused) {
     EXPECT_THROW(resets.Add("prize bar", ResetWhen::LeaveAndLogin, {}), std::logic_error);
     resets.RunAtLeave();
     EXPECT_EQ(ran, std::vector<std::string>{"chat box"});
+}
+
+TEST_F(SessionResetsTest, AResetThatFailsIsNamedAndTheOthersStillRun) {
+    Add("chat box", ResetWhen::LeaveAndLogin);
+    resets.Add("hand", ResetWhen::LeaveAndLogin, [] { throw std::runtime_error("card index"); });
+    Add("prize bar", ResetWhen::LeaveAndLogin);
+
+    for (const auto run : {&SessionResets::RunAtLeave, &SessionResets::RunAtLogin}) {
+        ran.clear();
+        const test::CapturedLog log;
+        (resets.*run)();
+        EXPECT_EQ(ran, (std::vector<std::string>{"chat box", "prize bar"}));
+        EXPECT_TRUE(log.Holds(QStringLiteral("hand stopped: card index")))
+            << log.Lines().join(u'\n').toStdString();
+    }
 }
 
 } // namespace

@@ -420,6 +420,61 @@ TEST(HandServer, PlaysAHandOverLoopback) {
     CheckHand(seen);
 }
 
+// A hand served over loopback to a simple player, the client's turns counted.
+struct ServedHand : testing::Test {
+    HandServer server{{.humanMask = kHuman, .seed = 5, .turnSeconds = 3}};
+    std::vector<GamePacket> seen;
+    LoopbackSeat seat{seen};
+    QSignalSpy turns{&server, &HandServer::ClientTurn};
+    QSignalSpy over{&server, &HandServer::HandOver};
+};
+
+// The client's turns are told one by one, a turn to play that follows the client's own call or
+// play at once included: each call and play of the client answers one turn told before it.
+TEST_F(ServedHand, TellsEveryTurnOfTheClient) {
+    ASSERT_NO_FATAL_FAILURE(LogIn(server, seat));
+    ASSERT_TRUE(over.wait(20000));
+
+    const auto told = [&](bool playing) {
+        return static_cast<size_t>(std::count_if(turns.begin(), turns.end(), [&](const auto& turn) {
+            return turn[0].toBool() == playing;
+        }));
+    };
+    EXPECT_EQ(told(false), CountOfType(server.Received(), MSG_CALL));
+    EXPECT_EQ(told(true), CountOfType(server.Received(), MSG_PLAY));
+    EXPECT_GT(told(true), 1U);
+}
+
+// The lobby may send the client back in the middle of a hand, on a new connection and with no
+// leave: the login seats it at a new table, whose own hand is dealt and played as the first was.
+TEST_F(ServedHand, SeatsALoginInTheMiddleOfAHandAtANewTable) {
+    ASSERT_NO_FATAL_FAILURE(LogIn(server, seat));
+    const auto toPlay = [](const QList<QVariant>& turn) { return turn[0].toBool(); };
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return std::any_of(turns.begin(), turns.end(), toPlay); }, 20000));
+    ASSERT_TRUE(over.isEmpty());
+
+    std::vector<GamePacket> second;
+    LoopbackSeat secondSeat(second);
+    ASSERT_TRUE(secondSeat.Connect(server.Port()));
+    const qsizetype turnsBefore = turns.size();
+    secondSeat.Send(LoginAs('a'));
+    ASSERT_TRUE(over.wait(20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return CountOfType(second, MSG_SETTLE) == 4; }, 5000));
+
+    ASSERT_FALSE(second.empty());
+    EXPECT_EQ(MessageType(second.front()), MSG_LOGIN_REPLY);
+    ASSERT_EQ(CountOfType(second, MSG_DEAL), 1U);
+    const auto deal = [](const std::vector<GamePacket>& packets) {
+        return *std::find_if(packets.begin(), packets.end(),
+                             [](const auto& p) { return MessageType(p) == MSG_DEAL; });
+    };
+    EXPECT_NE(deal(second), deal(seen)) << "the new table dealt the old hand again";
+    CheckHand(second);
+    EXPECT_EQ(server.Game()->Violations(), QStringList());
+    EXPECT_GT(turns.size(), turnsBefore) << "the new table's turns were not told";
+}
+
 TEST(HandServer, TheSettlementLogsTheLastStakeDeclared) {
     HandServer server({.humanMask = kHuman, .seed = 5, .turnSeconds = 3, .goods = true});
     std::vector<GamePacket> seen;

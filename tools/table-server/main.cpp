@@ -3,8 +3,9 @@
 // "listening PORT", then each failure, and exits 0 when the script succeeded. With --login it
 // accepts the client's login instead, prints "logged in" and stays up with the client. With
 // --play it plays hands with the client against three computer seats, each after the client's
-// ready message, the computer seats chatting now and then (a client that left may log in again
-// at a new table), and prints "client logged in" for each accepted login, each packet of the
+// ready message, the computer seats chatting now and then (a client that logs in again, even in
+// the middle of a hand, sits at a new table), and prints "client logged in" for each accepted
+// login, "client to call" and "client to play" as the client's turns come, each packet of the
 // client that breaks the rules (its chat messages included), "chat from client: kind K" for
 // each chat message it takes, each accepted reconnection after a drop and "hand N over" after
 // each hand, "client ready" for each ready message; after the last of --hands hands (0: no end) it
@@ -98,6 +99,9 @@ int PlayHand(QCoreApplication& app, const QCommandLineParser& parser, quint16 po
                      [] { Say(QStringLiteral("client logged in")); });
     QObject::connect(&server, &corvana::test::HandServer::ClientLeft,
                      [] { Say(QStringLiteral("client left the table")); });
+    QObject::connect(&server, &corvana::test::HandServer::ClientTurn, [](bool playing) {
+        Say(playing ? QStringLiteral("client to play") : QStringLiteral("client to call"));
+    });
     QObject::connect(&server, &corvana::test::HandServer::Reconnected,
                      [] { Say(QStringLiteral("reconnected")); });
     // After the last hand the server stays until the client says it is ready for another, so

@@ -333,6 +333,16 @@ void initMatchUI(MatchPanels& panels, const TableState& table) {
     PlaceMarquee(panels.moveWord1, table);
 }
 
+void AddMarqueeLine(MatchPanels& panels, const TableState& table, const QString& line,
+                    quint32 colour) {
+    if (panels.moveWord1.isHidden())
+        PlaceMarquee(panels.moveWord1, table);
+    if (colour == 0)
+        panels.moveWord1.Add(line);
+    else
+        panels.moveWord1.Add(line, colour);
+}
+
 void ClearMatchControls(MatchPanels& panels, const TableState& table) {
     PlaceTableControls(panels, table);
     for (QWidget* button :
@@ -342,7 +352,8 @@ void ClearMatchControls(MatchPanels& panels, const TableState& table) {
     }
     panels.Pic_matchDetail.hide();
     panels.Pic_sortDetail.hide();
-    // The next configuration shows the marquee again.
+    // The next configuration or line shows the marquee again.
+    panels.moveWord1.Clear();
     panels.moveWord1.hide();
     if (panels.ImgMatch.Count() > 1)
         ResetPanels(panels);

@@ -93,7 +93,7 @@ void MatchPanelsView::RefreshListAndDetail() {
 }
 
 void MatchPanelsView::AddMarqueeLine(const QString& line) {
-    p_.moveWord1.Add(line);
+    corvana::AddMarqueeLine(p_, table_, line);
 }
 
 } // namespace corvana

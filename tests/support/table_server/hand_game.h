@@ -61,6 +61,9 @@ public:
     bool IsOver() const { return phase_ == Phase::Over || phase_ == Phase::Ready; }
     // The hand is over and the client has said it is ready for the next.
     bool ClientReady() const { return phase_ == Phase::Ready; }
+    // The human seat has to call, or to play, now.
+    bool HumanToCall() const { return phase_ == Phase::Calling && turn_ == human_; }
+    bool HumanToPlay() const { return phase_ == Phase::Playing && turn_ == human_; }
     // The client has left the table.
     bool ClientLeft() const { return left_; }
     int HandsDealt() const { return handsDealt_; }

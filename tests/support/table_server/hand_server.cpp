@@ -82,6 +82,9 @@ HandServer::HandServer(HandServerOptions options, QObject* parent)
         Handle(packet);
     });
     connect(&sendTimer_, &QTimer::timeout, this, &HandServer::SendNext);
+    // What was queued for one connection is not for the next: a new connection hears nothing
+    // until its login (a new table) or its reconnect message (the hand goes on).
+    connect(&link_, &PacketLink::Connected, this, [this] { outboxHeld_ = true; });
 }
 
 bool HandServer::Listen(quint16 port) {
@@ -93,12 +96,16 @@ void HandServer::Handle(const GamePacket& packet) {
         Reconnect(packet);
         return;
     }
-    // A client that left comes back with a login of its own: it sits down at a new table.
-    if (game_ && game_->ClientLeft() && MessageType(packet) == MSG_LOGIN) {
+    // A login while a table is set, whether the client left it or the lobby sent the client
+    // back in the middle of a hand without a leave, starts over: it sits down at a new table.
+    if (game_ && MessageType(packet) == MSG_LOGIN) {
         game_.reset();
         play_.reset();
         runs_.reset();
         outbox_.clear();
+        clientTurnTold_ = false;
+        turnOnItsWay_.reset();
+        dealDeferred_ = false;
     }
     if (game_) {
         if (options_.prizes && MessageType(packet) == MSG_PRIZE_POOL_REQUEST) {
@@ -131,6 +138,11 @@ void HandServer::Handle(const GamePacket& packet) {
         const bool overBefore = game_->IsOver();
         const size_t chatsBefore = game_->ClientChats().size();
         Queue(game_->OnClientPacket(packet));
+        // A call or play taken ends the client's turn: a turn of its that follows at once, after
+        // the computer seats' moves, is a new one.
+        const quint8 type = MessageType(packet);
+        if ((type == MSG_CALL || type == MSG_PLAY) && game_->Violations().size() == refusedBefore)
+            clientTurnTold_ = false;
         if (options_.goods && game_->IsOver() && !overBefore)
             emit ShopLog(
                 QStringLiteral("hand %1 stake %2").arg(game_->HandsDealt()).arg(shop_.Stake()));
@@ -156,15 +168,19 @@ void HandServer::Handle(const GamePacket& packet) {
                 DealAfterShuffle(game_->Start());
             }
         }
-        if (MessageType(packet) == MSG_PLAY && ++clientPlays_ == options_.dropAfterPlay)
+        TellClientTurn();
+        if (type == MSG_PLAY && ++clientPlays_ == options_.dropAfterPlay)
             DropClient();
         return;
     }
     if (MessageType(packet) != MSG_LOGIN)
         return;
+    outboxHeld_ = false;
+    ++tables_;
     const QByteArray clientName =
         ReadTextBytes(packet, kLoginNameByte, kLoginNameByte + kLoginNameBytes - 1);
-    game_.emplace(options_.humanMask, options_.seed,
+    // Each new table shuffles apart, so no card of the table left comes back by chance.
+    game_.emplace(options_.humanMask, options_.seed + static_cast<quint32>(tables_ - 1),
                   HandChat{.seatsChat = options_.seatsChat, .clientName = clientName});
     std::vector<GamePacket> opening{ServerPacket(MSG_LOGIN_REPLY)
                                         .Set("result", kLoginAccepted)
@@ -196,6 +212,26 @@ void HandServer::Handle(const GamePacket& packet) {
         opening.push_back(dealt);
     Queue(std::move(opening));
     emit ClientLoggedIn();
+    TellClientTurn();
+}
+
+void HandServer::TellClientTurn() {
+    // A deal held back by the shuffle notice gives the turn when it is queued.
+    if (dealDeferred_)
+        return;
+    const bool toCall = game_ && game_->HumanToCall();
+    const bool toPlay = game_ && game_->HumanToPlay();
+    if ((toCall || toPlay) && !clientTurnTold_)
+        turnOnItsWay_ = TurnOnItsWay{.playing = toPlay, .packetsLeft = outbox_.size()};
+    clientTurnTold_ = toCall || toPlay;
+    if (turnOnItsWay_ && turnOnItsWay_->packetsLeft == 0)
+        TurnArrives();
+}
+
+void HandServer::TurnArrives() {
+    const bool playing = turnOnItsWay_->playing;
+    turnOnItsWay_.reset();
+    emit ClientTurn(playing);
 }
 
 void HandServer::DealAfterShuffle(std::vector<GamePacket> dealt) {
@@ -205,14 +241,23 @@ void HandServer::DealAfterShuffle(std::vector<GamePacket> dealt) {
     }
     Queue({ServerPacket(MSG_TABLE_STATUS).Set("kind", kSeatChangeStatus).Set("now", 1)});
     const qint64 handId = ReadI32Le(dealt.front(), kHandIdByte);
-    QTimer::singleShot(options_.shuffleNoticeMs, this, [this, handId, dealt = std::move(dealt)] {
-        Queue({ServerPacket(MSG_TABLE_STATUS).Set("kind", kHandReadyStatus).Set("handId", handId)});
-        Queue(dealt);
-    });
+    dealDeferred_ = true;
+    QTimer::singleShot(options_.shuffleNoticeMs, this,
+                       [this, handId, table = tables_, dealt = std::move(dealt)] {
+                           // A login meanwhile set a new table: the deal was the old one's.
+                           if (table != tables_)
+                               return;
+                           dealDeferred_ = false;
+                           Queue({ServerPacket(MSG_TABLE_STATUS)
+                                      .Set("kind", kHandReadyStatus)
+                                      .Set("handId", handId)});
+                           Queue(dealt);
+                           TellClientTurn();
+                       });
 }
 
 void HandServer::DropClient() {
-    dropped_ = true;
+    outboxHeld_ = true;
     sendTimer_.stop();
     link_.Close();
 }
@@ -228,7 +273,7 @@ void HandServer::Reconnect(const GamePacket& packet) {
         emit Refused(fault);
         return;
     }
-    dropped_ = false;
+    outboxHeld_ = false;
     ++reconnections_;
     emit Reconnected();
     if (!outbox_.empty())
@@ -292,12 +337,14 @@ void HandServer::Queue(std::vector<GamePacket> packets) {
 }
 
 void HandServer::SendNext() {
-    if (outbox_.empty() || dropped_)
+    if (outbox_.empty() || outboxHeld_)
         return;
     const GamePacket packet = outbox_.front();
     outbox_.pop_front();
     link_.Write(QByteArrayView(packet.data(), kPacketSize));
     sent_.push_back(packet);
+    if (turnOnItsWay_ && --turnOnItsWay_->packetsLeft == 0)
+        TurnArrives();
     if (!outbox_.empty())
         sendTimer_.start(options_.moveDelayMs);
     else if (game_ && game_->IsOver())

@@ -61,8 +61,9 @@ struct HandServerOptions {
 // A game server on the loopback interface that plays hands with the client that connects:
 // it accepts the login, seats the client and three computer players, and then lets a HandGame
 // deal, call and play, judging every packet the client sends. The next hand is dealt when the
-// client says it is ready, until the hands of the options are played. A client that left may
-// log in again and sits down at a new table.
+// client says it is ready, until the hands of the options are played. A client that logs in
+// again, at any moment and with or without a leave first, sits down at a new table, whose hands
+// come from the next seed.
 class HandServer : public QObject {
     Q_OBJECT
 
@@ -102,6 +103,9 @@ signals:
     void ClientLoggedIn();
     // The client sent its leave message.
     void ClientLeft();
+    // The client's turn has come, to call or (playing) to play: the last packet that gives it
+    // the turn has gone out.
+    void ClientTurn(bool playing);
     // A chat message of the client of kind (byte 9) was taken.
     void ClientChat(int kind);
     // A line of the shop's log: "buy N cigarettes" and "stake N" for each purchase and stake
@@ -124,6 +128,10 @@ private:
     // Why a reconnect message cannot be accepted; empty when it can.
     QString ReconnectFault(const GamePacket& packet) const;
     void Queue(std::vector<GamePacket> packets);
+    // Marks a turn of the client that is new since the last one told, to be told once the
+    // packets queued up to it have gone out.
+    void TellClientTurn();
+    void TurnArrives();
     void SendNext();
 
     HandServerOptions options_;
@@ -140,9 +148,18 @@ private:
     QTimer sendTimer_;
     std::vector<GamePacket> received_;
     std::vector<GamePacket> sent_;
-    bool dropped_ = false;
+    // The connection dropped, or a new one has not logged in or asked to be taken back yet.
+    bool outboxHeld_ = false;
     int clientPlays_ = 0;
     int reconnections_ = 0;
+    bool clientTurnTold_ = false;
+    struct TurnOnItsWay {
+        bool playing;
+        size_t packetsLeft; // packets to go out before the client has its turn
+    };
+    std::optional<TurnOnItsWay> turnOnItsWay_;
+    bool dealDeferred_ = false; // the next hand's deal waits for the shuffle notice to end
+    int tables_ = 0;            // logins taken: each seats the client at a new table
 };
 
 } // namespace corvana::test

@@ -1,0 +1,84 @@
+#include "play/hand_resets.h"
+
+#include "play/table_context.h"
+#include "play/table_reset.h"
+#include "state/client_state.h"
+#include "state/table_state.h"
+#include "table/main_form.h"
+
+namespace corvana {
+namespace {
+
+// The layout makes the hand's controls: before it there is no hand on show.
+bool LaidOut(const MainForm& form) {
+    return form.Img_3.Exists(TableState::kCallingButtons - 1) &&
+           form.Operation.Exists(TableState::kActionButtons - 1) &&
+           form.cardImage3.Exists(kHandSize - 1);
+}
+
+} // namespace
+
+void EndCallingPhase(TableContext& ctx) {
+    MainForm& form = ctx.form;
+    ctx.state.view.CallPhase = false;
+    ctx.state.view.CallBubbleKeep = false;
+    if (!LaidOut(form))
+        return;
+    for (int k = 0; k < TableState::kCallingButtons; ++k) {
+        form.Img_3[k].hide();
+        form.Img_3[k].setEnabled(false);
+    }
+    form.jiaopai_pic.hide();
+    form.jiaopai_info.hide();
+}
+
+void EndOwnTurn(TableContext& ctx) {
+    ClientState& state = ctx.state;
+    state.hand.OwnTurn = false;
+    state.view.MayAct = false;
+    state.clock.OwnPlayClock = false;
+    if (!LaidOut(ctx.form))
+        return;
+    for (int i = 0; i < TableState::kActionButtons; ++i)
+        ctx.form.Operation[i].hide();
+}
+
+void StopTurnClocks(TableContext& ctx) {
+    ClockState& clock = ctx.state.clock;
+    clock.TurnClock = false;
+    clock.NextHandClock = false;
+    clock.TurnSecondsLeft = 0;
+    ctx.state.pump.TurnClockTicks = 0;
+    ctx.form.Time_Img.hide();
+    ctx.form.Number.hide();
+}
+
+void EndPreviousTrick(TableContext& ctx) {
+    ctx.form.Timerformer.setEnabled(false);
+    ctx.state.view.PrevRoundShown = false;
+}
+
+void ClearHand(TableContext& ctx) {
+    MainForm& form = ctx.form;
+    form.trmMovePai.setEnabled(false);
+    form.imgCardMove.hide();
+    form.ImgFaPai.hide();
+    form.imgMyPaiBei.hide();
+    ctx.state.view.Motion = {};
+    HandState& hand = ctx.state.hand;
+    hand.HandDealt = false;
+    hand.ownPKValue = -1;
+    hand.ownPKCount = 0;
+    hand.LastPlayType = 0;
+    hand.LastPlayCount = 0;
+    hand.LastPlayCards = {};
+    // The next table is prepared for its first hand as the first table was, whichever route
+    // left this one.
+    ctx.state.session.TablePrepared = false;
+    if (!LaidOut(form))
+        return;
+    ClearTableView(ctx);
+    ResetGameData(ctx);
+}
+
+} // namespace corvana
