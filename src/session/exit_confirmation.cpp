@@ -62,7 +62,10 @@ void ExitConfirmation::Confirm() {
     // during the pause has done the rest.
     if (!leave_.SendLeave())
         return;
-    leave_.ResetSession();
+    // A request that arrived while the connection closed (the lobby's next table) owns the
+    // screen from then on.
+    if (!leave_.ResetSession())
+        return;
     Unload();
     HandScreenToLobby(table_);
     if (state.table.StartAnimRunning)

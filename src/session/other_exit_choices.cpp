@@ -16,7 +16,9 @@ void OtherExitChoices::ReturnToLobby() {
     if (frmOtherExit* window = notice_.WindowIfCreated())
         window->DisableButtons();
     table_.state.session.TablePrepared = false;
-    leave_.ResetSession();
+    // A request that arrived while the connection closed owns the screen from then on.
+    if (!leave_.ResetSession())
+        return;
     notice_.Unload();
     HandScreenToLobby(table_);
 }

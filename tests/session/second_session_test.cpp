@@ -267,6 +267,9 @@ public:
         FromLobby(WM_LOBBY_RECONNECT);
     }
 
+    // How often the client has asked the lobby to come back on the screen.
+    int LobbyRestores() { return lobbies.Logged(QStringLiteral("restore")); }
+
     static GamePacket PlayerRecord(quint8 mask) {
         const int seat = std::countr_zero(mask);
         const QString name = mask == kOwnMask ? QStringLiteral("alice") : test::SeatName(seat);
@@ -560,6 +563,23 @@ const Route kRoutes[] = {
          s.waits.DuringNextWait([&s] { s.AskForNext(); });
          s.FromLobby(WM_LOBBY_IDLE);
          ASSERT_FALSE(s.waits.HookPending()) << "the leave did not pause";
+     },
+     static_cast<unsigned>(At::BetweenHands) | static_cast<unsigned>(At::OwnLead)},
+    {"ConnectAgainInTheConfirmationsCloseWait",
+     [](SecondSession& s) {
+         // The player confirms the leave, and while its connection closes the lobby already
+         // sends him to the next table: the confirmation's leave must not undo the next one.
+         int restores = 0;
+         s.waits.DuringNextWait([&s, &restores] {
+             s.waits.DuringNextWait([&s, &restores] {
+                 s.AskForNext();
+                 restores = s.LobbyRestores();
+             });
+         });
+         OpenAndConfirmExit(s);
+         ASSERT_FALSE(s.waits.HookPending()) << "the leave did not close its connection";
+         EXPECT_EQ(s.LobbyRestores(), restores)
+             << "the confirmation handed the screen back to the lobby after the next table";
      },
      static_cast<unsigned>(At::BetweenHands) | static_cast<unsigned>(At::OwnLead)},
 };
