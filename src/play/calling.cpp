@@ -5,6 +5,7 @@
 #include "play/called_card.h"
 #include "play/card_picture_index.h"
 #include "play/table_context.h"
+#include "play/turn_clock_view.h"
 #include "protocol/calling_messages.h"
 #include "protocol/send_msg.h"
 #include "rules/bit_index.h"
@@ -18,11 +19,6 @@ namespace {
 void HideCallingHint(MainForm& form) {
     form.jiaopai_pic.hide();
     form.jiaopai_info.hide();
-}
-
-void HideClock(MainForm& form) {
-    form.Time_Img.hide();
-    form.Number.hide();
 }
 
 // What both calling messages do first: no hint, no buttons, no clock running.

@@ -2,6 +2,7 @@
 
 #include "play/table_context.h"
 #include "play/table_reset.h"
+#include "play/turn_clock_view.h"
 #include "state/client_state.h"
 #include "state/table_state.h"
 #include "table/main_form.h"
@@ -49,8 +50,7 @@ void StopTurnClocks(TableContext& ctx) {
     clock.NextHandClock = false;
     clock.TurnSecondsLeft = 0;
     ctx.state.pump.TurnClockTicks = 0;
-    ctx.form.Time_Img.hide();
-    ctx.form.Number.hide();
+    HideClock(ctx.form);
 }
 
 void EndPreviousTrick(TableContext& ctx) {

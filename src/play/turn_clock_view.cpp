@@ -32,11 +32,6 @@ void ShowFace(TableContext& ctx, const ClockFace& face) {
     }
 }
 
-void HideClock(MainForm& form) {
-    form.Time_Img.hide();
-    form.Number.hide();
-}
-
 // The own leading turn run out: the hand's last card is played.
 void PlayLastCard(TableContext& ctx) {
     LowerAllRaised(ctx);
@@ -48,6 +43,11 @@ void PlayLastCard(TableContext& ctx) {
 }
 
 } // namespace
+
+void HideClock(MainForm& form) {
+    form.Time_Img.hide();
+    form.Number.hide();
+}
 
 void ShowClockSeconds(KitLabel& Number, int seconds, bool red) {
     Number.setCaption(QString::number(seconds));

@@ -8,6 +8,10 @@ namespace corvana {
 
 struct TableContext;
 class KitLabel;
+class MainForm;
+
+// The clock's face and its seconds go from the table.
+void HideClock(MainForm& form);
 
 // The clock's seconds in green, or red in the last seconds.
 void ShowClockSeconds(KitLabel& Number, int seconds, bool red);

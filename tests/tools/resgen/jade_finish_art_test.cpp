@@ -13,11 +13,12 @@ constexpr int kJadeFinish = 803;
 
 TEST(JadeFinishArt, TheWordsOfTheLastCellStandAboveTheFrame) {
     const QList<PictureSpec> pictures = AllPictures();
-    const auto spec = std::find_if(pictures.begin(), pictures.end(), [](const PictureSpec& p) {
-        return p.type == QLatin1String("APNG") && p.id == kJadeFinish;
-    });
-    ASSERT_NE(spec, pictures.end());
-    const QImage sheet = PaintPicture(*spec).convertToFormat(QImage::Format_ARGB32);
+    const auto jadeFinish =
+        std::find_if(pictures.begin(), pictures.end(), [](const PictureSpec& p) {
+            return p.type == QLatin1String("APNG") && p.id == kJadeFinish;
+        });
+    ASSERT_NE(jadeFinish, pictures.end());
+    const QImage sheet = PaintPicture(*jadeFinish).convertToFormat(QImage::Format_ARGB32);
     // Four by four cells; the last one shows the words at full strength.
     const int cell = sheet.width() / 4;
     const QPoint corner(3 * cell, 3 * cell);
