@@ -1,13 +1,13 @@
 # Sourced by the scripts that drive the real program with a pointer (scripts/window-check,
 # scripts/chat-check, scripts/prize-check, scripts/session-check, scripts/tour-shots,
-# tests/app/advert_window_test): builds the
-# sanitizer build's programs unless CORVANA_RUN_BIN names them, runs them from a copy whose
-# stand-in site takes a free port, starts an Xvfb screen of 1280x1024 (the first free display,
-# or :N with CORVANA_DISPLAY=N) with openbox (a window manager is needed for minimising), and gives the steps of a run through scripts/run: start it, find the client
-# window, click at places relative to it, chat, press 继续, open and answer the leave
-# confirmation, and finish with the leave seen by the table server, the lobby restored, the
-# client ended and no sanitizer report. The caller sets check (its name) and runs from the
-# repository's top folder.
+# tests/app/advert_window_test): builds the sanitizer build's programs unless CORVANA_RUN_BIN names
+# them, runs them from a copy whose stand-in site takes a free port, starts an Xvfb screen of
+# 1280x1024 (the first free display, or :N with CORVANA_DISPLAY=N) with openbox (a window manager is
+# needed for minimising), and gives the steps of a run through scripts/run: start it, find the
+# client window, click at places relative to it, chat, press 继续, open and answer the leave
+# confirmation, and finish with the leave seen by the table server, the lobby restored, the client
+# ended and no sanitizer report. The caller sets check (its name) and runs from the repository's top
+# folder.
 fail() {
     echo "scripts/$check: $*" >&2
     exit 1
