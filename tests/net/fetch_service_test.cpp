@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -174,12 +175,18 @@ TEST_F(FetchTest, EachDownloadEndsAsItsAnswerDeserves) {
 }
 
 // A redirect stays on the scheme, host and port it was asked of: a server on the way must not
-// send a download to a place of its choosing.
+// send a download to a place of its choosing. What counts is how often the redirect's target is
+// asked for: Qt's HTTP thread sometimes writes the redirected request once more on its kept-alive
+// connection before the redirect is followed on a new one (seen on a loaded machine), so the
+// number of all requests depends on connection reuse, not on the client.
 TEST_F(FetchTest, ARedirectIsFollowedOnlyWithinItsOrigin) {
     QTemporaryDir otherDir;
     test::WebSite other{otherDir.path()};
     other.AddFile(QStringLiteral("ad.html"), "<html><body>elsewhere</body></html>");
     ASSERT_TRUE(other.Listen());
+    QStringList asked;
+    QObject::connect(&site, &test::WebSite::Requested,
+                     [&](const QString& path) { asked.append(path); });
     const struct {
         const char* name;
         QUrl to;
@@ -200,12 +207,13 @@ TEST_F(FetchTest, ARedirectIsFollowedOnlyWithinItsOrigin) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         site.AddRedirect(QStringLiteral("moved.html"), c.to);
-        const int before = site.Requests();
+        asked.clear();
         const FetchResult& result =
             Await(service.Fetch(Request(site.Url(QStringLiteral("moved.html")))));
         EXPECT_EQ(result.failure, c.failure) << result.reason.toStdString();
         EXPECT_EQ(result.body, c.body);
-        EXPECT_EQ(site.Requests() - before, c.failure == FetchFailure::None ? 2 : 1);
+        EXPECT_EQ(asked.count(QStringLiteral("/ad.html")), c.failure == FetchFailure::None ? 1 : 0)
+            << asked.join(QLatin1Char(' ')).toStdString();
     }
     EXPECT_EQ(other.Requests(), 0);
 }
