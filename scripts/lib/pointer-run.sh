@@ -1,13 +1,16 @@
 # Sourced by the scripts that drive the real program with a pointer (scripts/window-check,
-# scripts/chat-check, scripts/prize-check, scripts/session-check, scripts/tour-shots,
-# tests/app/advert_window_test): builds the sanitizer build's programs unless CORVANA_RUN_BIN names
-# them, runs them from a copy whose stand-in site takes a free port, starts an Xvfb screen of
-# 1280x1024 (the first free display, or :N with CORVANA_DISPLAY=N) with openbox (a window manager is
+# scripts/chat-check, scripts/prize-check, scripts/session-check, scripts/relogin-check,
+# scripts/tour-shots, tests/app/advert_window_test): builds the sanitizer build's programs unless
+# CORVANA_RUN_BIN names them, runs them from a copy whose stand-in site takes a free port, starts
+# a virtual screen of 1280x1024 with openbox (scripts/lib/virtual-screen.sh; a window manager is
 # needed for minimising), and gives the steps of a run through scripts/run: start it, find the
 # client window, click at places relative to it, chat, press 继续, open and answer the leave
 # confirmation, and finish with the leave seen by the table server, the lobby restored, the client
-# ended and no sanitizer report. The caller sets check (its name) and runs from the repository's top
-# folder.
+# ended and no sanitizer report. A check that fails, by fail or otherwise, leaves the failure
+# report of scripts/lib/failure-report.sh (the run's log, any sanitizer report, the screen's logs,
+# windows and picture, kept in a folder it names) before its processes are ended; with
+# CORVANA_SHOT_DIR set, the run's log is copied there too. The caller sets check (its name) and
+# runs from the repository's top folder.
 fail() {
     echo "scripts/$check: $*" >&2
     exit 1
@@ -20,15 +23,16 @@ if [[ -z ${CORVANA_RUN_BIN:-} ]]; then
 fi
 built=$(realpath "${CORVANA_RUN_BIN:-build-asan/bin}")
 
+# shellcheck source=lib/virtual-screen.sh
+source scripts/lib/virtual-screen.sh
+
 work=$(mktemp -d)
 pids=()
-# Newest first: a run quits its lobby and client while the screen is still there.
 cleanup() {
-    local i
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null || true
-        wait "${pids[i]}" 2>/dev/null || true
-    done
+    local status=$?
+    [[ -z ${CORVANA_SHOT_DIR:-} ]] || cp "$work/run.log" "$CORVANA_SHOT_DIR/" 2>/dev/null || true
+    ((status == 0)) || report_failure "$check" "$work/run.log" "$work"/sanitizer*
+    end_processes
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -45,23 +49,8 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}print_stacktrace=1:log_pat
 export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$PWD/tests/lsan.supp
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
-# shellcheck source=lib/virtual-screen.sh
-source scripts/lib/virtual-screen.sh
 start_virtual_screen "$work"
 
-# Waits up to $1 seconds for the command after it to succeed.
-wait_for() {
-    local seconds=$1
-    shift
-    for _ in $(seq $((seconds * 10))); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-# True once the process has ended (an ended child of this shell stays a zombie until waited for).
-ended() { ! kill -0 "$1" 2>/dev/null || [[ $(ps -o stat= -p "$1") == Z* ]]; }
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 iconic() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; }
 corner() { xwininfo -id "$1" | sed -n 's/^ *Absolute upper-left [XY]: *//p' | paste -sd' '; }
@@ -98,10 +87,18 @@ table_window() {
     return 1
 }
 
+# Sets window to the table window's id; without one, fails naming the window it was (in hex, as
+# the failure report lists the windows).
+find_table_window() {
+    local was=${window:-}
+    window=$(table_window) ||
+        fail "the table window is gone${was:+ (it was $(printf '0x%x' "$was"))}"
+}
+
 # Brings the table window back to the screen (and sets window to its id): the client puts itself
 # away when its own turn clock runs out, and a check must not mistake that for its own doing.
 restore() {
-    window=$(table_window) || fail "the table window is gone"
+    find_table_window
     iconic "$window" || return 0
     xdotool windowactivate "$window" 2>/dev/null || true
     wait_for 5 bash -c "! xprop -id $window WM_STATE | grep -q Iconic" ||
@@ -168,10 +165,7 @@ finish_run() {
     run_said 'the client left the table; the run ends' || fail "$how: the run ended otherwise"
     # The lobby ends the client when the run quits it; the client must end cleanly.
     wait_for 30 bash -c "! kill -0 $client_pid 2>/dev/null" || fail "$how: the client did not end"
-    if sanitizer_reports; then
-        cat "$work"/sanitizer* >&2
-        fail "$how: the sanitizer reported the above"
-    fi
+    ! sanitizer_reports || fail "$how: the sanitizer reported what the report below shows"
     echo "$check: $how: the client left the table, the lobby is back, no sanitizer report"
 }
 

@@ -1,0 +1,46 @@
+# Sourced by the scripts that start programs in the background and wait on them
+# (scripts/lib/virtual-screen.sh and its users). wait_for SECONDS COMMAND... polls the command
+# until it succeeds; ended PID tells a process that has gone; end_processes ends the caller's
+# pids that are still its children, newest first, so a run quits its lobby and client while the
+# screen is still there.
+
+# Waits up to $1 seconds for the command after it to succeed.
+wait_for() {
+    local seconds=$1
+    shift
+    for _ in $(seq $((seconds * 10))); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# True once the process has ended (an ended child of this shell stays a zombie until waited for).
+# Read from /proc rather than asked of ps, which takes a good part of a second on a loaded machine.
+ended() {
+    local stat
+    read -r stat 2>/dev/null <"/proc/$1/stat" || return 0
+    stat=${stat##*) }
+    [[ ${stat%% *} == Z ]]
+}
+
+# True while process $1 is a child of this shell. The number of a child that has ended and been
+# waited for goes to the next process the system starts, anyone's: only a child is signalled.
+own_child() { [[ $(ps -o ppid= -p "$1" 2>/dev/null) -eq $$ ]]; }
+
+# Asks child $1 to end and waits for it; one that is still there after ten seconds is killed, so
+# that a process that does not take the request cannot hold the script for ever.
+end_process() {
+    own_child "$1" || return 0
+    kill "$1" 2>/dev/null || true
+    wait_for 10 ended "$1" || kill -KILL "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}
+
+end_processes() {
+    local i
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        end_process "${pids[i]}"
+    done
+    pids=()
+}
