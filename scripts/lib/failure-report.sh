@@ -1,11 +1,19 @@
 # Sourced through scripts/lib/virtual-screen.sh. report_failure NAME LOG [REPORT...] keeps what
 # explains a failed check in a new folder under $TMPDIR (or /tmp), whose path it prints, and
-# prints the text of it, since a CI log shows only what was printed: the last lines of the run's
-# log LOG (none when LOG is empty), each sanitizer REPORT, and for each virtual screen in screens
-# the X server's and the window manager's logs, whether a window manager holds the screen, and
-# the windows with their ids, names, classes, places, map states and WM_STATE; a picture of each
-# screen is saved there. Call it before the screens' processes are ended. A part that cannot be
-# had is said so, and nothing in the report fails the caller.
+# prints the text of it, since a CI log shows only what was printed: the last command that failed
+# in the script itself (a script can end on a command that was killed, and then says nothing
+# else), the last lines of the run's log LOG (none when LOG is empty), each sanitizer REPORT, and
+# for each virtual screen in screens the X server's and the window manager's logs, whether a
+# window manager holds the screen, and the windows with their ids, names, classes, places, map
+# states and WM_STATE; a picture of each screen is saved there. Call it before the screens'
+# processes are ended. A part that cannot be had is said so, and nothing in the report fails the
+# caller.
+
+# The last command that failed, in the script's own shell or its functions (an exit status of
+# 128 and more is a signal's).
+failed_command=
+set -E
+trap 'failed_command="$BASH_COMMAND (${BASH_SOURCE[0]##*/} line $LINENO) with status $?"' ERR
 
 report_failure() (
     set +e
@@ -14,6 +22,7 @@ report_failure() (
     shift 2
     kept=$(mktemp -d "${TMPDIR:-/tmp}/corvana-$name-failure.XXXXXX")
     echo "==== $name failed; what explains it is kept in $kept"
+    [[ -z $failed_command ]] || echo "---- the last command that failed: $failed_command"
     if [[ -n $log ]]; then
         cp "$log" "$kept/" 2>/dev/null
         echo "---- the last 40 lines of ${log##*/}"
