@@ -401,11 +401,13 @@ public:
     }
 
     // An emoticon on a seat, the chat button blinking, an order for cigarettes
-    // in a hand, the jackpot rolling and an own prize waiting.
+    // in a hand, the jackpot rolling, an own prize waiting and a marquee line scrolling.
     void StartEverything() {
         state.shop.g_start_buy_flg = true; // a hand is under way
         app.purchase.Img_buy_buy_bt_Click();
         EXPECT_GT(state.shop.g_buy_smoke_num, 0) << "no order";
+        FromServer(test::ServerPacket(MSG_MARQUEE).Set("text", QStringLiteral("今晚八点决赛")));
+        EXPECT_FALSE(app.matchPanels.moveWord1.ShownText().isEmpty()) << "no marquee line";
 
         std::mt19937 random(7);
         FromServer(test::ServerPacket(MSG_SERVER_NOTICE)
