@@ -77,7 +77,9 @@ void ClearHand(TableContext& ctx) {
     ctx.state.session.TablePrepared = false;
     if (!LaidOut(form))
         return;
-    ClearTableView(ctx);
+    // The chat history is not the hand's: the leave puts it away with the other side windows,
+    // and at the login it is one the player opened while the login was pending.
+    ClearHandView(ctx);
     ResetGameData(ctx);
 }
 

@@ -361,35 +361,43 @@ public:
         state.goods.GoodsInfo.resize(kCigarettes + 1);
         state.goods.GoodsInfo[kCigarettes].PId = kCigarettes;
         state.goods.GoodsInfo[kCigarettes].PPrice = 10;
-        for (const int toolbar : {1, 3, 5, 6, 7, 8}) // history, sound, score, records, rules, exit
-            QTest::mouseClick(&form.AnNiu[toolbar], Qt::LeftButton);
+        NamedWindows opened = OpenSideWindows();
         // The chat history, the stock phrases and the emoticon picker share their place: each
         // puts the others away, so the picker, opened last, is the one on show.
         QTest::mouseClick(&form.imgword2, Qt::LeftButton);
         QTest::mouseClick(&form.imgword1, Qt::LeftButton);
         app.playerCard.Tou_MouseMove(1);
-        app.exchange.ImgJadeExch_MouseUp();
-        app.goods.Bank_Click();
         Img_yan_Click(form);
         bt_prizesort_Click(form, state);
         app.purchase.Img_buy_bt_Click();
-        const std::pair<const char*, QWidget*> opened[] = {
+        opened.insert(opened.end(), {{"emoticon picker", app.emoticons.PickerIfCreated()},
+                                     {"player card", app.playerCard.WindowIfCreated()},
+                                     {"stake information", &form.Pic_chipinfo},
+                                     {"prize ranking", &form.Pic_prizesort},
+                                     {"purchase", &form.Pic_buy},
+                                     {"tournament list", &app.matchPanels.Pic_matchDetail}});
+        for (const auto& [name, window] : opened)
+            EXPECT_TRUE(window && window->isVisible()) << name << " did not open";
+    }
+
+    using NamedWindows = std::vector<std::pair<const char*, QWidget*>>;
+
+    // The windows of the toolbar's buttons (history, sound, score, records, rules, exit), the
+    // prize exchange and the goods, opened as the player opens them; all but the history, by name.
+    NamedWindows OpenSideWindows() {
+        for (const int toolbar : {1, 3, 5, 6, 7, 8})
+            QTest::mouseClick(&form.AnNiu[toolbar], Qt::LeftButton);
+        app.exchange.ImgJadeExch_MouseUp();
+        app.goods.Bank_Click();
+        return {
             {"sound settings", app.soundSettings.WindowIfCreated()},
             {"score sheet", app.records.ScoreIfCreated()},
             {"records", app.records.HeroIfCreated()},
             {"rules", app.rules.WindowIfCreated()},
             {"exit confirmation", app.exitConfirmation.WindowIfCreated()},
-            {"emoticon picker", app.emoticons.PickerIfCreated()},
-            {"player card", app.playerCard.WindowIfCreated()},
             {"prize exchange", &app.exchange.Window()},
             {"goods", &app.goods.Window()},
-            {"stake information", &form.Pic_chipinfo},
-            {"prize ranking", &form.Pic_prizesort},
-            {"purchase", &form.Pic_buy},
-            {"tournament list", &app.matchPanels.Pic_matchDetail},
         };
-        for (const auto& [name, window] : opened)
-            EXPECT_TRUE(window && window->isVisible()) << name << " did not open";
     }
 
     // A click on a player's head begins a whisper to him; first, while no panel covers it.
@@ -729,6 +737,24 @@ TEST_F(LoginDuringZoom, ThePanelTheLoginEmptiedDoesNotGrowOpen) {
     app.matchControls.ImgShowSort_MouseDown();
     ASSERT_FALSE(waits.HookPending()) << "the ranking opened without growing";
     EXPECT_TRUE(app.matchPanels.Pic_sortDetail.isHidden());
+}
+
+// While the login is pending the player opens the side windows (the chat history among them);
+// the accepted login starts his session and leaves them open.
+using LoginWhilePending = SecondSession;
+
+TEST_F(LoginWhilePending, LeavesTheSideWindowsThePlayerOpenedOpen) {
+    FromLobby(WM_LOBBY_RECONNECT);
+    ASSERT_TRUE(TickUntil([&] { return !ReceivedOfType(MSG_LOGIN).empty(); }));
+    NamedWindows opened = OpenSideWindows();
+    opened.emplace_back("chat history", &app.talk);
+    for (const auto& [name, window] : opened)
+        ASSERT_TRUE(window && window->isVisible()) << name << " did not open";
+
+    server.Append(test::SendStep{test::LoginReplyPacket()});
+    ASSERT_TRUE(TickUntil([&] { return state.session.LoggedIn; }));
+    for (const auto& [name, window] : opened)
+        EXPECT_TRUE(window->isVisible()) << name << " was put away by the login";
 }
 
 // Marquee lines need no tournament configuration: at a table without one they show all the
