@@ -98,7 +98,7 @@ void Reconnection::ReconnectServer(GamePacket& packet) {
     RetypeAsReconnect(packet, state_.net.CurSeqNum, state_.net.HandId);
     state_.net.TunnelReady = true;
     connection_.Socket().abort();
-    OpenGameConnection(state_, connection_, proxy_);
+    OpenGameConnection(state_, connection_, proxy_, ConnectionFor::Reconnection);
 }
 
 void Reconnection::OnReconnectReply(const GamePacket& Msg) {

@@ -15,13 +15,11 @@ namespace {
 
 using test::WaitUntil;
 
-class ReconnectTest : public test::SessionFixture, public testing::WithParamInterface<bool> {
+class ReconnectFixture : public test::SessionFixture {
 protected:
-    bool ThroughProxy() const { return GetParam(); }
-
-    // For the proxied case the connections from now on go through microsocks.
-    void ChooseRoute() {
-        if (!ThroughProxy())
+    // Through the proxy, the connections from now on go through microsocks.
+    void ChooseRoute(bool throughProxy) {
+        if (!throughProxy)
             return;
         ASSERT_TRUE(socks.Start({})) << "microsocks is missing (scripts/packages lists it)";
         state.connection.ProxyType = kProxySocks5;
@@ -38,7 +36,24 @@ protected:
         EXPECT_TRUE(server.Succeeded()) << server.Failures().join(u'\n').toStdString();
     }
 
+    // The server plays script, which begins by dropping the link; the link check hands over to
+    // the reconnection cycle, which starts counting to its first attempt.
+    void DropTheLink(test::TableScript script) {
+        for (test::ScriptStep& step : script)
+            server.Append(std::move(step));
+        ASSERT_TRUE(WaitUntil([&] { return !connection.IsConnected(); }));
+        Tick(2);
+        ASSERT_NE(reconnection.Controller(), nullptr);
+        driver.Advance(frmReconnect::kStartMs);
+    }
+
     test::Microsocks socks;
+};
+
+class ReconnectTest : public ReconnectFixture, public testing::WithParamInterface<bool> {
+protected:
+    bool ThroughProxy() const { return GetParam(); }
+    void ChooseRoute() { ReconnectFixture::ChooseRoute(ThroughProxy()); }
 };
 
 std::string RouteName(const testing::TestParamInfo<bool>& info) {
@@ -115,15 +130,18 @@ TEST_P(ReconnectTest, ALostConnectionIsRepairedWithTheReconnectMessage) {
 
 INSTANTIATE_TEST_SUITE_P(Session, ReconnectTest, testing::Bool(), RouteName);
 
-// A new connection starts with empty rings: half a packet the old one left would frame the new
-// server's packets behind it (and the login step waits for an empty receive ring), and a packet
-// queued for the old table is not the new server's business.
+// What a new connection finds in the rings. Half a packet the old one left never stays: it would
+// frame the new server's packets behind it (and the login step waits for an empty receive ring).
+// A new session starts with both rings empty, as a packet queued for the old table is not the new
+// server's business; a reconnection keeps the packets received whole.
 class NewConnectionRings : public ReconnectTest {
 protected:
-    // Half a packet from the server of the moment, held in the receive ring.
-    void ReceiveHalfAPacket() {
+    // Half a packet from the server of the moment, held in the receive ring behind the held
+    // bytes before it.
+    void ReceiveHalfAPacket(qint32 before = 0) {
         server.Append(test::SendRawStep{QByteArray(kPacketSize / 2, '\x07')});
-        ASSERT_TRUE(WaitUntil([&] { return HeldBytes(state.net.recvRing) == kPacketSize / 2; }));
+        ASSERT_TRUE(
+            WaitUntil([&] { return HeldBytes(state.net.recvRing) == before + kPacketSize / 2; }));
     }
 
     // A pass of the old hand, queued and not sent yet.
@@ -149,11 +167,7 @@ TEST_P(NewConnectionRings, ALinkCutInsideAPacketIsRepairedAndTheNewPacketsAreDis
     ChooseRoute();
     SitDown();
     ReceiveHalfAPacket();
-    for (test::ScriptStep& step : test::DropAndReconnectScript(state.net.CurSeqNum, 0))
-        server.Append(std::move(step));
-    ASSERT_TRUE(WaitUntil([&] { return !connection.IsConnected(); }));
-    Tick(2); // the link check hands over
-    driver.Advance(frmReconnect::kStartMs);
+    ASSERT_NO_FATAL_FAILURE(DropTheLink(test::DropAndReconnectScript(state.net.CurSeqNum, 0)));
     driver.Advance(frmReconnect::kAttemptMs);
 
     ExpectServerSucceeded(); // the reconnect message went out
@@ -161,6 +175,36 @@ TEST_P(NewConnectionRings, ALinkCutInsideAPacketIsRepairedAndTheNewPacketsAreDis
         << "the reconnect reply was never dispatched";
     EXPECT_EQ(FirstTickerLine(), QStringLiteral("正在重连服务器，请等待...！"));
     EXPECT_EQ(HeldBytes(state.net.recvRing), 0);
+}
+
+// A reconnection carries its session on: two players' leaving, held back by the settlement when
+// the link dropped, is still handled in order once the hold ends, and the reconnect message
+// follows them; only the packet the cut left half is dropped.
+TEST_P(NewConnectionRings, AReconnectionKeepsThePacketsReceivedWholeAndDropsTheCutOne) {
+    ChooseRoute();
+    SitDown();
+    const std::array<std::pair<int, QString>, 2> leaving{
+        {{1, QStringLiteral("bob")}, {2, QStringLiteral("carol")}}};
+    for (const auto& [seat, name] : leaving) {
+        state.seats[seat].SeatMask = static_cast<quint8>(1 << seat);
+        state.seats[seat].UserName = name;
+        state.seats[seat].UserId = name.toLatin1();
+        server.Append(test::SendStep{test::ServerPacket(MSG_PLAYER_LEFT).Set("name", name)});
+    }
+    state.hand.SettleHold = true;
+    ReceiveHalfAPacket(2 * kPacketSize);
+    Tick(4);
+    ASSERT_EQ(HeldBytes(state.net.recvRing), 2 * kPacketSize + kPacketSize / 2)
+        << "the settlement did not hold the leaving back";
+
+    ASSERT_NO_FATAL_FAILURE(DropTheLink(test::DropAndReconnectScript(state.net.CurSeqNum, 0)));
+    driver.Advance(frmReconnect::kAttemptMs);
+    EXPECT_EQ(HeldBytes(state.net.recvRing), 2 * kPacketSize);
+
+    state.hand.SettleHold = false; // the settlement's countdown lets them through
+    ExpectServerSucceeded();
+    for (const auto& [seat, name] : leaving)
+        EXPECT_TRUE(state.seats[seat].UserName.isEmpty()) << name.toStdString() << " still seated";
 }
 
 TEST_P(NewConnectionRings, TheLobbysConnectAgainLogsInFirstAndTheReplyIsDispatched) {
