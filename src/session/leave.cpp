@@ -22,6 +22,18 @@ void ForEachLoaded(const ControlArray<Control>& controls, Action action) {
             action(controls[index]);
 }
 
+// Counts a leave as under way for as long as it runs, however it ends.
+class UnderWay {
+public:
+    explicit UnderWay(int& count) : count_(count) { ++count_; }
+    ~UnderWay() { --count_; }
+    UnderWay(const UnderWay&) = delete;
+    UnderWay& operator=(const UnderWay&) = delete;
+
+private:
+    int& count_;
+};
+
 } // namespace
 
 TableLeave::TableLeave(ClientState& state, GameConnection& connection, MainForm& form,
@@ -29,6 +41,7 @@ TableLeave::TableLeave(ClientState& state, GameConnection& connection, MainForm&
     : state_(state), connection_(connection), form_(form), waits_(waits), resets_(resets) {}
 
 bool TableLeave::SendLeave() {
+    const UnderWay underWay(leavesUnderWay_);
     const GamePacket leave = BuildLeavePacket(state_.seats[0].SeatMask);
     StopPumpTasks();
     form_.TimerBong.setEnabled(false);
@@ -46,6 +59,7 @@ bool TableLeave::SendLeave() {
 }
 
 bool TableLeave::ResetSession() {
+    const UnderWay underWay(leavesUnderWay_);
     ++state_.session.Epoch;
     state_.hand.GameRunning = false;
     state_.table.AnNiuBlocked[kStartButton] = true;

@@ -34,6 +34,9 @@ public:
     // connection closed: that one has done the rest.
     bool ResetSession();
 
+    // A leave is under way: its pause after the leave message or its reset runs, with events.
+    bool Leaving() const { return leavesUnderWay_ > 0; }
+
 private:
     void StopPumpTasks();
     // False when another reset ran while the connection closed.
@@ -45,6 +48,7 @@ private:
     MainForm& form_;
     WaitService& waits_;
     const SessionResets& resets_;
+    int leavesUnderWay_ = 0; // a leave may run inside another one's wait
 };
 
 } // namespace corvana

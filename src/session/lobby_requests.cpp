@@ -69,13 +69,10 @@ void LobbyRequests::LeaveNow() {
 // The lobby sends the player to a table. A session still under way ends here, by the one end
 // every leave takes, with no leave message (the lobby has already moved the player): where the
 // lobby's request would only close the socket, the session reset closes it and takes the hand
-// and the table with it. A session is under way while its connection is open, and also after
-// the link dropped: the player keeps the seat, and the reconnection cycle would otherwise go on
-// putting him back at the table left. Either way a new session starts, and a handler still
-// waiting on the last one stops after its wait, the pause of a leave among them.
+// and the table with it. Either way a new session starts, and a handler still waiting on the
+// last one stops after its wait, the pause of a leave among them.
 void LobbyRequests::ConnectAgain() {
-    const bool seated = state_.seats[0].SeatMask != 0;
-    if (connection_.Socket().state() != QAbstractSocket::UnconnectedState || seated) {
+    if (SessionUnderWay()) {
         // A request that arrived while the connection closed has done the rest.
         if (!leave_.ResetSession())
             return;
@@ -92,6 +89,15 @@ void LobbyRequests::ConnectAgain() {
         LoadGifEntry(form_.AnNiu[kStartButton], state_.pictures.AnNiuPicId[kStartButtonPicture]);
     form_.Time_Img.setVisible(false);
     form_.Number.setVisible(false);
+}
+
+// While its connection is open or opening, while the player holds a seat (the link may have
+// dropped, and the reconnection cycle would go on putting him back at the table left), and while
+// a leave of it still runs: the reset here then ends the session whole, and the leave, which
+// stops after its wait, resets nothing more.
+bool LobbyRequests::SessionUnderWay() const {
+    return connection_.Socket().state() != QAbstractSocket::UnconnectedState ||
+           state_.seats[0].SeatMask != 0 || leave_.Leaving();
 }
 
 } // namespace corvana

@@ -29,6 +29,7 @@ private:
     void LeaveWhenIdle();
     void LeaveNow();
     void ConnectAgain();
+    bool SessionUnderWay() const;
 
     ClientState& state_;
     GameConnection& connection_;

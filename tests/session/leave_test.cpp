@@ -182,6 +182,29 @@ TEST_F(LeaveTest, AResetDuringTheCloseWaitLeavesTheConnectionMadeAfterIt) {
     EXPECT_EQ(state.seats[2].UserName, QStringLiteral("bob"));
 }
 
+// A player logged in but not seated yet: the lobby orders a leave and, while its connection
+// closes, sends him to the next table. The session still ends whole (no window or player of it
+// stays), then the next login goes out.
+TEST_F(LeaveTest, AConnectAgainWithoutASeatDuringTheCloseWaitStillEndsTheSession) {
+    SitDown();
+    state.seats[0].SeatMask = 0;
+    state.seats[2].UserName = QStringLiteral("bob");
+    QTest::mouseClick(&form.AnNiu[7], Qt::LeftButton); // the rules
+    QWidget* rules = app.rules.WindowIfCreated();
+    ASSERT_TRUE(rules && rules->isVisible());
+    server.Append(test::ExpectStep{{{kTypeByte, MSG_SEAT_STATUS}}}); // the leave
+    server.Append(test::ExpectStep{{{kTypeByte, MSG_LOGIN}}});
+    waits.DuringNextWait([&] { waits.DuringNextWait([&] { FromLobby(WM_LOBBY_RECONNECT); }); });
+    FromLobby(WM_LOBBY_IDLE);
+    ASSERT_FALSE(waits.HookPending()) << "the leave did not wait for its close";
+
+    EXPECT_FALSE(rules->isVisible()) << "the rules stayed open";
+    EXPECT_TRUE(state.seats[2].UserName.isEmpty()) << "a player of the table left stayed";
+    EXPECT_TRUE(form.isMinimized());
+    ASSERT_TRUE(TickUntil([&] { return server.IsFinished(); }));
+    EXPECT_TRUE(server.Succeeded()) << server.Failures().join(u'\n').toStdString();
+}
+
 TEST_F(LeaveTest, TheResetEmptiesTheTableAndKeepsWhatTheNextLoginNeeds) {
     SitDown();
     state.net.CurSeqNum = {0x12, 0x34};
