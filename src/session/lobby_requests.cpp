@@ -24,8 +24,7 @@ void LobbyRequests::LobbyWndProc(quint32 msg) {
         LeaveWhenIdle();
         break;
     case WM_LOBBY_IDLE:
-        LeaveNow();
-        lobby_.PostToLobby(WM_LOBBY_IDLE);
+        LeaveAndAnswer();
         break;
     case WM_LOBBY_RECONNECT:
         ConnectAgain();
@@ -49,9 +48,22 @@ void LobbyRequests::LeaveWhenIdle() {
     } else if (state_.hand.GameRunning) {
         lobby_.PostToLobby(WM_LOBBY_BUSY);
     } else {
-        LeaveNow();
-        lobby_.PostToLobby(WM_LOBBY_IDLE);
+        LeaveAndAnswer();
     }
+}
+
+// Every order is answered once. A "connect again" during the leave's pause answers the orders
+// still due before it opens its connection: the lobby must never hear "left" after the next
+// login's news.
+void LobbyRequests::LeaveAndAnswer() {
+    ++leaveAnswersDue_;
+    LeaveNow();
+    AnswerLeavesDue();
+}
+
+void LobbyRequests::AnswerLeavesDue() {
+    for (; leaveAnswersDue_ > 0; --leaveAnswersDue_)
+        lobby_.PostToLobby(WM_LOBBY_IDLE);
 }
 
 // Tells the server only while the connection is open; without one there is nothing to tell
@@ -79,6 +91,7 @@ void LobbyRequests::ConnectAgain() {
     } else {
         ++state_.session.Epoch;
     }
+    AnswerLeavesDue();
     state_.net.TunnelReady = true;
     if (state_.connection.ProxyType == kProxyDirect)
         connection_.Socket().abort(); // drops the current connection, if any

@@ -27,7 +27,10 @@ public:
 private:
     void AnswerHandQuery();
     void LeaveWhenIdle();
+    // Leaves, then tells the lobby the client has left.
+    void LeaveAndAnswer();
     void LeaveNow();
+    void AnswerLeavesDue();
     void ConnectAgain();
     bool SessionUnderWay() const;
 
@@ -37,6 +40,8 @@ private:
     LobbyLink& lobby_;
     MainForm& form_;
     TableLeave& leave_;
+    // Leave orders whose answer has not gone to the lobby yet.
+    int leaveAnswersDue_ = 0;
 };
 
 } // namespace corvana

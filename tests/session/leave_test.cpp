@@ -3,6 +3,7 @@
 #include "protocol/message_catalogue.h"
 #include "protocol/send_msg.h"
 #include "session/session_fixture.h"
+#include "support/table_server/login_script.h"
 
 #include <QTcpServer>
 
@@ -180,6 +181,32 @@ TEST_F(LeaveTest, AResetDuringTheCloseWaitLeavesTheConnectionMadeAfterIt) {
     EXPECT_FALSE(waits.HookPending());
     EXPECT_TRUE(connection.IsConnected());
     EXPECT_EQ(state.seats[2].UserName, QStringLiteral("bob"));
+}
+
+// The lobby orders a leave and, during its pause, sends the player to the next table, where the
+// login is answered at once: the lobby hears that the client left before the next login's
+// news, never after it.
+TEST_F(LeaveTest, AConnectAgainDuringThePauseAnswersTheLeaveBeforeTheNextLogin) {
+    SitDown();
+    server.Append(test::ExpectStep{{{kTypeByte, MSG_SEAT_STATUS}}}); // the leave
+    server.Append(test::ExpectStep{{{kTypeByte, MSG_LOGIN}}});
+    server.Append(test::SendStep{test::LoginReplyPacket()});
+    waits.DuringNextWait([&] {
+        FromLobby(WM_LOBBY_RECONNECT);
+        ASSERT_TRUE(TickUntil([&] { return LobbyPosts(WM_LOBBY_QUERY) > 0; }))
+            << "the next login was not answered";
+    });
+    FromLobby(WM_LOBBY_IDLE);
+    ASSERT_FALSE(waits.HookPending()) << "the leave did not pause";
+    EXPECT_TRUE(server.Succeeded()) << server.Failures().join(u'\n').toStdString();
+
+    LobbyPosts(WM_LOBBY_IDLE); // reads everything the lobby logged so far
+    const QStringList& lines = lobbies.lobby.Lines();
+    const qsizetype left = lines.indexOf(test::PostLogLine(WM_LOBBY_IDLE));
+    ASSERT_NE(left, -1) << "the leave was not answered";
+    EXPECT_EQ(lines.lastIndexOf(test::PostLogLine(WM_LOBBY_IDLE)), left) << "answered twice";
+    EXPECT_LT(left, lines.indexOf(test::PostLogLine(WM_LOBBY_QUERY)))
+        << "the lobby heard of the leave after the next login";
 }
 
 // A player logged in but not seated yet: the lobby orders a leave and, while its connection
