@@ -6,6 +6,7 @@
 #include "play/shuffle_display.h"
 #include "protocol/player_detail.h"
 #include "protocol/seating_messages.h"
+#include "protocol/session_messages.h"
 #include "state/client_state.h"
 #include "table/main_form.h"
 #include "table/session_resets.h"
@@ -77,11 +78,14 @@ bool TableLeave::ResetSession() {
     ForEachLoaded(form_.OK, [](ImageControl& mark) { mark.setVisible(false); });
     ForEachLoaded(form_.Speak, [](ImageControl& speech) { speech.setVisible(false); });
 
-    // Whatever the rings held belongs to the old connection.
+    // Whatever the rings held belongs to the old connection, and whatever reconnection this
+    // session went through, the next one starts with a login: a reconnect message would name a
+    // hand of the table left.
     state_.net.recvRing.RecvReadPos = 0;
     state_.net.recvRing.RecvWritePos = 0;
     state_.net.sendRing.SendReadPos = 0;
     state_.net.sendRing.SendWritePos = 0;
+    RetypeAsLogin(state_.net.LoginPacket);
     state_.hand.SeatedCount = 0;
     state_.hand.CurJuNum = 0;
 

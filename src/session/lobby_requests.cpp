@@ -4,6 +4,7 @@
 #include "net/game_connection.h"
 #include "platform/lobby_link.h"
 #include "session/leave.h"
+#include "session/reconnection.h"
 #include "state/client_state.h"
 #include "table/main_form.h"
 #include "table/table_pictures.h"
@@ -11,9 +12,10 @@
 namespace corvana {
 
 LobbyRequests::LobbyRequests(ClientState& state, GameConnection& connection, Socks5Connector& proxy,
-                             LobbyLink& lobby, MainForm& form, TableLeave& leave, QObject* parent)
+                             LobbyLink& lobby, MainForm& form, TableLeave& leave,
+                             Reconnection& reconnection, QObject* parent)
     : QObject(parent), state_(state), connection_(connection), proxy_(proxy), lobby_(lobby),
-      form_(form), leave_(leave) {}
+      form_(form), leave_(leave), reconnection_(reconnection) {}
 
 void LobbyRequests::LobbyWndProc(quint32 msg) {
     switch (msg) {
@@ -78,12 +80,18 @@ void LobbyRequests::LeaveNow() {
     leave_.ResetSession();
 }
 
-// The lobby sends the player to a table. A session still under way ends here, by the one end
-// every leave takes, with no leave message (the lobby has already moved the player): where the
-// lobby's request would only close the socket, the session reset closes it and takes the hand
-// and the table with it. Either way a new session starts, and a handler still waiting on the
-// last one stops after its wait, the pause of a leave among them.
+// The lobby sends the player to a table. While the link is down and he still holds his seat,
+// that is the table he is at: the request is the reconnection's attempt, and the table, the hand
+// and its clocks stay. Otherwise a session still under way ends here, by the one end every leave
+// takes, with no leave message (the lobby has already moved the player): where the lobby's
+// request would only close the socket, the session reset closes it and takes the hand and the
+// table with it. A new session starts, with a login, and a handler still waiting on the last
+// one stops after its wait, the pause of a leave among them.
 void LobbyRequests::ConnectAgain() {
+    if (ResumesTheHand()) {
+        reconnection_.AttemptAtTheLobbysRequest();
+        return;
+    }
     if (SessionUnderWay()) {
         // A request that arrived while the connection closed has done the rest.
         if (!leave_.ResetSession())
@@ -104,13 +112,19 @@ void LobbyRequests::ConnectAgain() {
     form_.Number.setVisible(false);
 }
 
-// While its connection is open or opening, while the player holds a seat (the link may have
-// dropped, and the reconnection cycle would go on putting him back at the table left), and while
-// a leave of it still runs: the reset here then ends the session whole, and the leave, which
-// stops after its wait, resets nothing more.
+// Logged in, seated and cut off from the game server (no connection, or the proxy's tunnel not
+// open yet), with no leave ending the session.
+bool LobbyRequests::ResumesTheHand() const {
+    const bool linkUp = connection_.IsConnected() && state_.net.TunnelReady;
+    return state_.session.LoggedIn && state_.seats[0].SeatMask != 0 && !linkUp && !leave_.Leaving();
+}
+
+// While its connection is open or opening, while the player is logged in (a reconnection cycle
+// may be running) or holds a seat, and while a leave of it still runs: the reset here then ends
+// the session whole, and the leave, which stops after its wait, resets nothing more.
 bool LobbyRequests::SessionUnderWay() const {
     return connection_.Socket().state() != QAbstractSocket::UnconnectedState ||
-           state_.seats[0].SeatMask != 0 || leave_.Leaving();
+           state_.session.LoggedIn || state_.seats[0].SeatMask != 0 || leave_.Leaving();
 }
 
 } // namespace corvana

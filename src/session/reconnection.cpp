@@ -101,6 +101,13 @@ void Reconnection::ReconnectServer(GamePacket& packet) {
     OpenGameConnection(state_, connection_, proxy_, ConnectionFor::Reconnection);
 }
 
+void Reconnection::AttemptAtTheLobbysRequest() {
+    EndCycle();
+    if (attemptRunning_)
+        return;
+    ReconnectServer(state_.net.LoginPacket);
+}
+
 void Reconnection::OnReconnectReply(const GamePacket& Msg) {
     if (DecodeReconnectReplyMessage(Msg).Result != kReplyAccepted) {
         boxes_.Show(QStringLiteral("重连服务器失败，退出后请重新入座！"), kAppTitle);

@@ -237,6 +237,9 @@ TEST_F(LeaveTest, TheResetEmptiesTheTableAndKeepsWhatTheNextLoginNeeds) {
     state.net.CurSeqNum = {0x12, 0x34};
     state.net.HandId = 384;
     const GamePacket loginPacket = state.net.LoginPacket;
+    // A reconnection attempt of this session made it the reconnect message for its hand; the
+    // next session starts with the login.
+    RetypeAsReconnect(state.net.LoginPacket, state.net.CurSeqNum, state.net.HandId);
     StoreArrival(state.net.recvRing, QByteArray(100, '\x07'));
     GamePacket queued{};
     queued[kTypeByte] = MSG_KEEPALIVE;

@@ -1,11 +1,13 @@
 // Connecting again: at the lobby's request and by the reconnection cycle after a lost
 // connection, directly and through a real SOCKS5 server (microsocks); the reconnect message's
-// fields as the table server checks them, the server's answer, and the cycle giving up.
+// fields as the table server checks them, the server's answer, the cycle giving up, and the
+// lobby's request while the link is down, which resumes the hand when the seat is held.
 #include "protocol/message_catalogue.h"
 #include "protocol/play_message.h"
 #include "protocol/send_msg.h"
 #include "session/session_fixture.h"
 #include "support/socks_proxy/microsocks.h"
+#include "support/table_server/hand_game.h"
 #include "support/table_server/login_script.h"
 
 #include <algorithm>
@@ -34,6 +36,19 @@ protected:
     void ExpectServerSucceeded() {
         ASSERT_TRUE(ServerDone());
         EXPECT_TRUE(server.Succeeded()) << server.Failures().join(u'\n').toStdString();
+    }
+
+    // The cycle's first attempt, with nothing listening at firstHop (the server's port or the
+    // proxy's) for it: from then on the login packet is the reconnect message.
+    void AttemptFindingNoServer(quint16& firstHop) {
+        const quint16 port = firstHop;
+        firstHop = test::FreeLoopbackPort();
+        driver.Advance(frmReconnect::kAttemptMs);
+        ASSERT_EQ(reconnection.Controller()->ReconnectCount, 1);
+        ASSERT_TRUE(WaitUntil(
+            [&] { return connection.Socket().state() == QAbstractSocket::UnconnectedState; }));
+        ASSERT_EQ(MessageType(state.net.LoginPacket), MSG_RECONNECT);
+        firstHop = port;
     }
 
     // The server plays script, which begins by dropping the link; the link check hands over to
@@ -225,6 +240,129 @@ TEST_P(NewConnectionRings, TheLobbysConnectAgainLogsInFirstAndTheReplyIsDispatch
 }
 
 INSTANTIATE_TEST_SUITE_P(Session, NewConnectionRings, testing::Bool(), RouteName);
+
+// The lobby's "connect again" while the link is down and the player still holds his seat, before
+// the cycle's first attempt, after one that found no server or while one waits for the proxy:
+// it is the reconnection's attempt, made now. The server hears the reconnect message for the
+// hand, the table with the hand and its clock stays on show meanwhile, and the cycle makes no
+// attempt of its own any more. An accepted reconnection carries the hand on; a refused one ends
+// the program as every refused reconnection does.
+enum class Attempt { None, FoundNoServer, WaitsForTheProxy };
+
+struct ResumeCase {
+    const char* label;
+    bool throughProxy;
+    Attempt attempt; // what the cycle did before the lobby's request
+    bool accepted;
+};
+
+void PrintTo(const ResumeCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class ConnectAgainWithTheSeatHeld : public ReconnectFixture,
+                                    public testing::WithParamInterface<ResumeCase> {
+protected:
+    // The player's own calling turn: his cards, the calling buttons and the clock on show.
+    void DealToOwnCall() {
+        for (const GamePacket& packet : test::HandGame(state.seats[0].SeatMask, 3).Start())
+            server.Append(test::SendStep{packet});
+        ASSERT_TRUE(TickUntil([&] { return form.Img_3[1].isVisible(); })) << "no calling turn";
+    }
+
+    void ExpectTheHandOnShow() {
+        EXPECT_FALSE(form.isMinimized());
+        EXPECT_NE(state.seats[0].SeatMask, 0);
+        EXPECT_TRUE(state.hand.GameRunning);
+        EXPECT_EQ(state.seats[0].CardCount, kHandSize);
+        EXPECT_TRUE(form.cardImage0[0].isVisible()) << "no cards";
+        EXPECT_TRUE(form.Img_3[1].isVisible()) << "no calling turn";
+        EXPECT_TRUE(form.Time_Img.isVisible()) << "no clock";
+    }
+
+    // The port the cycle's attempts reach first: the server's, or the proxy's.
+    quint16& FirstHop() {
+        return GetParam().throughProxy ? state.connection.ProxyPort : state.connection.ServerPort;
+    }
+};
+
+TEST_P(ConnectAgainWithTheSeatHeld, ResumesTheHand) {
+    const ResumeCase& c = GetParam();
+    ChooseRoute(c.throughProxy);
+    SitDown();
+    ASSERT_NO_FATAL_FAILURE(DealToOwnCall());
+    state.net.CurSeqNum = {0x21, 0x43};
+    test::TableScript script = test::DropAndReconnectScript(state.net.CurSeqNum, state.net.HandId);
+    script.pop_back(); // the answer comes below
+    ASSERT_NO_FATAL_FAILURE(DropTheLink(std::move(script)));
+
+    switch (c.attempt) {
+    case Attempt::None:
+        FromLobby(WM_LOBBY_RECONNECT);
+        break;
+    case Attempt::FoundNoServer:
+        ASSERT_NO_FATAL_FAILURE(AttemptFindingNoServer(FirstHop()));
+        FromLobby(WM_LOBBY_RECONNECT);
+        break;
+    case Attempt::WaitsForTheProxy:
+        waits.DuringNextWait([this] { FromLobby(WM_LOBBY_RECONNECT); });
+        driver.Advance(frmReconnect::kAttemptMs);
+        ASSERT_FALSE(waits.HookPending()) << "the attempt did not wait for the proxy";
+        break;
+    }
+    ASSERT_TRUE(ServerDone());
+    ASSERT_TRUE(server.Succeeded()) << server.Failures().join(u'\n').toStdString();
+    ExpectTheHandOnShow();
+    EXPECT_EQ(reconnection.Controller(), nullptr) << "the cycle goes on";
+
+    if (!c.accepted) {
+        lobbies.lobby.Stop(); // restoring a lobby that is gone ends the program at once
+        const GamePacket refused = test::ServerPacket(MSG_RECONNECT_REPLY).Set("result", 2);
+        EXPECT_EXIT(
+            {
+                server.Append(test::SendStep{refused});
+                TickUntil([] { return false; }, 20);
+                std::exit(1); // not reached when the program ends
+            },
+            testing::ExitedWithCode(0), "message box Corvana: 重连服务器失败，退出后请重新入座！");
+        return;
+    }
+    server.Append(test::SendStep{test::ReconnectReplyPacket()});
+    ASSERT_TRUE(TickUntil([&] { return state.session.SessionReady; }));
+    ExpectTheHandOnShow();
+    EXPECT_TRUE(state.session.LoggedIn);
+    driver.Advance(3 * frmReconnect::kAttemptMs);
+    EXPECT_EQ(server.Connections(), 2) << "another attempt was made";
+    EXPECT_TRUE(boxes.Boxes().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Session, ConnectAgainWithTheSeatHeld,
+    testing::Values(
+        ResumeCase{"DirectBeforeTheFirstAttemptAccepted", false, Attempt::None, true},
+        ResumeCase{"DirectBeforeTheFirstAttemptRefused", false, Attempt::None, false},
+        ResumeCase{"DirectAfterAFailedAttemptAccepted", false, Attempt::FoundNoServer, true},
+        ResumeCase{"DirectAfterAFailedAttemptRefused", false, Attempt::FoundNoServer, false},
+        ResumeCase{"ThroughSocks5AfterAFailedAttemptAccepted", true, Attempt::FoundNoServer, true},
+        ResumeCase{"ThroughSocks5WhileAnAttemptWaitsForTheProxy", true, Attempt::WaitsForTheProxy,
+                   true}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// Logged in but not seated yet when the link drops, there is no hand to resume: "connect again"
+// ends the session and the reconnection cycle with it, and the next session starts with a login
+// although the cycle's attempt had made the login packet the reconnect message.
+using ConnectAgainWithoutASeat = ReconnectFixture;
+
+TEST_F(ConnectAgainWithoutASeat, EndsTheSessionAndLogsIn) {
+    SitDown();
+    state.seats[0].SeatMask = 0;
+    ASSERT_NO_FATAL_FAILURE(
+        DropTheLink({test::CloseStep{}, test::ExpectStep{{{kTypeByte, MSG_LOGIN}}}}));
+    ASSERT_NO_FATAL_FAILURE(AttemptFindingNoServer(state.connection.ServerPort));
+    FromLobby(WM_LOBBY_RECONNECT);
+    ExpectServerSucceeded();
+    EXPECT_EQ(reconnection.Controller(), nullptr) << "the cycle goes on";
+}
 
 class ReconnectCycle : public test::SessionFixture {};
 
