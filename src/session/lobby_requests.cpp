@@ -101,8 +101,6 @@ void LobbyRequests::ConnectAgain() {
     }
     AnswerLeavesDue();
     state_.net.TunnelReady = true;
-    if (state_.connection.ProxyType == kProxyDirect)
-        connection_.Socket().abort(); // drops the current connection, if any
     ConnectByProxyType(state_, connection_, proxy_, form_.TimerBong);
 
     state_.table.AnNiuBlocked[kStartButton] = false;
