@@ -138,8 +138,8 @@ public:
     // Every feature adds its reset here in its wiring; the leave and the login run them.
     SessionResets resets;
     TableLeave leave;
-    LobbyRequests lobbyRequests;
     Reconnection reconnection;
+    LobbyRequests lobbyRequests;
     SoundPlayer sound;
     FormEvents events;
     TitleBar titleBar;

@@ -110,6 +110,7 @@ void moveWord::Tick() {
 }
 
 void moveWord::Clear() {
+    timer_.setEnabled(false);
     read_ = 0;
     write_ = 0;
     queued_ = 0;

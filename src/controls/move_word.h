@@ -43,7 +43,8 @@ public:
     double Add(const QString& text, quint32 fore = kLightCyan, quint32 shade = kLightCyan,
                quint8 priority = 0);
 
-    // Drops every message, the one on show included, and leaves the strip empty; ids go on.
+    // Drops every message, the one on show included, and leaves the strip empty with its step
+    // timer stopped (the next Add starts it); ids go on.
     void Clear();
 
     // Paints one step of the text at the current step count.

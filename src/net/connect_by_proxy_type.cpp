@@ -7,16 +7,17 @@
 
 namespace corvana {
 
-void OpenGameConnection(ClientState& state, GameConnection& connection, Socks5Connector& proxy) {
+void OpenGameConnection(ClientState& state, GameConnection& connection, Socks5Connector& proxy,
+                        ConnectionFor purpose) {
     switch (state.connection.ProxyType) {
     case kProxyDirect:
-        connection.Open(state.connection.ServerHost, state.connection.ServerPort);
+        connection.Open(state.connection.ServerHost, state.connection.ServerPort, purpose);
         state.session.ReloginArmed = true;
         state.pump.ReloginTicks = 0;
         break;
     case kProxySocks5:
         state.session.ReloginArmed = false;
-        proxy.ConnectProxy();
+        proxy.ConnectProxy(purpose);
         break;
     default:
         break;
@@ -25,7 +26,7 @@ void OpenGameConnection(ClientState& state, GameConnection& connection, Socks5Co
 
 void ConnectByProxyType(ClientState& state, GameConnection& connection, Socks5Connector& proxy,
                         VbTimer& TimerBong) {
-    OpenGameConnection(state, connection, proxy);
+    OpenGameConnection(state, connection, proxy, ConnectionFor::NewSession);
     if (state.connection.ProxyType == kProxyDirect)
         TimerBong.setEnabled(true);
 }

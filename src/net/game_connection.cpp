@@ -16,13 +16,20 @@ GameConnection::GameConnection(NetState& net, LobbyLink& lobby, FaultTrap& trap,
         &socket_, &QTcpSocket::disconnected, this, [this] { OnPeerClosed(); }, "socket close");
 }
 
-// Half a packet the old connection left would frame every packet of the new one behind it (and
-// the pump's login step waits for an empty receive ring), and what was queued for the old
-// table is no business of the new server's.
-void GameConnection::Open(const QString& host, quint16 port) {
+// Whatever the purpose, no part of a packet outlives the old connection: it would frame every
+// packet of the new one behind it and keep the pump's login step, which waits for an empty
+// receive ring, from ever sending the login or the reconnect message.
+void GameConnection::Open(const QString& host, quint16 port, ConnectionFor purpose) {
     socket_.abort();
-    EmptyRing(net_.recvRing);
-    EmptyRing(net_.sendRing);
+    switch (purpose) {
+    case ConnectionFor::NewSession:
+        EmptyRing(net_.recvRing);
+        EmptyRing(net_.sendRing);
+        break;
+    case ConnectionFor::Reconnection:
+        DropPartialPacket(net_.recvRing);
+        break;
+    }
     socket_.connectToHost(host, port);
 }
 

@@ -13,6 +13,14 @@ namespace corvana {
 class FaultTrap;
 class LobbyLink;
 
+// What a new connection finds in the rings. A new session starts with both empty: half a packet
+// an old connection left would frame every packet of the new one behind it, and what was queued
+// for the old table is no business of the new server's. A reconnection carries its session on:
+// the packets received whole are still its hand's and are handled in order (a player's leaving
+// held back until the settlement among them), and only the part of one that the lost connection
+// cut is dropped; the queued packets stay, the pump dropping what it takes while the link is down.
+enum class ConnectionFor { NewSession, Reconnection };
+
 // The one TCP connection to the game server. Arriving bytes go into the receive ring (or,
 // while a proxy handshake runs, out through HandshakeBytes); packets leave only through
 // WritePacket, called by the pump for queued packets and directly for the login and leave.
@@ -26,9 +34,9 @@ public:
     QTcpSocket& Socket() { return socket_; }
     bool IsConnected() const { return socket_.state() == QAbstractSocket::ConnectedState; }
 
-    // Drops the connection of the moment, if any, with whatever both rings still hold, and
+    // Drops the connection of the moment, if any, leaves in the rings what purpose keeps and
     // opens a new one to host (the game server, or the proxy in front of it).
-    void Open(const QString& host, quint16 port);
+    void Open(const QString& host, quint16 port, ConnectionFor purpose);
 
     // Writes one packet straight to the socket; false (nothing written) when not connected.
     bool WritePacket(const GamePacket& packet);

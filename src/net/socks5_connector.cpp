@@ -60,9 +60,9 @@ Socks5Connector::Socks5Connector(ClientState& state, GameConnection& connection,
     connect(&connection_, &GameConnection::HandshakeBytes, this, &Socks5Connector::ProxyOnData);
 }
 
-bool Socks5Connector::ConnectProxy(int timeoutMs) {
+bool Socks5Connector::ConnectProxy(ConnectionFor purpose, int timeoutMs) {
     state_.net.TunnelReady = false;
-    connection_.Open(state_.connection.ProxyHost, state_.connection.ProxyPort);
+    connection_.Open(state_.connection.ProxyHost, state_.connection.ProxyPort, purpose);
     QTcpSocket& socket = connection_.Socket();
 
     // Ends when the connection opens or fails (a failed one is unconnected again).

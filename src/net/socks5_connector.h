@@ -12,6 +12,7 @@ class GameConnection;
 class LobbyLink;
 class MessageBoxes;
 class WaitService;
+enum class ConnectionFor;
 
 // The client side of a SOCKS5 proxy (no authentication or user name and password, CONNECT to
 // an IPv4 address). Each reply is judged only once it is complete, and game bytes that come
@@ -37,11 +38,12 @@ public:
     Socks5Connector(ClientState& state, GameConnection& connection, LobbyLink& lobby,
                     MessageBoxes& boxes, WaitService& waits, QObject* parent = nullptr);
 
-    // Opens the connection to the proxy, waiting (with events running) until it is open, and
-    // sends the greeting; the rings start empty. False when the proxy could not be reached in
-    // time: the socket is closed and the client stays idle. False too when the session was reset
-    // during the wait: the socket then belongs to whoever runs the client now and is left alone.
-    bool ConnectProxy(int timeoutMs = kConnectTimeoutMs);
+    // Opens the connection to the proxy for purpose (which says what the rings keep), waiting
+    // (with events running) until it is open, and sends the greeting. False when the proxy could
+    // not be reached in time: the socket is closed and the client stays idle. False too when the
+    // session was reset during the wait: the socket then belongs to whoever runs the client now
+    // and is left alone.
+    bool ConnectProxy(ConnectionFor purpose, int timeoutMs = kConnectTimeoutMs);
 
     quint8 ProxyState() const { return proxyState_; }
 

@@ -24,11 +24,7 @@ void HideCallingHint(MainForm& form) {
 // What both calling messages do first: no hint, no buttons, no clock running.
 void StopCallingDisplay(TableContext& ctx) {
     MainForm& form = ctx.form;
-    HideCallingHint(form);
-    for (int k = 0; k <= 2; ++k) {
-        form.Img_3[k].hide();
-        form.Img_3[k].setEnabled(false);
-    }
+    HideCallingControls(form);
     HideClock(form);
     ctx.state.clock.NextHandClock = false;
     ctx.state.clock.OwnPlayClock = false;
@@ -99,6 +95,14 @@ void SendCall(TableContext& ctx, CallChoice choice, CardCode called = 0) {
 }
 
 } // namespace
+
+void HideCallingControls(MainForm& form) {
+    HideCallingHint(form);
+    for (int k = 0; k < TableState::kCallingButtons; ++k) {
+        form.Img_3[k].hide();
+        form.Img_3[k].setEnabled(false);
+    }
+}
 
 void CallTurn(TableContext& ctx, const GamePacket& Msg) {
     ClientState& state = ctx.state;

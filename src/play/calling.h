@@ -4,7 +4,11 @@
 
 namespace corvana {
 
+class MainForm;
 struct TableContext;
+
+// No calling hint and no calling button, each button disabled.
+void HideCallingControls(MainForm& form);
 
 // A seat's turn to call: the clock moves to that seat and counts 10 seconds (2 in away mode);
 // on the own turn the banker gets "叫" and "吼", any other seat "吼" and "过".

@@ -1,5 +1,6 @@
 #include "play/hand_resets.h"
 
+#include "play/calling.h"
 #include "play/table_context.h"
 #include "play/table_reset.h"
 #include "play/turn_clock_view.h"
@@ -20,17 +21,10 @@ bool LaidOut(const MainForm& form) {
 } // namespace
 
 void EndCallingPhase(TableContext& ctx) {
-    MainForm& form = ctx.form;
     ctx.state.view.CallPhase = false;
     ctx.state.view.CallBubbleKeep = false;
-    if (!LaidOut(form))
-        return;
-    for (int k = 0; k < TableState::kCallingButtons; ++k) {
-        form.Img_3[k].hide();
-        form.Img_3[k].setEnabled(false);
-    }
-    form.jiaopai_pic.hide();
-    form.jiaopai_info.hide();
+    if (LaidOut(ctx.form))
+        HideCallingControls(ctx.form);
 }
 
 void EndOwnTurn(TableContext& ctx) {
@@ -77,7 +71,9 @@ void ClearHand(TableContext& ctx) {
     ctx.state.session.TablePrepared = false;
     if (!LaidOut(form))
         return;
-    ClearTableView(ctx);
+    // The chat history is not the hand's: the leave puts it away with the other side windows,
+    // and at the login it is one the player opened while the login was pending.
+    ClearHandView(ctx);
     ResetGameData(ctx);
 }
 

@@ -52,13 +52,17 @@ void ResetSeats(TableContext& ctx, bool dropQueuedPackets) {
 } // namespace
 
 void ClearTableView(TableContext& ctx) {
+    ctx.sideWindows.Hide(SideWindowId::Talk);
+    ClearHandView(ctx);
+}
+
+void ClearHandView(TableContext& ctx) {
     MainForm& form = ctx.form;
     HandTableState& view = ctx.state.view;
     const LayoutScale scale = ScaleOf(ctx.state);
 
     form.Speak[0].hide();
     form.Speak[1].hide();
-    ctx.sideWindows.Hide(SideWindowId::Talk);
     for (int seat = 0; seat < kSeatCount; ++seat) {
         ctx.state.seats[seat].AnchorX = SeatAnchorX(seat, scale);
         ctx.state.seats[seat].AnchorY = SeatAnchorY(seat, scale);

@@ -84,4 +84,10 @@ void EmptyRing(SendRing& ring) {
     ring.SendWritePos = 0;
 }
 
+// The read index and the ring's size are whole packets, so the part of a packet held is what
+// the write index lies past a packet's start.
+void DropPartialPacket(RecvRing& ring) {
+    ring.RecvWritePos -= ring.RecvWritePos % kPacketSize;
+}
+
 } // namespace corvana

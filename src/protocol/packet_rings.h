@@ -51,4 +51,7 @@ GamePacket TakePacket(SendRing& ring);
 void EmptyRing(RecvRing& ring);
 void EmptyRing(SendRing& ring);
 
+// Drops the bytes of a packet that has not arrived whole; the whole packets before it stay.
+void DropPartialPacket(RecvRing& ring);
+
 } // namespace corvana

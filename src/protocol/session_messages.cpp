@@ -45,6 +45,12 @@ void RetypeAsReconnect(GamePacket& packet, const std::array<quint8, 2>& curSeqNu
     WriteI32Le(packet, kHandIdByte, handId);
 }
 
+void RetypeAsLogin(GamePacket& packet) {
+    packet[kTypeByte] = MSG_LOGIN;
+    StampLoginPacket(packet, {});
+    WriteI32Le(packet, kHandIdByte, 0);
+}
+
 GamePacket BuildKeepAlivePacket(quint8 ownSeatMask) {
     return NewClientPacket(MSG_KEEPALIVE, ownSeatMask);
 }

@@ -36,6 +36,9 @@ void StampLoginPacket(GamePacket& packet, const std::array<quint8, 2>& curSeqNum
 // MSG_RECONNECT: writes the reconnect message's fields into the login packet: the type, the
 // sequence bytes and the hand id (little-endian).
 void RetypeAsReconnect(GamePacket& packet, const std::array<quint8, 2>& curSeqNum, qint32 handId);
+// Puts a login packet that was retyped as the reconnect message back as BuildLoginPacket made
+// it: the login type, no sequence bytes and no hand id.
+void RetypeAsLogin(GamePacket& packet);
 
 // MSG_KEEPALIVE: the own seat and nothing else.
 GamePacket BuildKeepAlivePacket(quint8 ownSeatMask);

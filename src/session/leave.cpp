@@ -6,6 +6,7 @@
 #include "play/shuffle_display.h"
 #include "protocol/player_detail.h"
 #include "protocol/seating_messages.h"
+#include "protocol/session_messages.h"
 #include "state/client_state.h"
 #include "table/main_form.h"
 #include "table/session_resets.h"
@@ -22,6 +23,18 @@ void ForEachLoaded(const ControlArray<Control>& controls, Action action) {
             action(controls[index]);
 }
 
+// Counts a leave as under way for as long as it runs, however it ends.
+class UnderWay {
+public:
+    explicit UnderWay(int& count) : count_(count) { ++count_; }
+    ~UnderWay() { --count_; }
+    UnderWay(const UnderWay&) = delete;
+    UnderWay& operator=(const UnderWay&) = delete;
+
+private:
+    int& count_;
+};
+
 } // namespace
 
 TableLeave::TableLeave(ClientState& state, GameConnection& connection, MainForm& form,
@@ -29,6 +42,7 @@ TableLeave::TableLeave(ClientState& state, GameConnection& connection, MainForm&
     : state_(state), connection_(connection), form_(form), waits_(waits), resets_(resets) {}
 
 bool TableLeave::SendLeave() {
+    const UnderWay underWay(leavesUnderWay_);
     const GamePacket leave = BuildLeavePacket(state_.seats[0].SeatMask);
     StopPumpTasks();
     form_.TimerBong.setEnabled(false);
@@ -46,6 +60,7 @@ bool TableLeave::SendLeave() {
 }
 
 bool TableLeave::ResetSession() {
+    const UnderWay underWay(leavesUnderWay_);
     ++state_.session.Epoch;
     state_.hand.GameRunning = false;
     state_.table.AnNiuBlocked[kStartButton] = true;
@@ -63,11 +78,14 @@ bool TableLeave::ResetSession() {
     ForEachLoaded(form_.OK, [](ImageControl& mark) { mark.setVisible(false); });
     ForEachLoaded(form_.Speak, [](ImageControl& speech) { speech.setVisible(false); });
 
-    // Whatever the rings held belongs to the old connection.
+    // Whatever the rings held belongs to the old connection, and whatever reconnection this
+    // session went through, the next one starts with a login: a reconnect message would name a
+    // hand of the table left.
     state_.net.recvRing.RecvReadPos = 0;
     state_.net.recvRing.RecvWritePos = 0;
     state_.net.sendRing.SendReadPos = 0;
     state_.net.sendRing.SendWritePos = 0;
+    RetypeAsLogin(state_.net.LoginPacket);
     state_.hand.SeatedCount = 0;
     state_.hand.CurJuNum = 0;
 

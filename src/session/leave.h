@@ -9,11 +9,12 @@ class SessionResets;
 class WaitService;
 
 // The two halves of leaving the table. SendLeave tells the server (when the connection is
-// open), stops the pump and pauses; ResetSession closes the connection, puts the window and the
-// shared state back to how they were before a login and runs every feature's session reset:
-// what a feature holds (the hand, the prize's ready message, the shop's order, the tournament,
-// the shuffle display) is put back by that feature's own reset, so the accepted login, which
-// runs them too, finds the same whichever way the session before it ended.
+// open), stops the pump and pauses; ResetSession closes the connection, puts the window, the
+// shared state and the login packet back to how they were before a login and runs every
+// feature's session reset: what a feature holds (the hand, the prize's ready message, the
+// shop's order, the tournament, the shuffle display) is put back by that feature's own reset, so
+// the accepted login, which runs them too, finds the same whichever way the session before it
+// ended.
 // Every reset starts a new session epoch, so handlers that were waiting when it ran stop after
 // their wait.
 class TableLeave {
@@ -34,6 +35,9 @@ public:
     // connection closed: that one has done the rest.
     bool ResetSession();
 
+    // A leave is under way: its pause after the leave message or its reset runs, with events.
+    bool Leaving() const { return leavesUnderWay_ > 0; }
+
 private:
     void StopPumpTasks();
     // False when another reset ran while the connection closed.
@@ -45,6 +49,7 @@ private:
     MainForm& form_;
     WaitService& waits_;
     const SessionResets& resets_;
+    int leavesUnderWay_ = 0; // a leave may run inside another one's wait
 };
 
 } // namespace corvana

@@ -4,6 +4,7 @@
 #include "net/game_connection.h"
 #include "platform/lobby_link.h"
 #include "session/leave.h"
+#include "session/reconnection.h"
 #include "state/client_state.h"
 #include "table/main_form.h"
 #include "table/table_pictures.h"
@@ -11,9 +12,10 @@
 namespace corvana {
 
 LobbyRequests::LobbyRequests(ClientState& state, GameConnection& connection, Socks5Connector& proxy,
-                             LobbyLink& lobby, MainForm& form, TableLeave& leave, QObject* parent)
+                             LobbyLink& lobby, MainForm& form, TableLeave& leave,
+                             Reconnection& reconnection, QObject* parent)
     : QObject(parent), state_(state), connection_(connection), proxy_(proxy), lobby_(lobby),
-      form_(form), leave_(leave) {}
+      form_(form), leave_(leave), reconnection_(reconnection) {}
 
 void LobbyRequests::LobbyWndProc(quint32 msg) {
     switch (msg) {
@@ -24,8 +26,7 @@ void LobbyRequests::LobbyWndProc(quint32 msg) {
         LeaveWhenIdle();
         break;
     case WM_LOBBY_IDLE:
-        LeaveNow();
-        lobby_.PostToLobby(WM_LOBBY_IDLE);
+        LeaveAndAnswer();
         break;
     case WM_LOBBY_RECONNECT:
         ConnectAgain();
@@ -49,9 +50,22 @@ void LobbyRequests::LeaveWhenIdle() {
     } else if (state_.hand.GameRunning) {
         lobby_.PostToLobby(WM_LOBBY_BUSY);
     } else {
-        LeaveNow();
-        lobby_.PostToLobby(WM_LOBBY_IDLE);
+        LeaveAndAnswer();
     }
+}
+
+// Every order is answered once. A "connect again" during the leave's pause answers the orders
+// still due before it opens its connection: the lobby must never hear "left" after the next
+// login's news.
+void LobbyRequests::LeaveAndAnswer() {
+    ++leaveAnswersDue_;
+    LeaveNow();
+    AnswerLeavesDue();
+}
+
+void LobbyRequests::AnswerLeavesDue() {
+    for (; leaveAnswersDue_ > 0; --leaveAnswersDue_)
+        lobby_.PostToLobby(WM_LOBBY_IDLE);
 }
 
 // Tells the server only while the connection is open; without one there is nothing to tell
@@ -66,25 +80,27 @@ void LobbyRequests::LeaveNow() {
     leave_.ResetSession();
 }
 
-// The lobby sends the player to a table. A session still under way ends here, by the one end
-// every leave takes, with no leave message (the lobby has already moved the player): where the
-// lobby's request would only close the socket, the session reset closes it and takes the hand
-// and the table with it. A session is under way while its connection is open, and also after
-// the link dropped: the player keeps the seat, and the reconnection cycle would otherwise go on
-// putting him back at the table left. Either way a new session starts, and a handler still
-// waiting on the last one stops after its wait, the pause of a leave among them.
+// The lobby sends the player to a table. While the link is down and he still holds his seat,
+// that is the table he is at: the request is the reconnection's attempt, and the table, the hand
+// and its clocks stay. Otherwise a session still under way ends here, by the one end every leave
+// takes, with no leave message (the lobby has already moved the player): where the lobby's
+// request would only close the socket, the session reset closes it and takes the hand and the
+// table with it. A new session starts, with a login, and a handler still waiting on the last
+// one stops after its wait, the pause of a leave among them.
 void LobbyRequests::ConnectAgain() {
-    const bool seated = state_.seats[0].SeatMask != 0;
-    if (connection_.Socket().state() != QAbstractSocket::UnconnectedState || seated) {
+    if (ResumesTheHand()) {
+        reconnection_.AttemptAtTheLobbysRequest();
+        return;
+    }
+    if (SessionUnderWay()) {
         // A request that arrived while the connection closed has done the rest.
         if (!leave_.ResetSession())
             return;
     } else {
         ++state_.session.Epoch;
     }
+    AnswerLeavesDue();
     state_.net.TunnelReady = true;
-    if (state_.connection.ProxyType == kProxyDirect)
-        connection_.Socket().abort(); // drops the current connection, if any
     ConnectByProxyType(state_, connection_, proxy_, form_.TimerBong);
 
     state_.table.AnNiuBlocked[kStartButton] = false;
@@ -92,6 +108,21 @@ void LobbyRequests::ConnectAgain() {
         LoadGifEntry(form_.AnNiu[kStartButton], state_.pictures.AnNiuPicId[kStartButtonPicture]);
     form_.Time_Img.setVisible(false);
     form_.Number.setVisible(false);
+}
+
+// Logged in, seated and cut off from the game server (no connection, or the proxy's tunnel not
+// open yet), with no leave ending the session.
+bool LobbyRequests::ResumesTheHand() const {
+    const bool linkUp = connection_.IsConnected() && state_.net.TunnelReady;
+    return state_.session.LoggedIn && state_.seats[0].SeatMask != 0 && !linkUp && !leave_.Leaving();
+}
+
+// While its connection is open or opening, while the player is logged in (a reconnection cycle
+// may be running) or holds a seat, and while a leave of it still runs: the reset here then ends
+// the session whole, and the leave, which stops after its wait, resets nothing more.
+bool LobbyRequests::SessionUnderWay() const {
+    return connection_.Socket().state() != QAbstractSocket::UnconnectedState ||
+           state_.session.LoggedIn || state_.seats[0].SeatMask != 0 || leave_.Leaving();
 }
 
 } // namespace corvana

@@ -9,6 +9,7 @@ struct ClientState;
 class GameConnection;
 class LobbyLink;
 class MainForm;
+class Reconnection;
 class Socks5Connector;
 class TableLeave;
 
@@ -19,7 +20,8 @@ class LobbyRequests : public QObject {
 
 public:
     LobbyRequests(ClientState& state, GameConnection& connection, Socks5Connector& proxy,
-                  LobbyLink& lobby, MainForm& form, TableLeave& leave, QObject* parent = nullptr);
+                  LobbyLink& lobby, MainForm& form, TableLeave& leave, Reconnection& reconnection,
+                  QObject* parent = nullptr);
 
     // Handles one lobby message; numbers that are not requests are ignored.
     void LobbyWndProc(quint32 msg);
@@ -27,8 +29,13 @@ public:
 private:
     void AnswerHandQuery();
     void LeaveWhenIdle();
+    // Leaves, then tells the lobby the client has left.
+    void LeaveAndAnswer();
     void LeaveNow();
+    void AnswerLeavesDue();
     void ConnectAgain();
+    bool ResumesTheHand() const;
+    bool SessionUnderWay() const;
 
     ClientState& state_;
     GameConnection& connection_;
@@ -36,6 +43,9 @@ private:
     LobbyLink& lobby_;
     MainForm& form_;
     TableLeave& leave_;
+    Reconnection& reconnection_;
+    // Leave orders whose answer has not gone to the lobby yet.
+    int leaveAnswersDue_ = 0;
 };
 
 } // namespace corvana

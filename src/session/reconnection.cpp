@@ -98,7 +98,14 @@ void Reconnection::ReconnectServer(GamePacket& packet) {
     RetypeAsReconnect(packet, state_.net.CurSeqNum, state_.net.HandId);
     state_.net.TunnelReady = true;
     connection_.Socket().abort();
-    OpenGameConnection(state_, connection_, proxy_);
+    OpenGameConnection(state_, connection_, proxy_, ConnectionFor::Reconnection);
+}
+
+void Reconnection::AttemptAtTheLobbysRequest() {
+    EndCycle();
+    if (attemptRunning_)
+        return;
+    ReconnectServer(state_.net.LoginPacket);
 }
 
 void Reconnection::OnReconnectReply(const GamePacket& Msg) {

@@ -64,6 +64,11 @@ public:
     // Turns packet into the reconnect message and opens a new connection for it.
     void ReconnectServer(GamePacket& packet);
 
+    // The lobby's "connect again" while the link is down and the player still holds his seat:
+    // it is the cycle's attempt, made now, and the cycle makes none of its own any more. An
+    // attempt still waiting for the proxy is that attempt already.
+    void AttemptAtTheLobbysRequest();
+
     // The server's answer to the reconnect message.
     void OnReconnectReply(const GamePacket& Msg);
 

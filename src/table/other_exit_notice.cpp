@@ -1,36 +1,27 @@
 #include "table/other_exit_notice.h"
 
-#include "platform/fault_trap.h"
-#include "table/side_windows.h"
-
 namespace corvana {
 
-OtherExitNotice::OtherExitNotice(QWidget& mainWindow, FaultTrap& trap, SideWindowRegistry& windows)
-    : mainWindow_(mainWindow), trap_(trap), windows_(windows) {}
+OtherExitNotice::OtherExitNotice(QWidget& mainWindow, SideWindowRegistry& windows)
+    : mainWindow_(mainWindow), window_(windows, SideWindowId::frmOtherExit) {}
 
 OtherExitNotice::~OtherExitNotice() {
-    // The window has no parent (it stays on top of everything), so nothing else deletes it.
+    // The window has no parent (it stays on top of everything), so nothing else deletes it; one
+    // the registry has unloaded is the fault trap's to destroy.
     delete window_.data();
 }
 
 void OtherExitNotice::ShowNotice(const QString& text) {
     if (!window_) {
-        window_ = new frmOtherExit(&mainWindow_);
-        // This owner destroys it (it has no parent), so the registry only ever hides it.
-        windows_.Join(SideWindowId::frmOtherExit, *window_);
-        connect(window_.data(), &frmOtherExit::ReturnToLobby, this,
-                &OtherExitNotice::ReturnToLobby);
-        connect(window_.data(), &frmOtherExit::LookAtTable, this, &OtherExitNotice::LookAtTable);
+        frmOtherExit& window = window_.Join(new frmOtherExit(&mainWindow_));
+        connect(&window, &frmOtherExit::ReturnToLobby, this, &OtherExitNotice::ReturnToLobby);
+        connect(&window, &frmOtherExit::LookAtTable, this, &OtherExitNotice::LookAtTable);
     }
     window_->ShowNotice(text);
 }
 
 void OtherExitNotice::Unload() {
-    if (!window_)
-        return;
-    window_->hide();
-    trap_.DestroyAfterEntries(window_.data());
-    window_.clear();
+    window_.Unload();
 }
 
 } // namespace corvana

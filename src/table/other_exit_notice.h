@@ -1,14 +1,11 @@
 #pragma once
 
 #include "table/frm_other_exit.h"
+#include "table/side_windows.h"
 
 #include <QObject>
-#include <QPointer>
 
 namespace corvana {
-
-class FaultTrap;
-class SideWindowRegistry;
 
 // Owns the notice window: creates it when a notice is shown and it does not exist, and
 // destroys it when it is unloaded, so every notice gets a freshly loaded window. The window's
@@ -17,9 +14,9 @@ class SideWindowRegistry;
 class OtherExitNotice : public QObject {
     Q_OBJECT
 public:
-    // The window is centred over mainWindow; each load of it joins windows, and an unloaded
-    // one is destroyed through trap.
-    OtherExitNotice(QWidget& mainWindow, FaultTrap& trap, SideWindowRegistry& windows);
+    // The window is centred over mainWindow; each load of it joins windows, which destroys it
+    // when it unloads it.
+    OtherExitNotice(QWidget& mainWindow, SideWindowRegistry& windows);
     ~OtherExitNotice() override;
     OtherExitNotice(const OtherExitNotice&) = delete;
     OtherExitNotice& operator=(const OtherExitNotice&) = delete;
@@ -38,9 +35,7 @@ signals:
 
 private:
     QWidget& mainWindow_;
-    FaultTrap& trap_;
-    SideWindowRegistry& windows_;
-    QPointer<frmOtherExit> window_;
+    UnloadableWindow<frmOtherExit> window_;
 };
 
 } // namespace corvana

@@ -116,7 +116,7 @@ TEST_P(ThroughTestProxy, LogsInWithTheFramingIntact) {
     state.connection.ProxyPort = proxy.Port();
     ScriptLogin();
 
-    ASSERT_TRUE(connector.ConnectProxy());
+    ASSERT_TRUE(connector.ConnectProxy(ConnectionFor::NewSession));
     ExpectLoggedInWithIntactFraming();
 
     EXPECT_EQ(proxy.Greeting(), QByteArray("\x05\x02\x00\x02", 4));
@@ -161,10 +161,10 @@ protected:
         server.Append(test::SendRawStep{greeting});
         server.Append(test::ExpectStep{{{3, MSG_LOGIN}, {16, 'a'}}});
         server.Append(test::SendStep{second});
-        if (!connector.ConnectProxy() || !WaitUntil([&] { return server.IsFinished(); }) ||
-            !server.Succeeded() || !WaitUntil([&] {
-                return HeldBytes(state.net.recvRing) == (packets + 1) * kPacketSize;
-            }))
+        if (!connector.ConnectProxy(ConnectionFor::NewSession) ||
+            !WaitUntil([&] { return server.IsFinished(); }) || !server.Succeeded() ||
+            !WaitUntil(
+                [&] { return HeldBytes(state.net.recvRing) == (packets + 1) * kPacketSize; }))
             return false;
         for (int i = 0; i < packets; ++i)
             if (TakePacket(state.net.recvRing) != first)
@@ -206,7 +206,7 @@ TEST_P(ProxyRefusal, ShowsItsBoxAndClosesTheSocket) {
     ASSERT_TRUE(proxy.Listen());
     state.connection.ProxyPort = proxy.Port();
 
-    ASSERT_TRUE(connector.ConnectProxy());
+    ASSERT_TRUE(connector.ConnectProxy(ConnectionFor::NewSession));
     ASSERT_TRUE(WaitUntil([&] { return !boxes.Boxes().isEmpty(); }));
     EXPECT_EQ(boxes.Boxes(), QStringList{QStringLiteral("Corvana: ") + QString::fromUtf8(c.box)});
     EXPECT_TRUE(WaitUntil([&] { return !connection.IsConnected(); }));
@@ -235,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ProxyTest, AProxyThatCannotBeReachedGivesUpWithoutABox) {
     state.connection.ProxyPort = FreeLoopbackPort();
-    EXPECT_FALSE(connector.ConnectProxy());
+    EXPECT_FALSE(connector.ConnectProxy(ConnectionFor::NewSession));
     EXPECT_FALSE(state.session.LoginPending);
     EXPECT_FALSE(state.session.LinkCheck);
     EXPECT_EQ(connection.Socket().state(), QAbstractSocket::UnconnectedState);
@@ -254,7 +254,7 @@ TEST_F(ProxyTest, AResetDuringTheWaitForTheProxyLeavesTheSocketToIt) {
         connection.Socket().abort();
         connection.Socket().connectToHost(QHostAddress::LocalHost, newPeer.serverPort());
     });
-    EXPECT_FALSE(connector.ConnectProxy());
+    EXPECT_FALSE(connector.ConnectProxy(ConnectionFor::NewSession));
     EXPECT_EQ(connector.ProxyState(), Socks5Connector::kNothingSent);
     EXPECT_FALSE(state.session.LoginPending);
     ASSERT_TRUE(WaitUntil([&] { return newPeer.hasPendingConnections(); }));
@@ -280,7 +280,7 @@ TEST_P(ThroughMicrosocks, LogsInWithTheFramingIntact) {
     }
     state.connection.ProxyPort = proxy.Port();
     ScriptLogin();
-    ASSERT_TRUE(connector.ConnectProxy());
+    ASSERT_TRUE(connector.ConnectProxy(ConnectionFor::NewSession));
     ExpectLoggedInWithIntactFraming();
 }
 
@@ -291,7 +291,7 @@ TEST_F(ProxyTest, MicrosocksRefusesWrongCredentialsWithItsBox) {
     state.connection.ProxyUser = "carol";
     state.connection.ProxyPass = "guess";
     state.connection.ProxyPort = proxy.Port();
-    ASSERT_TRUE(connector.ConnectProxy());
+    ASSERT_TRUE(connector.ConnectProxy(ConnectionFor::NewSession));
     ASSERT_TRUE(WaitUntil([&] { return !boxes.Boxes().isEmpty(); }));
     EXPECT_EQ(boxes.Boxes(), QStringList{QStringLiteral("Corvana: 代理服务器用户验证失败！")});
     EXPECT_TRUE(WaitUntil([&] { return !connection.IsConnected(); }));

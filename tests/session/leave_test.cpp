@@ -3,6 +3,7 @@
 #include "protocol/message_catalogue.h"
 #include "protocol/send_msg.h"
 #include "session/session_fixture.h"
+#include "support/table_server/login_script.h"
 
 #include <QTcpServer>
 
@@ -182,11 +183,63 @@ TEST_F(LeaveTest, AResetDuringTheCloseWaitLeavesTheConnectionMadeAfterIt) {
     EXPECT_EQ(state.seats[2].UserName, QStringLiteral("bob"));
 }
 
+// The lobby orders a leave and, during its pause, sends the player to the next table, where the
+// login is answered at once: the lobby hears that the client left before the next login's
+// news, never after it.
+TEST_F(LeaveTest, AConnectAgainDuringThePauseAnswersTheLeaveBeforeTheNextLogin) {
+    SitDown();
+    server.Append(test::ExpectStep{{{kTypeByte, MSG_SEAT_STATUS}}}); // the leave
+    server.Append(test::ExpectStep{{{kTypeByte, MSG_LOGIN}}});
+    server.Append(test::SendStep{test::LoginReplyPacket()});
+    waits.DuringNextWait([&] {
+        FromLobby(WM_LOBBY_RECONNECT);
+        ASSERT_TRUE(TickUntil([&] { return LobbyPosts(WM_LOBBY_QUERY) > 0; }))
+            << "the next login was not answered";
+    });
+    FromLobby(WM_LOBBY_IDLE);
+    ASSERT_FALSE(waits.HookPending()) << "the leave did not pause";
+    EXPECT_TRUE(server.Succeeded()) << server.Failures().join(u'\n').toStdString();
+
+    LobbyPosts(WM_LOBBY_IDLE); // reads everything the lobby logged so far
+    const QStringList& lines = lobbies.lobby.Lines();
+    const qsizetype left = lines.indexOf(test::PostLogLine(WM_LOBBY_IDLE));
+    ASSERT_NE(left, -1) << "the leave was not answered";
+    EXPECT_EQ(lines.lastIndexOf(test::PostLogLine(WM_LOBBY_IDLE)), left) << "answered twice";
+    EXPECT_LT(left, lines.indexOf(test::PostLogLine(WM_LOBBY_QUERY)))
+        << "the lobby heard of the leave after the next login";
+}
+
+// A player logged in but not seated yet: the lobby orders a leave and, while its connection
+// closes, sends him to the next table. The session still ends whole (no window or player of it
+// stays), then the next login goes out.
+TEST_F(LeaveTest, AConnectAgainWithoutASeatDuringTheCloseWaitStillEndsTheSession) {
+    SitDown();
+    state.seats[0].SeatMask = 0;
+    state.seats[2].UserName = QStringLiteral("bob");
+    QTest::mouseClick(&form.AnNiu[7], Qt::LeftButton); // the rules
+    QWidget* rules = app.rules.WindowIfCreated();
+    ASSERT_TRUE(rules && rules->isVisible());
+    server.Append(test::ExpectStep{{{kTypeByte, MSG_SEAT_STATUS}}}); // the leave
+    server.Append(test::ExpectStep{{{kTypeByte, MSG_LOGIN}}});
+    waits.DuringNextWait([&] { waits.DuringNextWait([&] { FromLobby(WM_LOBBY_RECONNECT); }); });
+    FromLobby(WM_LOBBY_IDLE);
+    ASSERT_FALSE(waits.HookPending()) << "the leave did not wait for its close";
+
+    EXPECT_FALSE(rules->isVisible()) << "the rules stayed open";
+    EXPECT_TRUE(state.seats[2].UserName.isEmpty()) << "a player of the table left stayed";
+    EXPECT_TRUE(form.isMinimized());
+    ASSERT_TRUE(TickUntil([&] { return server.IsFinished(); }));
+    EXPECT_TRUE(server.Succeeded()) << server.Failures().join(u'\n').toStdString();
+}
+
 TEST_F(LeaveTest, TheResetEmptiesTheTableAndKeepsWhatTheNextLoginNeeds) {
     SitDown();
     state.net.CurSeqNum = {0x12, 0x34};
     state.net.HandId = 384;
     const GamePacket loginPacket = state.net.LoginPacket;
+    // A reconnection attempt of this session made it the reconnect message for its hand; the
+    // next session starts with the login.
+    RetypeAsReconnect(state.net.LoginPacket, state.net.CurSeqNum, state.net.HandId);
     StoreArrival(state.net.recvRing, QByteArray(100, '\x07'));
     GamePacket queued{};
     queued[kTypeByte] = MSG_KEEPALIVE;

@@ -1,11 +1,13 @@
 // Connecting again: at the lobby's request and by the reconnection cycle after a lost
 // connection, directly and through a real SOCKS5 server (microsocks); the reconnect message's
-// fields as the table server checks them, the server's answer, and the cycle giving up.
+// fields as the table server checks them, the server's answer, the cycle giving up, and the
+// lobby's request while the link is down, which resumes the hand when the seat is held.
 #include "protocol/message_catalogue.h"
 #include "protocol/play_message.h"
 #include "protocol/send_msg.h"
 #include "session/session_fixture.h"
 #include "support/socks_proxy/microsocks.h"
+#include "support/table_server/hand_game.h"
 #include "support/table_server/login_script.h"
 
 #include <algorithm>
@@ -15,13 +17,11 @@ namespace {
 
 using test::WaitUntil;
 
-class ReconnectTest : public test::SessionFixture, public testing::WithParamInterface<bool> {
+class ReconnectFixture : public test::SessionFixture {
 protected:
-    bool ThroughProxy() const { return GetParam(); }
-
-    // For the proxied case the connections from now on go through microsocks.
-    void ChooseRoute() {
-        if (!ThroughProxy())
+    // Through the proxy, the connections from now on go through microsocks.
+    void ChooseRoute(bool throughProxy) {
+        if (!throughProxy)
             return;
         ASSERT_TRUE(socks.Start({})) << "microsocks is missing (scripts/packages lists it)";
         state.connection.ProxyType = kProxySocks5;
@@ -38,7 +38,37 @@ protected:
         EXPECT_TRUE(server.Succeeded()) << server.Failures().join(u'\n').toStdString();
     }
 
+    // The cycle's first attempt, with nothing listening at firstHop (the server's port or the
+    // proxy's) for it: from then on the login packet is the reconnect message.
+    void AttemptFindingNoServer(quint16& firstHop) {
+        const quint16 port = firstHop;
+        firstHop = test::FreeLoopbackPort();
+        driver.Advance(frmReconnect::kAttemptMs);
+        ASSERT_EQ(reconnection.Controller()->ReconnectCount, 1);
+        ASSERT_TRUE(WaitUntil(
+            [&] { return connection.Socket().state() == QAbstractSocket::UnconnectedState; }));
+        ASSERT_EQ(MessageType(state.net.LoginPacket), MSG_RECONNECT);
+        firstHop = port;
+    }
+
+    // The server plays script, which begins by dropping the link; the link check hands over to
+    // the reconnection cycle, which starts counting to its first attempt.
+    void DropTheLink(test::TableScript script) {
+        for (test::ScriptStep& step : script)
+            server.Append(std::move(step));
+        ASSERT_TRUE(WaitUntil([&] { return !connection.IsConnected(); }));
+        Tick(2);
+        ASSERT_NE(reconnection.Controller(), nullptr);
+        driver.Advance(frmReconnect::kStartMs);
+    }
+
     test::Microsocks socks;
+};
+
+class ReconnectTest : public ReconnectFixture, public testing::WithParamInterface<bool> {
+protected:
+    bool ThroughProxy() const { return GetParam(); }
+    void ChooseRoute() { ReconnectFixture::ChooseRoute(ThroughProxy()); }
 };
 
 std::string RouteName(const testing::TestParamInfo<bool>& info) {
@@ -115,15 +145,18 @@ TEST_P(ReconnectTest, ALostConnectionIsRepairedWithTheReconnectMessage) {
 
 INSTANTIATE_TEST_SUITE_P(Session, ReconnectTest, testing::Bool(), RouteName);
 
-// A new connection starts with empty rings: half a packet the old one left would frame the new
-// server's packets behind it (and the login step waits for an empty receive ring), and a packet
-// queued for the old table is not the new server's business.
+// What a new connection finds in the rings. Half a packet the old one left never stays: it would
+// frame the new server's packets behind it (and the login step waits for an empty receive ring).
+// A new session starts with both rings empty, as a packet queued for the old table is not the new
+// server's business; a reconnection keeps the packets received whole.
 class NewConnectionRings : public ReconnectTest {
 protected:
-    // Half a packet from the server of the moment, held in the receive ring.
-    void ReceiveHalfAPacket() {
+    // Half a packet from the server of the moment, held in the receive ring behind the held
+    // bytes before it.
+    void ReceiveHalfAPacket(qint32 before = 0) {
         server.Append(test::SendRawStep{QByteArray(kPacketSize / 2, '\x07')});
-        ASSERT_TRUE(WaitUntil([&] { return HeldBytes(state.net.recvRing) == kPacketSize / 2; }));
+        ASSERT_TRUE(
+            WaitUntil([&] { return HeldBytes(state.net.recvRing) == before + kPacketSize / 2; }));
     }
 
     // A pass of the old hand, queued and not sent yet.
@@ -149,11 +182,7 @@ TEST_P(NewConnectionRings, ALinkCutInsideAPacketIsRepairedAndTheNewPacketsAreDis
     ChooseRoute();
     SitDown();
     ReceiveHalfAPacket();
-    for (test::ScriptStep& step : test::DropAndReconnectScript(state.net.CurSeqNum, 0))
-        server.Append(std::move(step));
-    ASSERT_TRUE(WaitUntil([&] { return !connection.IsConnected(); }));
-    Tick(2); // the link check hands over
-    driver.Advance(frmReconnect::kStartMs);
+    ASSERT_NO_FATAL_FAILURE(DropTheLink(test::DropAndReconnectScript(state.net.CurSeqNum, 0)));
     driver.Advance(frmReconnect::kAttemptMs);
 
     ExpectServerSucceeded(); // the reconnect message went out
@@ -161,6 +190,36 @@ TEST_P(NewConnectionRings, ALinkCutInsideAPacketIsRepairedAndTheNewPacketsAreDis
         << "the reconnect reply was never dispatched";
     EXPECT_EQ(FirstTickerLine(), QStringLiteral("正在重连服务器，请等待...！"));
     EXPECT_EQ(HeldBytes(state.net.recvRing), 0);
+}
+
+// A reconnection carries its session on: two players' leaving, held back by the settlement when
+// the link dropped, is still handled in order once the hold ends, and the reconnect message
+// follows them; only the packet the cut left half is dropped.
+TEST_P(NewConnectionRings, AReconnectionKeepsThePacketsReceivedWholeAndDropsTheCutOne) {
+    ChooseRoute();
+    SitDown();
+    const std::array<std::pair<int, QString>, 2> leaving{
+        {{1, QStringLiteral("bob")}, {2, QStringLiteral("carol")}}};
+    for (const auto& [seat, name] : leaving) {
+        state.seats[seat].SeatMask = static_cast<quint8>(1 << seat);
+        state.seats[seat].UserName = name;
+        state.seats[seat].UserId = name.toLatin1();
+        server.Append(test::SendStep{test::ServerPacket(MSG_PLAYER_LEFT).Set("name", name)});
+    }
+    state.hand.SettleHold = true;
+    ReceiveHalfAPacket(2 * kPacketSize);
+    Tick(4);
+    ASSERT_EQ(HeldBytes(state.net.recvRing), 2 * kPacketSize + kPacketSize / 2)
+        << "the settlement did not hold the leaving back";
+
+    ASSERT_NO_FATAL_FAILURE(DropTheLink(test::DropAndReconnectScript(state.net.CurSeqNum, 0)));
+    driver.Advance(frmReconnect::kAttemptMs);
+    EXPECT_EQ(HeldBytes(state.net.recvRing), 2 * kPacketSize);
+
+    state.hand.SettleHold = false; // the settlement's countdown lets them through
+    ExpectServerSucceeded();
+    for (const auto& [seat, name] : leaving)
+        EXPECT_TRUE(state.seats[seat].UserName.isEmpty()) << name.toStdString() << " still seated";
 }
 
 TEST_P(NewConnectionRings, TheLobbysConnectAgainLogsInFirstAndTheReplyIsDispatched) {
@@ -181,6 +240,129 @@ TEST_P(NewConnectionRings, TheLobbysConnectAgainLogsInFirstAndTheReplyIsDispatch
 }
 
 INSTANTIATE_TEST_SUITE_P(Session, NewConnectionRings, testing::Bool(), RouteName);
+
+// The lobby's "connect again" while the link is down and the player still holds his seat, before
+// the cycle's first attempt, after one that found no server or while one waits for the proxy:
+// it is the reconnection's attempt, made now. The server hears the reconnect message for the
+// hand, the table with the hand and its clock stays on show meanwhile, and the cycle makes no
+// attempt of its own any more. An accepted reconnection carries the hand on; a refused one ends
+// the program as every refused reconnection does.
+enum class Attempt { None, FoundNoServer, WaitsForTheProxy };
+
+struct ResumeCase {
+    const char* label;
+    bool throughProxy;
+    Attempt attempt; // what the cycle did before the lobby's request
+    bool accepted;
+};
+
+void PrintTo(const ResumeCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class ConnectAgainWithTheSeatHeld : public ReconnectFixture,
+                                    public testing::WithParamInterface<ResumeCase> {
+protected:
+    // The player's own calling turn: his cards, the calling buttons and the clock on show.
+    void DealToOwnCall() {
+        for (const GamePacket& packet : test::HandGame(state.seats[0].SeatMask, 3).Start())
+            server.Append(test::SendStep{packet});
+        ASSERT_TRUE(TickUntil([&] { return form.Img_3[1].isVisible(); })) << "no calling turn";
+    }
+
+    void ExpectTheHandOnShow() {
+        EXPECT_FALSE(form.isMinimized());
+        EXPECT_NE(state.seats[0].SeatMask, 0);
+        EXPECT_TRUE(state.hand.GameRunning);
+        EXPECT_EQ(state.seats[0].CardCount, kHandSize);
+        EXPECT_TRUE(form.cardImage0[0].isVisible()) << "no cards";
+        EXPECT_TRUE(form.Img_3[1].isVisible()) << "no calling turn";
+        EXPECT_TRUE(form.Time_Img.isVisible()) << "no clock";
+    }
+
+    // The port the cycle's attempts reach first: the server's, or the proxy's.
+    quint16& FirstHop() {
+        return GetParam().throughProxy ? state.connection.ProxyPort : state.connection.ServerPort;
+    }
+};
+
+TEST_P(ConnectAgainWithTheSeatHeld, ResumesTheHand) {
+    const ResumeCase& c = GetParam();
+    ChooseRoute(c.throughProxy);
+    SitDown();
+    ASSERT_NO_FATAL_FAILURE(DealToOwnCall());
+    state.net.CurSeqNum = {0x21, 0x43};
+    test::TableScript script = test::DropAndReconnectScript(state.net.CurSeqNum, state.net.HandId);
+    script.pop_back(); // the answer comes below
+    ASSERT_NO_FATAL_FAILURE(DropTheLink(std::move(script)));
+
+    switch (c.attempt) {
+    case Attempt::None:
+        FromLobby(WM_LOBBY_RECONNECT);
+        break;
+    case Attempt::FoundNoServer:
+        ASSERT_NO_FATAL_FAILURE(AttemptFindingNoServer(FirstHop()));
+        FromLobby(WM_LOBBY_RECONNECT);
+        break;
+    case Attempt::WaitsForTheProxy:
+        waits.DuringNextWait([this] { FromLobby(WM_LOBBY_RECONNECT); });
+        driver.Advance(frmReconnect::kAttemptMs);
+        ASSERT_FALSE(waits.HookPending()) << "the attempt did not wait for the proxy";
+        break;
+    }
+    ASSERT_TRUE(ServerDone());
+    ASSERT_TRUE(server.Succeeded()) << server.Failures().join(u'\n').toStdString();
+    ExpectTheHandOnShow();
+    EXPECT_EQ(reconnection.Controller(), nullptr) << "the cycle goes on";
+
+    if (!c.accepted) {
+        lobbies.lobby.Stop(); // restoring a lobby that is gone ends the program at once
+        const GamePacket refused = test::ServerPacket(MSG_RECONNECT_REPLY).Set("result", 2);
+        EXPECT_EXIT(
+            {
+                server.Append(test::SendStep{refused});
+                TickUntil([] { return false; }, 20);
+                std::exit(1); // not reached when the program ends
+            },
+            testing::ExitedWithCode(0), "message box Corvana: 重连服务器失败，退出后请重新入座！");
+        return;
+    }
+    server.Append(test::SendStep{test::ReconnectReplyPacket()});
+    ASSERT_TRUE(TickUntil([&] { return state.session.SessionReady; }));
+    ExpectTheHandOnShow();
+    EXPECT_TRUE(state.session.LoggedIn);
+    driver.Advance(3 * frmReconnect::kAttemptMs);
+    EXPECT_EQ(server.Connections(), 2) << "another attempt was made";
+    EXPECT_TRUE(boxes.Boxes().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Session, ConnectAgainWithTheSeatHeld,
+    testing::Values(
+        ResumeCase{"DirectBeforeTheFirstAttemptAccepted", false, Attempt::None, true},
+        ResumeCase{"DirectBeforeTheFirstAttemptRefused", false, Attempt::None, false},
+        ResumeCase{"DirectAfterAFailedAttemptAccepted", false, Attempt::FoundNoServer, true},
+        ResumeCase{"DirectAfterAFailedAttemptRefused", false, Attempt::FoundNoServer, false},
+        ResumeCase{"ThroughSocks5AfterAFailedAttemptAccepted", true, Attempt::FoundNoServer, true},
+        ResumeCase{"ThroughSocks5WhileAnAttemptWaitsForTheProxy", true, Attempt::WaitsForTheProxy,
+                   true}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// Logged in but not seated yet when the link drops, there is no hand to resume: "connect again"
+// ends the session and the reconnection cycle with it, and the next session starts with a login
+// although the cycle's attempt had made the login packet the reconnect message.
+using ConnectAgainWithoutASeat = ReconnectFixture;
+
+TEST_F(ConnectAgainWithoutASeat, EndsTheSessionAndLogsIn) {
+    SitDown();
+    state.seats[0].SeatMask = 0;
+    ASSERT_NO_FATAL_FAILURE(
+        DropTheLink({test::CloseStep{}, test::ExpectStep{{{kTypeByte, MSG_LOGIN}}}}));
+    ASSERT_NO_FATAL_FAILURE(AttemptFindingNoServer(state.connection.ServerPort));
+    FromLobby(WM_LOBBY_RECONNECT);
+    ExpectServerSucceeded();
+    EXPECT_EQ(reconnection.Controller(), nullptr) << "the cycle goes on";
+}
 
 class ReconnectCycle : public test::SessionFixture {};
 

@@ -2,7 +2,8 @@
 // that table: the first session has every window and panel open, the tournament list shown,
 // chat, prize and purchase under way and the tournament's second tick armed; then it reaches its
 // moment (between hands, the deal's flight, a calling turn, the player's own lead, the previous
-// trick on show, the after-hand sequence, the ranking growing open) and ends by one route. After
+// trick on show, the after-hand sequence, the ranking growing open, and with the link down after
+// a reconnection attempt, between hands or in the player's own lead) and ends by one route. After
 // a login at a new server and 20 s of game time, what the client shows, runs, holds, sounds and
 // sends must be what it showed, ran, held, sounded and sent in the 20 s after its very first
 // login, before the player did anything. The comparison walks every widget and every armed timer
@@ -20,6 +21,7 @@
 #include "shop/prize_ranking_panel.h"
 #include "shop/stake_information.h"
 #include "support/pointer.h"
+#include "support/socks_proxy/microsocks.h"
 #include "support/table_server/hand_game.h"
 #include "support/table_server/login_script.h"
 #include "support/table_server/seat_chat.h"
@@ -168,8 +170,14 @@ enum class At : unsigned {
     PreviousTrickShown = 1 << 5,
     AfterHand = 1 << 6,
     ListZoom = 1 << 7,
+    // The link dropped and the reconnection cycle has made an attempt that found no server.
+    AttemptBetweenHands = 1 << 8,
+    AttemptInOwnLead = 1 << 9,
 };
+// The moments with the link up.
 constexpr unsigned kEveryMoment = 0xFF;
+constexpr unsigned kAfterAnAttempt =
+    static_cast<unsigned>(At::AttemptBetweenHands) | static_cast<unsigned>(At::AttemptInOwnLead);
 constexpr unsigned kInHand =
     static_cast<unsigned>(At::DealFlight) | static_cast<unsigned>(At::OwnCallingTurn) |
     static_cast<unsigned>(At::OtherCallingTurn) | static_cast<unsigned>(At::OwnLead) |
@@ -204,6 +212,7 @@ public:
     using SessionFixture::clock;
     using SessionFixture::connection;
     using SessionFixture::dispatcher;
+    using SessionFixture::driver;
     using SessionFixture::form;
     using SessionFixture::FromLobby;
     using SessionFixture::reconnection;
@@ -361,35 +370,43 @@ public:
         state.goods.GoodsInfo.resize(kCigarettes + 1);
         state.goods.GoodsInfo[kCigarettes].PId = kCigarettes;
         state.goods.GoodsInfo[kCigarettes].PPrice = 10;
-        for (const int toolbar : {1, 3, 5, 6, 7, 8}) // history, sound, score, records, rules, exit
-            QTest::mouseClick(&form.AnNiu[toolbar], Qt::LeftButton);
+        NamedWindows opened = OpenSideWindows();
         // The chat history, the stock phrases and the emoticon picker share their place: each
         // puts the others away, so the picker, opened last, is the one on show.
         QTest::mouseClick(&form.imgword2, Qt::LeftButton);
         QTest::mouseClick(&form.imgword1, Qt::LeftButton);
         app.playerCard.Tou_MouseMove(1);
-        app.exchange.ImgJadeExch_MouseUp();
-        app.goods.Bank_Click();
         Img_yan_Click(form);
         bt_prizesort_Click(form, state);
         app.purchase.Img_buy_bt_Click();
-        const std::pair<const char*, QWidget*> opened[] = {
+        opened.insert(opened.end(), {{"emoticon picker", app.emoticons.PickerIfCreated()},
+                                     {"player card", app.playerCard.WindowIfCreated()},
+                                     {"stake information", &form.Pic_chipinfo},
+                                     {"prize ranking", &form.Pic_prizesort},
+                                     {"purchase", &form.Pic_buy},
+                                     {"tournament list", &app.matchPanels.Pic_matchDetail}});
+        for (const auto& [name, window] : opened)
+            EXPECT_TRUE(window && window->isVisible()) << name << " did not open";
+    }
+
+    using NamedWindows = std::vector<std::pair<const char*, QWidget*>>;
+
+    // The windows of the toolbar's buttons (history, sound, score, records, rules, exit), the
+    // prize exchange and the goods, opened as the player opens them; all but the history, by name.
+    NamedWindows OpenSideWindows() {
+        for (const int toolbar : {1, 3, 5, 6, 7, 8})
+            QTest::mouseClick(&form.AnNiu[toolbar], Qt::LeftButton);
+        app.exchange.ImgJadeExch_MouseUp();
+        app.goods.Bank_Click();
+        return {
             {"sound settings", app.soundSettings.WindowIfCreated()},
             {"score sheet", app.records.ScoreIfCreated()},
             {"records", app.records.HeroIfCreated()},
             {"rules", app.rules.WindowIfCreated()},
             {"exit confirmation", app.exitConfirmation.WindowIfCreated()},
-            {"emoticon picker", app.emoticons.PickerIfCreated()},
-            {"player card", app.playerCard.WindowIfCreated()},
             {"prize exchange", &app.exchange.Window()},
             {"goods", &app.goods.Window()},
-            {"stake information", &form.Pic_chipinfo},
-            {"prize ranking", &form.Pic_prizesort},
-            {"purchase", &form.Pic_buy},
-            {"tournament list", &app.matchPanels.Pic_matchDetail},
         };
-        for (const auto& [name, window] : opened)
-            EXPECT_TRUE(window && window->isVisible()) << name << " did not open";
     }
 
     // A click on a player's head begins a whisper to him; first, while no panel covers it.
@@ -401,11 +418,13 @@ public:
     }
 
     // An emoticon on a seat, the chat button blinking, an order for cigarettes
-    // in a hand, the jackpot rolling and an own prize waiting.
+    // in a hand, the jackpot rolling, an own prize waiting and a marquee line scrolling.
     void StartEverything() {
         state.shop.g_start_buy_flg = true; // a hand is under way
         app.purchase.Img_buy_buy_bt_Click();
         EXPECT_GT(state.shop.g_buy_smoke_num, 0) << "no order";
+        FromServer(test::ServerPacket(MSG_MARQUEE).Set("text", QStringLiteral("今晚八点决赛")));
+        EXPECT_FALSE(app.matchPanels.moveWord1.ShownText().isEmpty()) << "no marquee line";
 
         std::mt19937 random(7);
         FromServer(test::ServerPacket(MSG_SERVER_NOTICE)
@@ -484,6 +503,22 @@ void DropLink(SecondSession& s) {
     ASSERT_TRUE(s.TickUntil([&] { return s.reconnection.Controller() != nullptr; }, 10));
 }
 
+// The link drops and the cycle's first attempt finds no server: from then on the login packet
+// is the reconnect message for the hand of this table.
+void FailedReconnectionAttempt(SecondSession& s) {
+    const quint16 serverPort = s.state.connection.ServerPort;
+    s.state.connection.ServerPort = test::FreeLoopbackPort();
+    ASSERT_NO_FATAL_FAILURE(DropLink(s));
+    s.driver.Advance(frmReconnect::kStartMs);
+    s.driver.Advance(frmReconnect::kAttemptMs);
+    ASSERT_EQ(s.reconnection.Controller()->ReconnectCount, 1);
+    ASSERT_TRUE(WaitUntil([&] {
+        return s.connection.Socket().state() == QAbstractSocket::UnconnectedState;
+    })) << "the attempt found a server";
+    ASSERT_EQ(MessageType(s.state.net.LoginPacket), MSG_RECONNECT);
+    s.state.connection.ServerPort = serverPort;
+}
+
 GamePacket ServerNoticePacket() {
     return test::ServerPacket(MSG_NOTICE).Set("text", QStringLiteral("服务器维护"));
 }
@@ -495,13 +530,20 @@ GamePacket ServerNoticePacket() {
 //   the lobby's requests come then; the exit confirmation opened during the flight is the
 //   registry's case, tested with the windows the deal unloads;
 // - the start button leaves after looking at the table only between hands: in a hand it is
-//   locked.
+//   locked;
+// - after a reconnection attempt the link is down: no message of the server comes (no coin
+//   shortage, no notice, so no start button after looking either), the dropped-link route is the
+//   lobby's leave there, and the lobby's order never finds the connection open for a pause;
+// - "connect again" while the link is down and the seat held, before an attempt as after one,
+//   resumes the hand instead of ending the session (tests/session/reconnection_test.cpp).
 const Route kRoutes[] = {
-    {"ExitConfirmation", OpenAndConfirmExit, kEveryMoment & ~static_cast<unsigned>(At::DealFlight)},
-    {"LobbyLeaveNow", [](SecondSession& s) { s.FromLobby(WM_LOBBY_IDLE); }, kEveryMoment},
+    {"ExitConfirmation", OpenAndConfirmExit,
+     (kEveryMoment & ~static_cast<unsigned>(At::DealFlight)) | kAfterAnAttempt},
+    {"LobbyLeaveNow", [](SecondSession& s) { s.FromLobby(WM_LOBBY_IDLE); },
+     kEveryMoment | kAfterAnAttempt},
     {"LobbyIdle", [](SecondSession& s) { s.FromLobby(WM_LOBBY_QUERY); },
      static_cast<unsigned>(At::BetweenHands) | static_cast<unsigned>(At::AfterHand) |
-         static_cast<unsigned>(At::ListZoom)},
+         static_cast<unsigned>(At::ListZoom) | static_cast<unsigned>(At::AttemptBetweenHands)},
     {"CoinShortage",
      [](SecondSession& s) {
          frmOtherExit* notice = Notice(s, CoinShortagePacket());
@@ -528,20 +570,13 @@ const Route kRoutes[] = {
                                             .Set("text", QStringLiteral("123456"))});
          ASSERT_TRUE(s.TickUntil([&] { return s.state.session.Epoch != epoch; }));
      },
-     kEveryMoment & ~static_cast<unsigned>(At::DealFlight)},
+     (kEveryMoment & ~static_cast<unsigned>(At::DealFlight)) | kAfterAnAttempt},
     {"DroppedLinkThenLobbyLeave",
      [](SecondSession& s) {
          // The connection drops, the reconnection cycle starts, and the lobby orders the leave
          // before it gets through.
          ASSERT_NO_FATAL_FAILURE(DropLink(s));
          s.FromLobby(WM_LOBBY_IDLE);
-     },
-     kEveryMoment & ~static_cast<unsigned>(At::DealFlight)},
-    {"DroppedLinkThenConnectAgain",
-     [](SecondSession& s) {
-         // The same, but the lobby sends the player straight to another table.
-         ASSERT_NO_FATAL_FAILURE(DropLink(s));
-         s.AskForNext();
      },
      kEveryMoment & ~static_cast<unsigned>(At::DealFlight)},
     {"StartButtonAfterLooking",
@@ -581,7 +616,8 @@ const Route kRoutes[] = {
          EXPECT_EQ(s.LobbyRestores(), restores)
              << "the confirmation handed the screen back to the lobby after the next table";
      },
-     static_cast<unsigned>(At::BetweenHands) | static_cast<unsigned>(At::OwnLead)},
+     static_cast<unsigned>(At::BetweenHands) | static_cast<unsigned>(At::OwnLead) |
+         kAfterAnAttempt},
 };
 
 const Moment kMoments[] = {
@@ -638,6 +674,17 @@ const Moment kMoments[] = {
          s.waits.DuringNextWait(end);
          s.app.matchControls.ImgShowSort_MouseDown();
          ASSERT_FALSE(s.waits.HookPending()) << "the ranking opened without growing";
+     }},
+    {"AfterAnAttemptBetweenHands", At::AttemptBetweenHands,
+     [](SecondSession& s, const std::function<void()>& end) {
+         ASSERT_NO_FATAL_FAILURE(FailedReconnectionAttempt(s));
+         end();
+     }},
+    {"AfterAnAttemptInOwnLead", At::AttemptInOwnLead,
+     [](SecondSession& s, const std::function<void()>& end) {
+         ASSERT_NO_FATAL_FAILURE(s.OwnLead());
+         ASSERT_NO_FATAL_FAILURE(FailedReconnectionAttempt(s));
+         end();
      }},
 };
 
@@ -727,6 +774,24 @@ TEST_F(LoginDuringZoom, ThePanelTheLoginEmptiedDoesNotGrowOpen) {
     app.matchControls.ImgShowSort_MouseDown();
     ASSERT_FALSE(waits.HookPending()) << "the ranking opened without growing";
     EXPECT_TRUE(app.matchPanels.Pic_sortDetail.isHidden());
+}
+
+// While the login is pending the player opens the side windows (the chat history among them);
+// the accepted login starts his session and leaves them open.
+using LoginWhilePending = SecondSession;
+
+TEST_F(LoginWhilePending, LeavesTheSideWindowsThePlayerOpenedOpen) {
+    FromLobby(WM_LOBBY_RECONNECT);
+    ASSERT_TRUE(TickUntil([&] { return !ReceivedOfType(MSG_LOGIN).empty(); }));
+    NamedWindows opened = OpenSideWindows();
+    opened.emplace_back("chat history", &app.talk);
+    for (const auto& [name, window] : opened)
+        ASSERT_TRUE(window && window->isVisible()) << name << " did not open";
+
+    server.Append(test::SendStep{test::LoginReplyPacket()});
+    ASSERT_TRUE(TickUntil([&] { return state.session.LoggedIn; }));
+    for (const auto& [name, window] : opened)
+        EXPECT_TRUE(window->isVisible()) << name << " was put away by the login";
 }
 
 // Marquee lines need no tournament configuration: at a table without one they show all the
