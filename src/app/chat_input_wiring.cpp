@@ -3,6 +3,7 @@
 #include "chat/chat_strip.h"
 #include "chat/key_press_events.h"
 #include "chat/whisper.h"
+#include "state/chat_button.h"
 
 namespace corvana {
 
@@ -19,6 +20,11 @@ void WireChatInput(ClientAssembly& app) {
     app.trap.Connect(
         &input.TimerChat, &VbTimer::Timer, &form, [&input] { input.TimerChat_Timer(); },
         "chat timer");
+    // 发送 sends the box's line, so a press on it leaves the keys in the box, where the table
+    // under the button would take them: the player types the next line on.
+    ImageControl& send = form.AnNiu[kSendButton];
+    send.setFocusPolicy(Qt::ClickFocus);
+    send.setFocusProxy(&form.Chat);
     app.trap.Connect(
         &form.Lbchat.Mouse(), &MouseEvents::Click, &form,
         [&app] { Lbchat_Click(app.talk, app.form, app.table.sideWindows); }, "chat history mark");

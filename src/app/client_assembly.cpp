@@ -48,7 +48,7 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
       soundSettings(state, form, sound, sideWindows, trap),
       rules(form, QDir(paths.programDir).filePath(QString::fromLatin1(kRulesFileName)), sideWindows,
             trap),
-      playerCard(form, state, sideWindows),
+      playerCard(form, state, sideWindows, trap),
       emoticons(state, form, sideWindows, clock, trap, builtHooks, parts.timers),
       otherExitChoices(table, leave), instance(parts.instanceLock),
       speakBoxes(form, state.table, sideWindows, parts.timers, trap), talk(&form),

@@ -2,6 +2,7 @@
 
 #include "chat/forms/information.h"
 #include "controls/kit/vb_units.h"
+#include "platform/fault_trap.h"
 #include "state/client_state.h"
 #include "table/main_form.h"
 #include "table/side_windows.h"
@@ -62,16 +63,23 @@ void FillPlayerCard(Information& card, const PlayerDetail& detail) {
         card.Inf[5 + i].setCaption(QString::number(counters[i]));
 }
 
-PlayerCard::PlayerCard(MainForm& form, const ClientState& state, SideWindowRegistry& windows)
-    : form_(form), state_(state), window_(windows, SideWindowId::Information) {}
+PlayerCard::PlayerCard(MainForm& form, const ClientState& state, SideWindowRegistry& windows,
+                       FaultTrap& trap)
+    : form_(form), state_(state), trap_(trap), window_(windows, SideWindowId::Information) {}
 
 // The card is a child of the table window, which destroys it.
 PlayerCard::~PlayerCard() = default;
 
 Information& PlayerCard::Window() {
-    if (!window_)
-        window_.Join(new Information(&form_));
-    return *window_;
+    if (window_)
+        return *window_;
+    Information& card = window_.Join(new Information(&form_));
+    // The card stands over the felt, never over a head: a pointer that comes onto it has left
+    // the head as surely as one on the felt, whose moves the card's own window keeps from the
+    // table under it.
+    trap_.Connect(
+        &card, &Information::PointerMoved, &card, [&card] { card.hide(); }, "player card reset");
+    return card;
 }
 
 Information* PlayerCard::WindowIfCreated() const {

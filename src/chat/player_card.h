@@ -10,6 +10,7 @@
 namespace corvana {
 
 struct ClientState;
+class FaultTrap;
 class Information;
 class MainForm;
 
@@ -30,10 +31,12 @@ QPoint PlayerCardPlace(int index, QPoint mainTopLeft, const DesignRect& surface,
 void FillPlayerCard(Information& card, const PlayerDetail& detail);
 
 // The player card of the table: created on the first hover, hidden rather than destroyed; the
-// boss key and away mode may destroy it, and the next hover creates it anew.
+// boss key and away mode may destroy it, and the next hover creates it anew. A pointer that
+// comes onto the card takes it away.
 class PlayerCard {
 public:
-    PlayerCard(MainForm& form, const ClientState& state, SideWindowRegistry& windows);
+    PlayerCard(MainForm& form, const ClientState& state, SideWindowRegistry& windows,
+               FaultTrap& trap);
     ~PlayerCard();
     PlayerCard(const PlayerCard&) = delete;
     PlayerCard& operator=(const PlayerCard&) = delete;
@@ -50,6 +53,7 @@ private:
 
     MainForm& form_;
     const ClientState& state_;
+    FaultTrap& trap_;
     UnloadableWindow<Information> window_;
 };
 

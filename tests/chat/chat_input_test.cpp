@@ -219,6 +219,22 @@ TEST_F(ChatInputTest, TheToolbarSendButtonKeepsTheBlockButHasNoLimit) {
     EXPECT_TRUE(table.state.chat.WhisperPrefix.isEmpty()) << "a whisper lasts one line";
 }
 
+// The keys go where the keyboard sends them, to the control holding the focus: after 发送 the
+// box still holds it, so the player types the next line on and sends it with Enter.
+TEST_F(ChatInputTest, TheBoxKeepsTheKeysAfterTheSendButton) {
+    QTest::keyClicks(nullptr, QStringLiteral("first"));
+    ASSERT_EQ(chat.text(), QStringLiteral("first"));
+    QTest::mouseClick(&table.form.AnNiu[0], Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), &chat);
+    QTest::keyClicks(nullptr, QStringLiteral("second"));
+    EXPECT_EQ(chat.text(), QStringLiteral("second"));
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
+    const std::vector<GamePacket>& received = Received(2);
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[0], PublicLine(QStringLiteral("first")));
+    EXPECT_EQ(received[1], PublicLine(QStringLiteral("second")));
+}
+
 TEST_F(ChatInputTest, TheSendButtonsLineRulesEmptyTheBoxAndLeaveTheLimitToTheCaller) {
     Whisper(kWest);
     Type(QStringLiteral(" ") + kWest, 0);

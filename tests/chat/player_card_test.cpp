@@ -73,6 +73,22 @@ TEST_F(PlayerCardHover, EveryRowShowsTheRecord) {
     }
 }
 
+// Each card stands over the felt next to its head, the upper seats' below their heads, the own
+// one above the own head: a pointer leaving a head for the felt there comes onto the card, a
+// window of its own that keeps the move from the table. The card goes all the same, and the
+// next head shows its own player.
+TEST_F(PlayerCardHover, APointerThatComesOntoTheCardTakesItAway) {
+    test::SeatPlayers(table, test::CardRecords());
+    for (int seat = 0; seat < 4; ++seat) {
+        SCOPED_TRACE(seat);
+        HoverHead(seat);
+        ASSERT_TRUE(CardShown());
+        EXPECT_EQ(Row(0), table.state.seating.Detail[static_cast<size_t>(seat)].username);
+        QTest::mouseMove(Card()->windowHandle(), Card()->rect().center());
+        EXPECT_FALSE(CardShown());
+    }
+}
+
 // What takes the card away: the bare table surface, the bottom bar and the top bar.
 struct ResetCase {
     const char* name;

@@ -4,6 +4,8 @@
 #include "support/pointer.h"
 #include "support/side_window_opener.h"
 #include "support/table_fixture.h"
+#include "support/table_server/server_packets.h"
+#include "support/table_server/settlement_records.h"
 
 #include <QPointer>
 #include <QTest>
@@ -66,12 +68,14 @@ class BossKey : public PutAway, public testing::WithParamInterface<BossKeyCase> 
 
 TEST_P(BossKey, F1HidesTheTableAndHandsTheTurnsToTheClock) {
     const BossKeyCase& c = GetParam();
+    table.state.clock.TurnSecondsLeft = 12;
     Press(c.control(table.form), Qt::Key_F1);
 
     EXPECT_EQ(table.state.table.BossKeyDown, c.bossKeyDown);
     EXPECT_EQ(table.state.clock.AwayMode, c.away);
     EXPECT_EQ(table.state.clock.AwayRestore, c.away);
     EXPECT_EQ(table.state.clock.TurnSeconds, 0);
+    EXPECT_EQ(table.state.clock.TurnSecondsLeft, 12) << "the running turn keeps its clock";
     EXPECT_TRUE(table.form.isMinimized());
     for (SideWindowId id :
          {SideWindowId::Talk, SideWindowId::Hero, SideWindowId::Score, SideWindowId::huifu}) {
@@ -95,6 +99,48 @@ INSTANTIATE_TEST_SUITE_P(
                     BossKeyCase{"Ticker", [](MainForm& f) -> QWidget& { return f.Sysmsg[1]; }, true,
                                 false, true, false, false}),
     [](const testing::TestParamInfo<BossKeyCase>& info) { return std::string(info.param.name); });
+
+// What brings a table the boss key hid back by itself: the hand's settlement after F1 on the
+// felt, the server's word that the next hand is ready after F1 in the chat box, and neither the
+// other way round.
+struct WayBackCase {
+    const char* name;
+    std::function<QWidget&(MainForm&)> control;
+    bool settlement; // the message: the hand's four settlement records, else the hand-ready word
+    bool comesBack;
+};
+
+class BossKeyWayBack : public PutAway, public testing::WithParamInterface<WayBackCase> {};
+
+TEST_P(BossKeyWayBack, OnlyItsOwnMessageBringsTheTableBack) {
+    const WayBackCase& c = GetParam();
+    Press(c.control(table.form), Qt::Key_F1);
+    ASSERT_TRUE(table.form.isMinimized());
+    if (c.settlement) {
+        table.state.seats[0].SeatMask = 1;
+        test::HandResult hand;
+        hand.caller = 0;
+        hand.partner = 2;
+        for (const GamePacket& record : test::SettlementRecords(test::ScoreHand(hand)))
+            table.Receive(record);
+        ASSERT_EQ(table.state.hand.CurJuNum, 1) << "the settlement ran";
+    } else {
+        table.Receive(test::ServerPacket(MSG_TABLE_STATUS).Set("kind", 2));
+    }
+    EXPECT_EQ(table.form.isMinimized(), !c.comesBack);
+}
+
+const auto kFelt = [](MainForm& f) -> QWidget& { return f.Pic1; };
+const auto kChatBox = [](MainForm& f) -> QWidget& { return f.Chat; };
+
+INSTANTIATE_TEST_SUITE_P(Cases, BossKeyWayBack,
+                         testing::Values(WayBackCase{"FeltThenSettlement", kFelt, true, true},
+                                         WayBackCase{"FeltThenHandReady", kFelt, false, false},
+                                         WayBackCase{"ChatThenSettlement", kChatBox, true, false},
+                                         WayBackCase{"ChatThenHandReady", kChatBox, false, true}),
+                         [](const testing::TestParamInfo<WayBackCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(PutAway, OtherKeysLeaveEverything) {
     Press(table.form.Pic1, Qt::Key_B);

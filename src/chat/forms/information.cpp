@@ -26,6 +26,7 @@ Information::Information(QWidget* mainWindow)
       Inf(*new KitLabel(this)), background_(InformationBackground()) {
     setWindowTitle(QStringLiteral("Information"));
     setAttribute(Qt::WA_ShowWithoutActivating);
+    setMouseTracking(true);
     setFixedSize(kInformationWidth, kInformationHeight);
 
     // The rows at their design size first; then each fits its text, in 12 points, on the card.
@@ -49,6 +50,10 @@ Information::Information(QWidget* mainWindow)
 
 void Information::paintEvent(QPaintEvent*) {
     QPainter(this).drawPixmap(0, 0, background_);
+}
+
+void Information::mouseMoveEvent(QMouseEvent*) {
+    emit PointerMoved();
 }
 
 } // namespace corvana

@@ -22,8 +22,13 @@ public:
 
     const QPixmap& Background() const { return background_; }
 
+signals:
+    // The pointer moved over the card.
+    void PointerMoved();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     QPixmap background_;
