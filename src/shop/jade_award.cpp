@@ -140,7 +140,10 @@ void HideJadeAward(PrizeContext& table) {
         part->hide();
     }
     StopAndHideDigits(form);
+    // An award taken away by the ready sequence (a press before its notice came) would
+    // otherwise stay in progress and hold back the next hand's roll and sheet.
     table.state.prize.JadeShown = false;
+    table.state.prize.JadeActive = false;
 }
 
 void ShowJadeDigits(PrizeContext& table) {

@@ -16,7 +16,8 @@ void initJadeTask(PrizeContext& table);
 // digit shows 0), and arms its removal five seconds from now.
 void ShowJadeNum(PrizeContext& table);
 
-// Stops and hides the award's picture, frame and every digit cell.
+// Stops and hides the award's picture, frame and every digit cell; the award no longer holds
+// back the own prize's roll or the sheet.
 void HideJadeAward(PrizeContext& table);
 
 // Stops every digit cell and shows JadeNumText on them again, right-aligned. When the count no

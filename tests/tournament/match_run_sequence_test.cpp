@@ -1,6 +1,6 @@
-// The stand-in server's tournament sequence over loopback: a seat plays two hands and signs up
-// for a run, and the assembled client applies every tournament message the server sent, in
-// order, to its records.
+// The stand-in server's tournament sequence over loopback: a seat signs up for two runs, the first
+// run's match starts at its start time and ends after the seat's hands, and the assembled client
+// applies every tournament message the server sent, in order, to its records.
 #include "protocol/match_config_messages.h"
 #include "recording_match_view.h"
 #include "support/table_fixture.h"
@@ -9,6 +9,7 @@
 #include "support/table_server/stand_in_tournament.h"
 #include "tools/simple_player.h"
 #include "tournament/match_binding.h"
+#include "tournament/match_button_lines.h"
 #include "tournament/time_texts.h"
 
 #include <QDir>
@@ -21,14 +22,17 @@ namespace corvana::test {
 namespace {
 
 constexpr quint8 kSeat = 1;
+constexpr qint32 kPlayedRun = 101;
 constexpr qint32 kSignUpRun = 103;
 constexpr int kRunIdByte = 16;
 
-// A seat on loopback that plays with SimplePlayer, asks to sign up for a run once it is in and,
-// unless told not to, asks for the ranking of the first match that starts.
+// A seat on loopback that plays with SimplePlayer, asks to sign up for its runs once it is in
+// and, unless told not to, asks for the ranking of the first match that starts.
 class SigningSeat {
 public:
-    explicit SigningSeat(bool asksRanking = true) : rankingAsked_(!asksRanking) {}
+    explicit SigningSeat(bool asksRanking = true,
+                         std::vector<qint32> runs = {kPlayedRun, kSignUpRun})
+        : runs_(std::move(runs)), rankingAsked_(!asksRanking) {}
 
     bool Connect(quint16 port) {
         QObject::connect(&socket_, &QTcpSocket::readyRead, [this] { Read(); });
@@ -43,6 +47,8 @@ public:
     }
 
     const std::vector<GamePacket>& Seen() const { return seen_; }
+    // The server's clock when the first match's start arrived.
+    qint64 StartSeenAt() const { return startSeenAt_; }
 
 private:
     void Send(const GamePacket& packet) {
@@ -57,7 +63,10 @@ private:
             inbox_.remove(0, kPacketSize);
             seen_.push_back(packet);
             if (MessageType(packet) == MSG_LOGIN_REPLY)
-                Send(BuildMatchSignUpPacket(kSignUpRun));
+                for (const qint32 run : runs_)
+                    Send(BuildMatchSignUpPacket(run));
+            if (MessageType(packet) == MSG_MATCH_STATE && startSeenAt_ == 0)
+                startSeenAt_ = StandInTournament::ServerClock();
             if (MessageType(packet) == MSG_MATCH_STATE && !rankingAsked_) {
                 rankingAsked_ = true;
                 Send(BuildMatchRankRequestPacket(ReadI32Le(packet, kRunIdByte)));
@@ -71,11 +80,19 @@ private:
     QByteArray inbox_;
     std::vector<GamePacket> seen_;
     SimplePlayer player_{kSeat};
+    std::vector<qint32> runs_;
     bool rankingAsked_ = false;
+    qint64 startSeenAt_ = 0;
 };
 
 bool IsTournamentMessage(const GamePacket& packet) {
     return MessageType(packet) >= 72 && MessageType(packet) <= 99;
+}
+
+const GamePacket* FirstSeen(const SigningSeat& seat, quint8 type) {
+    const auto found = std::find_if(seat.Seen().begin(), seat.Seen().end(),
+                                    [type](const auto& p) { return MessageType(p) == type; });
+    return found == seat.Seen().end() ? nullptr : &*found;
 }
 
 int Seen(const SigningSeat& seat, quint8 type) {
@@ -84,23 +101,33 @@ int Seen(const SigningSeat& seat, quint8 type) {
                       [type](const auto& p) { return MessageType(p) == type; }));
 }
 
-// A seat plays two hands against the server, whose tournament messages the assembled client
-// then takes in order, as it would have taken them at the table.
+// A seat plays hands against the server until the first run's match has ended; the assembled
+// client then takes the server's tournament messages in order, as it would have taken them at
+// the table.
 class MatchRunSequence : public testing::Test {
 protected:
-    void PlayTwoHands(bool asksRanking) {
+    void PlayTheMatch(bool asksRanking) {
         SigningSeat seat(asksRanking);
         ASSERT_TRUE(seat.Connect(server.Port()));
-        // The runs as they were listed: the played run moves on to its next match at its end.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return server.MatchRuns() != nullptr; }));
+        // The runs as they stood once the seat had signed up: the played run moves on to its
+        // next match at its end.
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            const StandInMatchRuns* runs = server.MatchRuns();
+            return runs != nullptr && runs->Find(kSignUpRun)->ownSignedUp;
+        }));
         listed = server.MatchRuns()->Runs();
-        // The match ends after the second hand, and the run's next match comes last.
+        // The match ends after the seat's hands, and the run's next match comes last.
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return Seen(seat, MSG_MATCH_STATE) == 2 && Seen(seat, MSG_MATCH_NEXT_RUN) == 1; },
             40000));
         ASSERT_NE(server.Game(), nullptr);
         EXPECT_EQ(server.Game()->Violations(), QStringList());
+        startSeenAt = seat.StartSeenAt();
+        ApplySeen(seat);
+    }
 
+    // The assembled client takes the tournament messages the seat was sent, in order.
+    void ApplySeen(const SigningSeat& seat) {
         // The client holds the configuration the message names, so it reads its own copy.
         ASSERT_TRUE(QDir(table.dataDir.path()).mkdir(QStringLiteral("match-config")));
         QFile local(table.dataDir.filePath(QStringLiteral("match-config/match_cfg.xml")));
@@ -122,11 +149,13 @@ protected:
     HandServer server{{.humanMask = kSeat,
                        .seed = 5,
                        .turnSeconds = 3,
-                       .hands = 2,
+                       .hands = 0,
                        .matchConfigUrl = QStringLiteral("http://127.0.0.1:9/") +
                                          QLatin1String(StandInTournament::kConfigPath),
-                       .matchRuns = true}};
+                       .matchRuns = true,
+                       .firstMatchInSeconds = 1}};
     std::vector<StandInMatchRuns::Run> listed;
+    qint64 startSeenAt = 0;
     TableFixture table{kLargeTableScreen};
     RecordingMatchView recorder{table.app.match};
     TournamentState& t = table.state.tournament;
@@ -135,17 +164,17 @@ protected:
 
 TEST_F(MatchRunSequence, TheServersRunsSignUpsAndResultsReachTheRecords) {
     ASSERT_TRUE(server.Listen());
-    PlayTwoHands(true);
+    PlayTheMatch(true);
     ASSERT_FALSE(HasFatalFailure());
     const StandInMatchRuns& runs = *server.MatchRuns();
     const QString playedStart = TimeNumToStr(listed[0].start, true);
     const QString signUpStart = TimeNumToStr(listed[2].start, true);
-    // The match that started after the first hand was due by then, not still ahead.
-    EXPECT_LE(listed[0].start, StandInTournament::ServerClock());
+    // The match started when its start time came, not before.
+    EXPECT_GE(startSeenAt, listed[0].start);
 
     ASSERT_EQ(t.CurMatchNum(), 3);
     EXPECT_TRUE(t.MatchListReady);
-    // Every run's count is the server's: the player's sign-up and his leaving included.
+    // Every run's count is the server's, the player's sign-ups included.
     for (size_t i = 0; i < runs.Runs().size(); ++i) {
         SCOPED_TRACE(runs.Runs()[i].cid);
         EXPECT_EQ(t.CurMatch[i + 1].SignCount, runs.Runs()[i].signedUp);
@@ -165,9 +194,8 @@ TEST_F(MatchRunSequence, TheServersRunsSignUpsAndResultsReachTheRecords) {
     ASSERT_EQ(played.RankRows.size(), ranked.size() + 1);
     EXPECT_EQ(played.RankRows[1].RankName, ranked.front());
     EXPECT_EQ(played.RankRows[1].RankScore, StandInMatchRuns::ScoreOf(1));
-    const MatchRun& leftEarly = t.CurMatch[2];
-    EXPECT_EQ(leftEarly.CPstate, 0);
-    EXPECT_NE(leftEarly.SignTick, 0);
+    // A run the seat did not sign up for: the player is not in it.
+    EXPECT_EQ(t.CurMatch[2].CPstate, 0);
     const MatchRun& signedUp = t.CurMatch[3];
     EXPECT_EQ(signedUp.CPstate, 1);
     // Half the pool, the same as the list worked out before the sign-up.
@@ -175,7 +203,6 @@ TEST_F(MatchRunSequence, TheServersRunsSignUpsAndResultsReachTheRecords) {
 
     EXPECT_TRUE(lines.contains(QStringLiteral("报名(%1)：报名成功，请准时参赛").arg(signUpStart)));
     EXPECT_TRUE(lines.contains(playedStart + QStringLiteral("比赛开始了！")));
-    EXPECT_TRUE(lines.contains(QStringLiteral("您已退出比赛")));
     const qsizetype congratulation =
         lines.indexOf(QStringLiteral("恭喜您在%1开始的比赛中取得第%2名!")
                           .arg(playedStart)
@@ -183,14 +210,14 @@ TEST_F(MatchRunSequence, TheServersRunsSignUpsAndResultsReachTheRecords) {
     ASSERT_GE(congratulation, 0);
     ASSERT_LT(congratulation + 1, lines.size());
     EXPECT_TRUE(lines[congratulation + 1].startsWith(QStringLiteral("获得")));
-    EXPECT_EQ(lines.last(), QStringLiteral("感谢参赛"));
+    EXPECT_GT(lines.indexOf(QStringLiteral("感谢参赛")), congratulation);
 }
 
 // A player who never looked at the ranking while the match ran finds its final standings after
 // the end, the own row where the final place says and with the final score.
 TEST_F(MatchRunSequence, AMatchsEndBringsItsFinalRankingWithTheOwnPlaceInIt) {
     ASSERT_TRUE(server.Listen());
-    PlayTwoHands(false);
+    PlayTheMatch(false);
     ASSERT_FALSE(HasFatalFailure());
     const MatchRun& played = t.CurMatch[1];
     const std::vector<QString> ranked = server.MatchRuns()->RankingNames(listed[0]);
@@ -199,6 +226,41 @@ TEST_F(MatchRunSequence, AMatchsEndBringsItsFinalRankingWithTheOwnPlaceInIt) {
     const MatchRankRow& own = played.RankRows[static_cast<size_t>(played.MyPlace)];
     EXPECT_EQ(own.RankName, ranked[static_cast<size_t>(played.MyPlace - 1)]);
     EXPECT_EQ(own.RankScore, played.MyScore);
+}
+
+// A player who signs up for nothing is in no run: the server lists none of his, starts the first
+// run's match without him when its start time comes, so its row does not wait past its start,
+// and moves the run on to its next match; the tournament button never shows him a score or a
+// place.
+TEST_F(MatchRunSequence, AMatchStartsAtItsTimeWithoutAPlayerWhoDidNotSignUp) {
+    ASSERT_TRUE(server.Listen());
+    SigningSeat seat(false, {});
+    ASSERT_TRUE(seat.Connect(server.Port()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.MatchRuns() != nullptr; }));
+    const StandInMatchRuns::Run first = server.MatchRuns()->Runs().front();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Seen(seat, MSG_MATCH_NEXT_RUN) == 1; }, 10000))
+        << "the first run's start time passed unannounced";
+    EXPECT_GE(seat.StartSeenAt(), first.start);
+
+    const GamePacket* mine = FirstSeen(seat, MSG_MATCH_MY_LIST);
+    ASSERT_NE(mine, nullptr);
+    EXPECT_EQ((*mine)[16], 0) << "the player is in runs he never signed up for";
+    EXPECT_EQ(Seen(seat, MSG_MATCH_MY_RANK), 0);
+    const GamePacket* started = FirstSeen(seat, MSG_MATCH_STATE);
+    ASSERT_NE(started, nullptr);
+    EXPECT_EQ(ReadI32Le(*started, kRunIdByte), first.cid);
+    EXPECT_EQ(ReadI32Le(*started, 20), first.start);
+    const GamePacket* next = FirstSeen(seat, MSG_MATCH_NEXT_RUN);
+    EXPECT_EQ(ReadI32Le(*next, kRunIdByte), first.cid);
+    EXPECT_EQ(ReadI32Le(*next, 20), first.start + StandInMatchRuns::PeriodOf(first));
+
+    ApplySeen(seat);
+    const MatchRun& run = t.CurMatch[1];
+    EXPECT_EQ(run.StratTime, TimeNumToStr(first.start + StandInMatchRuns::PeriodOf(first), true));
+    EXPECT_EQ(run.CPstate, 0);
+    EXPECT_EQ(run.CMstate, 0);
+    BuildMatchBtnCaptions(t, TimeNumToStr(StandInTournament::ServerClock(), true));
+    EXPECT_EQ(t.MatchBtnCaptions.back(), QStringLiteral(" 点击报名"));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "support/table_server/stand_in_match_runs.h"
 #include "support/table_server/stand_in_tournament.h"
 #include "support/table_server/web_site.h"
+#include "tournament/match_config.h"
 #include "tournament/match_requests.h"
 #include "tournament/time_texts.h"
 
@@ -56,12 +57,17 @@ TEST_F(MatchRunsSession, TheRunListAndARequestedRankingReachTheRecords) {
     }
     EXPECT_EQ(t.RemindSeconds, StandInMatchRuns::kRemindSeconds);
 
-    // The ranking of the player's match: every player signed up, the player among them.
+    // Nobody is signed up for the player until he asks: then the ranking of his match places him
+    // among every player signed up.
+    ASSERT_FALSE(server->MatchRuns()->Runs()[0].ownSignedUp);
+    SignUpMatch(table.state.net, runs[0].cid);
+    const MatchRun& run = t.CurMatch[1];
+    ASSERT_TRUE(table.PumpUntil([&] { return run.CPstate == 1; }));
+    EXPECT_EQ(run.SignCount, runs[0].signedUp);
     QSignalSpy refused(&*server, &HandServer::Refused);
     RequestSortList(table.state.net, runs[0].cid);
     const std::vector<QString> names = server->MatchRuns()->RankingNames(runs[0]);
     ASSERT_EQ(static_cast<qint32>(names.size()), runs[0].signedUp);
-    const MatchRun& run = t.CurMatch[1];
     ASSERT_TRUE(table.PumpUntil([&] { return run.RankRows.size() == names.size() + 1; }));
     for (size_t place = 1; place <= names.size(); ++place) {
         EXPECT_EQ(run.RankRows[place].RankName, names[place - 1]);
@@ -102,6 +108,24 @@ TEST_F(MatchRunsBetweenHands, AChampionOfAnEndedMatchReachesTheRecords) {
     EXPECT_EQ(run.SignCount, listed.signedUp);
     EXPECT_EQ(sysLines.size(), 3U);
     EXPECT_EQ(marquee.size(), 1U);
+}
+
+// The configuration's descriptions tell the player when a run's matches start: each names the
+// period at which the server brings its run round, not a time of day the run's starts do not
+// keep, so a run's ended match and its next one, listed apart by that period, agree with it.
+TEST(StandInTournamentConfig, EachDescriptionNamesHowOftenItsRunComesRound) {
+    const std::optional<MatchConfigFile> config = ReadMatchConfig(StandInTournament::ConfigFile());
+    ASSERT_TRUE(config);
+    const StandInMatchRuns runs(StandInTournament::ServerClock(), QStringLiteral("东风"));
+    for (const StandInMatchRuns::Run& run : runs.Runs()) {
+        SCOPED_TRACE(run.cid);
+        const auto def = std::find_if(config->Defs.begin(), config->Defs.end(),
+                                      [&](const MatchConfigDef& d) { return d.MId == run.cid; });
+        ASSERT_NE(def, config->Defs.end());
+        const QString period = TimeNumToStr(StandInMatchRuns::PeriodOf(run), false);
+        EXPECT_TRUE(def->des.startsWith(QStringLiteral("每%1开赛一场").arg(period)))
+            << def->des.toStdString();
+    }
 }
 
 } // namespace

@@ -26,6 +26,7 @@ constexpr int kHandReadyStatus = 2;
 // The base stake the client takes when the configuration message names none, as the
 // stand-in's does; a purchase leaves it in the client's coins.
 constexpr qint64 kRoomBase = 200;
+constexpr int kMatchClockMs = 1000;
 
 // Messages whose sequence bytes the client keeps and sends back.
 bool CarriesSequence(quint8 type) {
@@ -82,6 +83,9 @@ HandServer::HandServer(HandServerOptions options, QObject* parent)
         Handle(packet);
     });
     connect(&sendTimer_, &QTimer::timeout, this, &HandServer::SendNext);
+    matchClock_.setInterval(kMatchClockMs);
+    connect(&matchClock_, &QTimer::timeout, this, &HandServer::StartDueMatches);
+    matchClock_.start();
     // What was queued for one connection is not for the next: a new connection hears nothing
     // until its login (a new table) or its reconnect message (the hand goes on).
     connect(&link_, &PacketLink::Connected, this, [this] { outboxHeld_ = true; });
@@ -151,7 +155,7 @@ void HandServer::Handle(const GamePacket& packet) {
             Queue(winnings_.AfterHand(game_->HandsDealt()));
         }
         if (play_ && game_->IsOver() && !overBefore)
-            Queue(play_->AfterHand(game_->HandsDealt()));
+            Queue(play_->AfterHand());
         if (game_->ClientLeft() && !leftBefore)
             emit ClientLeft();
         if (game_->ClientChats().size() > chatsBefore)
@@ -199,12 +203,12 @@ void HandServer::Handle(const GamePacket& packet) {
         for (const GamePacket& told : StandInTournament::Opening(options_.matchConfigUrl, 0))
             opening.push_back(told);
         const int ownSeat = std::countr_zero(static_cast<unsigned>(options_.humanMask));
-        runs_.emplace(StandInTournament::ServerClock(), SeatName(ownSeat));
-        // The player is in his runs before they are listed, so their counts include him.
-        if (options_.matchRuns)
-            play_.emplace(*runs_);
+        runs_.emplace(StandInTournament::ServerClock(), SeatName(ownSeat),
+                      options_.firstMatchInSeconds);
         for (const GamePacket& listed : runs_->Opening())
             opening.push_back(listed);
+        if (options_.matchRuns)
+            play_.emplace(*runs_);
     }
     if (play_)
         opening.push_back(play_->MyList());
@@ -254,6 +258,16 @@ void HandServer::DealAfterShuffle(std::vector<GamePacket> dealt) {
                            Queue(dealt);
                            TellClientTurn();
                        });
+}
+
+void HandServer::StartDueMatches() {
+    if (!play_)
+        return;
+    std::vector<GamePacket> started = play_->StartsDue(StandInTournament::ServerClock());
+    for (const GamePacket& packet : started)
+        if (MessageType(packet) == MSG_MATCH_STATE)
+            emit MatchLog(QStringLiteral("run %1 started").arg(ReadI32Le(packet, kRunIdByte)));
+    Queue(std::move(started));
 }
 
 void HandServer::DropClient() {

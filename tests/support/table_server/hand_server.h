@@ -47,9 +47,11 @@ struct HandServerOptions {
     // Empty: the room has no tournaments.
     QString matchConfigUrl{};
     // The player takes part in the room's tournaments (StandInMatchPlay, with a configuration):
-    // his runs after the run list, his sign-ups answered, a match started and ended between the
-    // hands.
+    // his runs after the run list, his sign-ups answered, each match started at its start time
+    // and a match of his ended after his hands.
     bool matchRuns = false;
+    // Seconds from the login to the first run's match.
+    int firstMatchInSeconds = StandInMatchRuns::kFirstMatchInSeconds;
     // The advert page the login reply names (empty: none).
     QString advertUrl{};
     // Above 0: before each next hand the seats are shuffled: a table status starts the client's
@@ -113,8 +115,9 @@ signals:
     // "hand N stake S" at each settlement, S the last stake declared (0: none). The
     // settlement message has no field for the stake, so the log is where it shows.
     void ShopLog(const QString& line);
-    // A line of the tournaments' log: "sign up for run N" for each sign-up request and
-    // "ranking of run N" for each ranking sent, so a run can tell the player's requests arrived.
+    // A line of the tournaments' log: "sign up for run N" for each sign-up request, "ranking of
+    // run N" for each ranking sent and "run N started" for each match started, so a run can tell
+    // the player's requests arrived.
     void MatchLog(const QString& line);
 
 private:
@@ -133,6 +136,8 @@ private:
     void TellClientTurn();
     void TurnArrives();
     void SendNext();
+    // Once a second: the matches whose start time has come start.
+    void StartDueMatches();
 
     HandServerOptions options_;
     PacketLink link_;
@@ -146,6 +151,7 @@ private:
     int shopRefusals_ = 0;
     std::deque<GamePacket> outbox_;
     QTimer sendTimer_;
+    QTimer matchClock_;
     std::vector<GamePacket> received_;
     std::vector<GamePacket> sent_;
     // The connection dropped, or a new one has not logged in or asked to be taken back yet.

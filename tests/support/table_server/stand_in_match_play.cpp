@@ -30,18 +30,18 @@ GamePacket Rank(quint8 type, const StandInMatchRuns::Run& run, qint32 place, qin
 
 } // namespace
 
-StandInMatchPlay::StandInMatchPlay(StandInMatchRuns& runs) : runs_(runs) {
-    runs_.Join(Played().cid);
-    runs_.Join(LeftEarly().cid);
-}
+StandInMatchPlay::StandInMatchPlay(StandInMatchRuns& runs) : runs_(runs) {}
 
 GamePacket StandInMatchPlay::MyList() const {
-    return ServerPacket(MSG_MATCH_MY_LIST)
-        .Set("n", 2)
-        .Set("id", 0, Played().cid)
-        .Set("start", 0, Played().start)
-        .Set("id", 1, LeftEarly().cid)
-        .Set("start", 1, LeftEarly().start);
+    ServerPacket list(MSG_MATCH_MY_LIST);
+    int n = 0;
+    for (const StandInMatchRuns::Run& run : runs_.Runs()) {
+        if (!run.ownSignedUp)
+            continue;
+        list.Set("id", n, run.cid).Set("start", n, run.start).Set("state", n, run.running ? 2 : 0);
+        ++n;
+    }
+    return list.Set("n", n);
 }
 
 GamePacket StandInMatchPlay::SignUpAnswer(const GamePacket& request) {
@@ -58,32 +58,46 @@ GamePacket StandInMatchPlay::SignUpAnswer(const GamePacket& request) {
         .Set("text", QStringLiteral("报名成功，请准时参赛"));
 }
 
-std::vector<GamePacket> StandInMatchPlay::AfterHand(int hand) {
-    constexpr qint32 place = StandInMatchRuns::kOwnPlace;
-    if (hand == 1) {
-        std::vector<GamePacket> started{
-            State(Played(), kStarted, QStringLiteral("请进入比赛桌")),
-            Rank(MSG_MATCH_MY_RANK, Played(), place, StandInMatchRuns::ScoreOf(place)),
-            ServerPacket(MSG_MATCH_SIGNOUT_RESULT)
-                .Set("id", LeftEarly().cid)
-                .Set("start", LeftEarly().start)
-                .Set("state", kAccepted)
-                .Set("text", QStringLiteral("您已退出比赛"))};
-        runs_.Leave(LeftEarly().cid);
-        started.push_back(runs_.SignUpCount(LeftEarly().cid));
-        return started;
+std::vector<GamePacket> StandInMatchPlay::StartsDue(qint64 now) {
+    std::vector<GamePacket> due;
+    for (const StandInMatchRuns::Run& listed : runs_.Runs()) {
+        if (listed.running || listed.start > now)
+            continue;
+        const StandInMatchRuns::Run run = listed;
+        runs_.Start(run.cid);
+        if (run.ownSignedUp) {
+            constexpr qint32 place = StandInMatchRuns::kOwnPlace;
+            due.push_back(State(run, kStarted, QStringLiteral("请进入比赛桌")));
+            due.push_back(Rank(MSG_MATCH_MY_RANK, run, place, StandInMatchRuns::ScoreOf(place)));
+            handsPlayed_[run.cid] = 0;
+            continue;
+        }
+        due.push_back(State(run, kStarted, QStringLiteral("下一场比赛开始接受报名")));
+        for (const GamePacket& next : runs_.NextMatch(run.cid, false))
+            due.push_back(next);
     }
-    if (hand == 2) {
-        const qint32 cid = Played().cid;
-        std::vector<GamePacket> end = runs_.RankingOf(cid).value_or(std::vector<GamePacket>{});
-        end.push_back(
-            Rank(MSG_MATCH_FINAL_RANK, Played(), place, StandInMatchRuns::ScoreOf(place)));
-        end.push_back(State(Played(), kEndedRanked, QStringLiteral("感谢参赛")));
-        for (const GamePacket& next : runs_.NextMatch(cid))
-            end.push_back(next);
-        return end;
+    return due;
+}
+
+std::vector<GamePacket> StandInMatchPlay::AfterHand() {
+    std::vector<GamePacket> ended;
+    for (auto it = handsPlayed_.begin(); it != handsPlayed_.end();) {
+        if (++it->second < kHandsPerMatch) {
+            ++it;
+            continue;
+        }
+        const qint32 cid = it->first;
+        const StandInMatchRuns::Run run = *runs_.Find(cid);
+        constexpr qint32 place = StandInMatchRuns::kOwnPlace;
+        for (const GamePacket& page : runs_.RankingOf(cid).value_or(std::vector<GamePacket>{}))
+            ended.push_back(page);
+        ended.push_back(Rank(MSG_MATCH_FINAL_RANK, run, place, StandInMatchRuns::ScoreOf(place)));
+        ended.push_back(State(run, kEndedRanked, QStringLiteral("感谢参赛")));
+        for (const GamePacket& next : runs_.NextMatch(cid, true))
+            ended.push_back(next);
+        it = handsPlayed_.erase(it);
     }
-    return {};
+    return ended;
 }
 
 } // namespace corvana::test

@@ -37,10 +37,12 @@ QString OtherName(size_t i) {
 
 } // namespace
 
-StandInMatchRuns::StandInMatchRuns(qint64 serverClock, const QString& ownName) : ownName_(ownName) {
-    qint32 start = static_cast<qint32>(serverClock);
+StandInMatchRuns::StandInMatchRuns(qint64 serverClock, const QString& ownName, qint32 firstMatchIn)
+    : ownName_(ownName) {
+    qint32 start = static_cast<qint32>(serverClock) + firstMatchIn;
     for (Run run : kRunShapes) {
         run.start = start;
+        run.endedStart = start - PeriodOf(run);
         runs_.push_back(run);
         start += kRunGapSeconds;
     }
@@ -102,15 +104,9 @@ bool StandInMatchRuns::Join(qint32 cid) {
     return true;
 }
 
-bool StandInMatchRuns::Leave(qint32 cid) {
-    Run* run = FindRun(cid);
-    if (!run)
-        return false;
-    if (run->ownSignedUp) {
-        run->ownSignedUp = false;
-        --run->signedUp;
-    }
-    return true;
+void StandInMatchRuns::Start(qint32 cid) {
+    if (Run* run = FindRun(cid))
+        run->running = true;
 }
 
 std::vector<QString> StandInMatchRuns::RankingNames(const Run& run) const {
@@ -142,11 +138,14 @@ std::optional<std::vector<GamePacket>> StandInMatchRuns::RankingOf(qint32 cid) c
     return pages;
 }
 
-std::vector<GamePacket> StandInMatchRuns::NextMatch(qint32 cid) {
+std::vector<GamePacket> StandInMatchRuns::NextMatch(qint32 cid, bool ended) {
     Run& run = *FindRun(cid);
+    if (ended)
+        run.endedStart = run.start;
     run.start += PeriodOf(run);
     run.signedUp = 0;
     run.ownSignedUp = false;
+    run.running = false;
     return {ServerPacket(MSG_MATCH_NEXT_RUN)
                 .Set("cid", run.cid)
                 .Set("start", run.start)
@@ -162,7 +161,7 @@ std::vector<GamePacket> StandInMatchRuns::AfterHand(int hand) const {
     const Run& run = runs_[index];
     return {ServerPacket(MSG_MATCH_CHAMPION)
                 .Set("cid", run.cid)
-                .Set("start", run.start - PeriodOf(run))
+                .Set("start", run.endedStart)
                 .Set("nike", OtherName(0))
                 .Set("prize", kFirstPrizes[index])};
 }

@@ -15,10 +15,10 @@ namespace corvana::test {
 // sign-ups) from which every message about it is written, so the run list, the sign-up counts,
 // the sign-up answers and the rankings agree; every message gives the match's prize pool as the
 // list's base, so the prizes the client works out read the same whichever message came last. The
-// first run's match is due at the login (the player's match, StandInMatchPlay, starts it after the
-// first hand); the others start a few minutes later. Every run comes round again a period after
-// its match (PeriodOf), and the champions the server announces are those of matches that have
-// ended.
+// first run's match is due a while after the login, the others a few minutes apart; a match
+// starts when its start time comes (StandInMatchPlay), nobody is signed up for one until the
+// client asks, and every run comes round again a period after its match (PeriodOf). The champions
+// the server announces are those of matches that have ended.
 class StandInMatchRuns {
 public:
     struct Run {
@@ -28,11 +28,14 @@ public:
         qint16 poolBase;     // the current match's prize pool
         qint16 signedUp = 0; // the client included while ownSignedUp
         bool ownSignedUp = false;
+        bool running = false;  // the current match has started
+        qint32 endedStart = 0; // the start of the run's last match that has ended
     };
 
     // serverClock: the server's clock at the login; ownName: the client's nickname, which the
-    // rankings place third.
-    StandInMatchRuns(qint64 serverClock, const QString& ownName);
+    // rankings place third; firstMatchIn: seconds from the login to the first run's match.
+    StandInMatchRuns(qint64 serverClock, const QString& ownName,
+                     qint32 firstMatchIn = kFirstMatchInSeconds);
 
     // A run list of these runs, in this order.
     static ServerPacket RunList(const std::vector<Run>& runs);
@@ -43,23 +46,27 @@ public:
     // After the configuration and the clock: the run list, each run's sign-up count and pool,
     // the last run's pool again and the reminder.
     std::vector<GamePacket> Opening() const;
-    // The client joins or leaves run cid's current match; false for a run the list does not
-    // hold.
+    // The client joins run cid's current match; false for a run the list does not hold.
     bool Join(qint32 cid);
-    bool Leave(qint32 cid);
+    // Run cid's current match has started.
+    void Start(qint32 cid);
     // Run cid's sign-up count and pool as they stand.
     GamePacket SignUpCount(qint32 cid) const;
     // Run cid's ranking in pages of six rows, the places in order, one row for each player
     // signed up; nullopt for a run the list does not hold.
     std::optional<std::vector<GamePacket>> RankingOf(qint32 cid) const;
-    // Run cid's match has ended: its next match, a period later, opens for sign-up with nobody
-    // signed up yet.
-    std::vector<GamePacket> NextMatch(qint32 cid);
+    // Run cid moves on to its next match, a period after the current one, which opens for
+    // sign-up with nobody signed up yet; ended: the current match has ended (otherwise it goes on
+    // without the client).
+    std::vector<GamePacket> NextMatch(qint32 cid, bool ended);
     // What follows hand number hand (from 1): after each of the first three hands the champion
-    // of one run's previous match, the second run's first.
+    // of one run's last ended match, the second run's first.
     std::vector<GamePacket> AfterHand(int hand) const;
 
     static constexpr qint32 kRemindSeconds = 120;
+    // Beyond the reminder, so the first run waits for a sign-up a while before the client signs
+    // up by itself.
+    static constexpr qint32 kFirstMatchInSeconds = 180;
     // How long after a match of run the next one starts: twice its duration, so that the match
     // before the one listed had ended when the server was started.
     static qint32 PeriodOf(const Run& run) { return 2 * run.duration; }
