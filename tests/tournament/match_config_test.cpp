@@ -142,7 +142,7 @@ TEST_F(MatchConfigTest, AFileWithMalformedStakeRowsOrBeyondItsBoundsIsRefusedAsA
                                  QStringLiteral("</a>").repeated(20))},
         {"more elements than a configuration holds",
          Document(kRoomChip, MatchInfo(infoN2, kM1, kM2) +
-                                 QStringLiteral("<a/>").repeated(kMatchConfigBounds.elements))},
+                                 QStringLiteral("<a/>").repeated(kMatchConfigBounds.nodes))},
         {"a description longer than a panel shows",
          Document(kRoomChip,
                   MatchInfo(infoN2,
