@@ -6,6 +6,7 @@
 // would miss it. The client does both on the window thread, so the worst case must stay far
 // below a 50 ms pump tick. The reference is the MD5 of a body at the cap, which every download
 // costs anyway.
+#include "platform/folder_handle.h"
 #include "platform/md5.h"
 #include "state/client_state.h"
 #include "support/hostile/hostile_xml.h"
@@ -13,9 +14,9 @@
 #include "tournament/match_definitions.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,18 +85,20 @@ BENCHMARK(BM_DownloadCheck)->Apply(EveryBody)->Unit(benchmark::kMillisecond);
 
 void BM_ReadStoredCopy(benchmark::State& state) {
     const QByteArray& body = Bodies()[static_cast<size_t>(state.range(0))].bytes;
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("match.xml"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size()) {
+    QTemporaryDir data;
+    QString error;
+    const std::optional<corvana::FolderHandle> folder =
+        corvana::FolderHandle::Open(data.path(), &error);
+    if (!folder || !folder->Replace(QStringLiteral("match.xml"), body, &error)) {
         state.SkipWithError("cannot write the body");
         return;
     }
-    file.close();
     corvana::ClientState client;
     bool read = false;
     for (auto _ : state) {
-        read = corvana::GetAllMatch(client, path);
+        const corvana::CappedFile stored =
+            folder->Read(QStringLiteral("match.xml"), kMaxMatchConfigBytes);
+        read = stored.Read() && corvana::GetAllMatch(client, stored.bytes);
         benchmark::DoNotOptimize(read);
     }
     state.SetLabel(Bodies()[static_cast<size_t>(state.range(0))].name.toStdString() +

@@ -60,8 +60,5 @@ inline constexpr int kMaxPrizeParts = 64;
 // prize parts than the bounds allow or a number outside its width is refused alone: the stake
 // rows before it are still given.
 std::optional<MatchConfigFile> ReadMatchConfig(const QByteArray& bytes);
-// The same for the file at path; one that cannot be read or is over kMaxMatchConfigBytes is
-// refused too.
-std::optional<MatchConfigFile> ReadMatchConfigFile(const QString& path);
 
 } // namespace corvana
