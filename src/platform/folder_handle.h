@@ -23,14 +23,13 @@ struct FolderEntry {
 // whoever can rename or replace the folder, or anything in it, cannot send a write, a read or a
 // removal elsewhere. The folder stays the one opened wherever it is moved; one removed meanwhile
 // takes nothing new. Names are single entries of the folder, never paths. Nothing in it is
-// followed: a link is read, replaced or removed as the link itself, and a folder is never
-// removed.
+// followed: a link is never read or written through, only replaced or removed as the link
+// itself, and a folder is never removed.
 //
 // This implementation is POSIX (a descriptor opened with O_DIRECTORY, and openat, renameat,
 // unlinkat, fstatat with AT_SYMLINK_NOFOLLOW, fdopendir on a duplicate). A Windows port needs:
 // a directory handle opened with FILE_FLAG_BACKUP_SEMANTICS and FILE_FLAG_OPEN_REPARSE_POINT and
-// refused when it is a reparse point (a link or a junction), shared without FILE_SHARE_DELETE
-// so the folder cannot be renamed away while held, or else every file opened relative to it
+// refused when it is a reparse point (a link or a junction); every file opened relative to it
 // (NtCreateFile with the handle as RootDirectory, FILE_OPEN_REPARSE_POINT); a rename through
 // SetFileInformationByHandle (FILE_RENAME_INFO with RootDirectory and ReplaceIfExists); a
 // listing through GetFileInformationByHandleEx (FileIdBothDirectoryInfo, whose attributes tell
