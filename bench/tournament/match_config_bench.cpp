@@ -6,6 +6,7 @@
 // would miss it. The client does both on the window thread, so the worst case must stay far
 // below a 50 ms pump tick. The reference is the MD5 of a body at the cap, which every download
 // costs anyway.
+#include "platform/folder_handle.h"
 #include "platform/md5.h"
 #include "state/client_state.h"
 #include "support/hostile/hostile_xml.h"
@@ -13,9 +14,9 @@
 #include "tournament/match_definitions.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,9 +37,9 @@ QByteArray Definition(int i, qsizetype textBytes) {
            "\" rl=\"" + text + "\" pz=\"" + prizes + "\"/>";
 }
 
-// As many such definitions as the element bound and the cap let in: accepted whole.
+// As many such definitions as the node bound and the cap let in: accepted whole.
 QByteArray MostDefinitions(qsizetype textBytes) {
-    const int most = corvana::kMatchConfigBounds.elements - 2;
+    const int most = corvana::kMatchConfigBounds.nodes - 2;
     QByteArray defs;
     int n = 0;
     while (n < most &&
@@ -47,23 +48,17 @@ QByteArray MostDefinitions(qsizetype textBytes) {
     return "<c><matchinfo n=\"" + QByteArray::number(n) + "\">" + defs + "</matchinfo></c>";
 }
 
-struct Body {
-    std::string name;
-    QByteArray bytes;
-};
+using corvana::test::NamedXmlBody;
 
 // Every hostile shape in every encoding, then the most and the longest definitions the bounds
 // accept.
-const std::vector<Body>& Bodies() {
-    static const std::vector<Body> bodies = [] {
-        std::vector<Body> all;
-        for (const corvana::test::HostileXmlShape& shape : corvana::test::HostileXmlShapes()) {
-            for (const corvana::test::XmlEncoding& encoding : corvana::test::XmlEncodings())
-                all.push_back({std::string(shape.name) + " in " + encoding.name,
-                               HostileXmlAtTheCap(encoding, shape, kMaxMatchConfigBytes)});
-        }
-        all.push_back({"most definitions", MostDefinitions(1)});
-        all.push_back({"longest texts", MostDefinitions(corvana::kMatchConfigBounds.textSize)});
+const std::vector<NamedXmlBody>& Bodies() {
+    static const std::vector<NamedXmlBody> bodies = [] {
+        std::vector<NamedXmlBody> all =
+            corvana::test::HostileXmlBodiesAtTheCap(kMaxMatchConfigBytes);
+        all.push_back({QStringLiteral("most definitions"), MostDefinitions(1)});
+        all.push_back({QStringLiteral("longest texts"),
+                       MostDefinitions(corvana::kMatchConfigBounds.textSize)});
         return all;
     }();
     return bodies;
@@ -71,14 +66,11 @@ const std::vector<Body>& Bodies() {
 
 // One benchmark argument per body.
 void EveryBody(benchmark::internal::Benchmark* benchmark) {
-    const auto count = static_cast<int>(corvana::test::HostileXmlShapes().size() *
-                                        corvana::test::XmlEncodings().size()) +
-                       2;
-    benchmark->DenseRange(0, count - 1);
+    benchmark->DenseRange(0, static_cast<int>(Bodies().size()) - 1);
 }
 
 void BM_DownloadCheck(benchmark::State& state) {
-    const Body& body = Bodies()[static_cast<size_t>(state.range(0))];
+    const NamedXmlBody& body = Bodies()[static_cast<size_t>(state.range(0))];
     const QString md5 = corvana::GetMd5OfBytes(body.bytes.size(), body.bytes);
     bool accepted = false;
     for (auto _ : state) {
@@ -86,28 +78,30 @@ void BM_DownloadCheck(benchmark::State& state) {
                    corvana::ReadMatchConfig(body.bytes).has_value();
         benchmark::DoNotOptimize(accepted);
     }
-    state.SetLabel(body.name + (accepted ? ", accepted" : ", refused") + ", " +
+    state.SetLabel(body.name.toStdString() + (accepted ? ", accepted" : ", refused") + ", " +
                    std::to_string(body.bytes.size()) + " bytes");
 }
 BENCHMARK(BM_DownloadCheck)->Apply(EveryBody)->Unit(benchmark::kMillisecond);
 
 void BM_ReadStoredCopy(benchmark::State& state) {
     const QByteArray& body = Bodies()[static_cast<size_t>(state.range(0))].bytes;
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("match.xml"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size()) {
+    QTemporaryDir data;
+    QString error;
+    const std::optional<corvana::FolderHandle> folder =
+        corvana::FolderHandle::Open(data.path(), &error);
+    if (!folder || !folder->Replace(QStringLiteral("match.xml"), body, &error)) {
         state.SkipWithError("cannot write the body");
         return;
     }
-    file.close();
     corvana::ClientState client;
     bool read = false;
     for (auto _ : state) {
-        read = corvana::GetAllMatch(client, path);
+        const corvana::CappedFile stored =
+            folder->Read(QStringLiteral("match.xml"), kMaxMatchConfigBytes);
+        read = stored.Read() && corvana::GetAllMatch(client, stored.bytes);
         benchmark::DoNotOptimize(read);
     }
-    state.SetLabel(Bodies()[static_cast<size_t>(state.range(0))].name +
+    state.SetLabel(Bodies()[static_cast<size_t>(state.range(0))].name.toStdString() +
                    (read ? ", read" : ", refused"));
 }
 BENCHMARK(BM_ReadStoredCopy)->Apply(EveryBody)->Unit(benchmark::kMillisecond);

@@ -60,6 +60,7 @@
 #include "tournament/forms/match_panels.h"
 #include "tournament/forms/match_panels_view.h"
 #include "tournament/match_config_download.h"
+#include "tournament/match_config_folder.h"
 #include "tournament/match_config_handler.h"
 
 #include <QSize>
@@ -173,6 +174,7 @@ public:
     ServerNoticeSteps noticeSteps{builtHooks};
     PrizeContext prize;
     AfterHandSequence afterHand;
+    MatchConfigFolder matchFolder;
     MatchConfigDownload matchDownload;
     MatchContext match;
     MatchPanels matchPanels;

@@ -2,20 +2,24 @@
 
 #include "controls/kit/vb_timer.h"
 #include "platform/fault_trap.h"
-#include "platform/replace_file.h"
+#include "platform/folder_handle.h"
 #include "platform/web_url.h"
 
+#include <QFileInfo>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
 namespace corvana {
 
 struct FetchService::Transfer {
-    QNetworkReply* reply = nullptr; // null for an address refused before any request
+    QNetworkReply* reply = nullptr; // null for a download refused before any request
     VbTimer* timer = nullptr;
     qint64 maxBytes = 0;
     QByteArray body;
-    QString path; // FetchToFile only
+    // FetchToFile only: where the body goes once check accepts it.
+    bool toFile = false;
+    std::shared_ptr<const FolderHandle> folder;
+    QString name;
     FetchCheck check;
 };
 
@@ -30,35 +34,54 @@ FetchService::~FetchService() {
 }
 
 quint64 FetchService::Fetch(const FetchRequest& request) {
-    return Start(request, {}, {});
+    return Start(request, std::make_unique<Transfer>());
+}
+
+quint64 FetchService::FetchToFile(const FetchRequest& request,
+                                  std::shared_ptr<const FolderHandle> folder, const QString& name,
+                                  FetchCheck check) {
+    auto transfer = std::make_unique<Transfer>();
+    transfer->toFile = true;
+    transfer->folder = std::move(folder);
+    transfer->name = name;
+    transfer->check = std::move(check);
+    return Start(request, std::move(transfer));
 }
 
 quint64 FetchService::FetchToFile(const FetchRequest& request, const QString& path,
                                   FetchCheck check) {
-    return Start(request, path, std::move(check));
+    const QFileInfo file(path);
+    QString error;
+    std::optional<FolderHandle> folder = FolderHandle::Open(file.path(), &error);
+    return FetchToFile(request,
+                       folder ? std::make_shared<const FolderHandle>(std::move(*folder)) : nullptr,
+                       file.fileName(), std::move(check));
 }
 
 void FetchService::Cancel(quint64 id) {
     Take(id);
 }
 
-quint64 FetchService::Start(const FetchRequest& request, const QString& path, FetchCheck check) {
+void FetchService::FailSoon(quint64 id, FetchFailure failure, const QString& reason) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, id, failure, reason] {
+            trap_.Run("fetch refusal", [&] { Fail(id, failure, reason); });
+        },
+        Qt::QueuedConnection);
+}
+
+quint64 FetchService::Start(const FetchRequest& request, std::unique_ptr<Transfer> transfer) {
     const quint64 id = ++lastId_;
-    auto transfer = std::make_unique<Transfer>();
     transfer->maxBytes = request.maxBytes;
-    transfer->path = path;
-    transfer->check = std::move(check);
+    const bool nowhereToWrite = transfer->toFile && !transfer->folder;
     transfers_[id] = std::move(transfer);
     if (!IsWebUrl(request.url)) {
-        // Reported from the event loop like every other ending, so the caller holds the id first.
-        QMetaObject::invokeMethod(
-            this,
-            [this, id] {
-                trap_.Run("fetch refusal", [&] {
-                    Fail(id, FetchFailure::NotWebUrl, QStringLiteral("not a web address"));
-                });
-            },
-            Qt::QueuedConnection);
+        FailSoon(id, FetchFailure::NotWebUrl, QStringLiteral("not a web address"));
+        return id;
+    }
+    if (nowhereToWrite) {
+        FailSoon(id, FetchFailure::FileNotWritten, QStringLiteral("no folder to write in"));
         return id;
     }
 
@@ -131,7 +154,7 @@ void FetchService::OnFinished(quint64 id) {
     const std::unique_ptr<Transfer> transfer = Take(id);
     if (result.Ok()) {
         result.body = transfer->body;
-        if (!transfer->path.isEmpty())
+        if (transfer->toFile)
             result = StoreChecked(*transfer, std::move(result));
     }
     emit Finished(result);
@@ -144,9 +167,9 @@ FetchResult FetchService::StoreChecked(const Transfer& transfer, FetchResult res
         return result;
     }
     // The old file is replaced by a rename only once the new one is whole, and whatever lies
-    // at the path is replaced rather than written through.
+    // under the name is replaced rather than written through.
     QString error;
-    if (!ReplaceFile(transfer.path, result.body, &error)) {
+    if (!transfer.folder->Replace(transfer.name, result.body, &error)) {
         result.failure = FetchFailure::FileNotWritten;
         result.reason = error;
     }

@@ -14,6 +14,7 @@ class QNetworkReply;
 namespace corvana {
 
 class FaultTrap;
+class FolderHandle;
 class TimerDriver;
 class VbTimer;
 
@@ -60,9 +61,13 @@ public:
     ~FetchService() override;
 
     quint64 Fetch(const FetchRequest& request);
-    // Writes the body to path only when check accepts it; otherwise, and on any failure, an
-    // existing file there stays as it was. What lies at path (a file, a link, a pipe) is
-    // replaced, never written through; a folder there fails the download.
+    // Writes the body under name in folder (FolderHandle::Replace) only when check accepts it;
+    // otherwise, and on any failure, an existing file there stays as it was. What lies under the
+    // name (a file, a link, a pipe) is replaced, never written through; a folder there fails
+    // the download. No folder (null) fails it without a request.
+    quint64 FetchToFile(const FetchRequest& request, std::shared_ptr<const FolderHandle> folder,
+                        const QString& name, FetchCheck check);
+    // The same into the folder that holds path, opened now, under its last part.
     quint64 FetchToFile(const FetchRequest& request, const QString& path, FetchCheck check);
     // Drops the request: no Finished follows.
     void Cancel(quint64 id);
@@ -73,7 +78,9 @@ signals:
 private:
     struct Transfer;
 
-    quint64 Start(const FetchRequest& request, const QString& path, FetchCheck check);
+    quint64 Start(const FetchRequest& request, std::unique_ptr<Transfer> transfer);
+    // Reports the failure from the event loop, so the caller holds the id first.
+    void FailSoon(quint64 id, FetchFailure failure, const QString& reason);
     void OnMetaData(quint64 id);
     void OnReadyRead(quint64 id);
     void OnFinished(quint64 id);

@@ -65,17 +65,37 @@ bool NoDocumentTypeAndFewAttributes(QStringView text, int attributes) {
     return true;
 }
 
+// Whether the token makes a node of the document: the DOM parser builds one of each element,
+// comment, processing instruction and CDATA section, and of each run of text that is not only
+// white space.
+bool MakesANode(const QXmlStreamReader& reader) {
+    switch (reader.tokenType()) {
+    case QXmlStreamReader::StartElement:
+    case QXmlStreamReader::Comment:
+    case QXmlStreamReader::ProcessingInstruction:
+    case QXmlStreamReader::EntityReference:
+        return true;
+    case QXmlStreamReader::Characters:
+        return reader.isCDATA() || !reader.isWhitespace();
+    default:
+        return false;
+    }
+}
+
 // One pass of the stream reader over the characters, as the DOM parser will read them,
-// stopping at the first bound: the elements and their depth, each attribute value and each
-// run of character data (CDATA sections and entity references within it included).
+// stopping at the first bound: the nodes and the elements' depth, each attribute value and each
+// run of character data (CDATA sections and entity references within it included). White space
+// between two nodes builds nothing, and there is at most one run of it between two.
 bool WithinBounds(const QString& text, const XmlBounds& bounds) {
     QXmlStreamReader reader(text);
     reader.setNamespaceProcessing(false);
     int depth = 0;
-    int elements = 0;
+    int nodes = 0;
     qsizetype run = 0;
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
+        if (MakesANode(reader) && ++nodes > bounds.nodes)
+            return false;
         if (token == QXmlStreamReader::Characters) {
             run += reader.text().size();
             if (run > bounds.textSize)
@@ -86,7 +106,7 @@ bool WithinBounds(const QString& text, const XmlBounds& bounds) {
         if (token == QXmlStreamReader::EndElement) {
             --depth;
         } else if (token == QXmlStreamReader::StartElement) {
-            if (++elements > bounds.elements || ++depth > bounds.depth)
+            if (++depth > bounds.depth)
                 return false;
             for (const QXmlStreamAttribute& attribute : reader.attributes()) {
                 if (attribute.value().size() > bounds.textSize)

@@ -13,8 +13,10 @@ namespace corvana {
 // What one XML document may hold at most. Each file format the client reads states the bounds
 // that its own content needs, with room to spare.
 struct XmlBounds {
-    int depth = 0;          // element nesting, the root element being 1
-    int elements = 0;       // elements in all
+    int depth = 0; // element nesting, the root element being 1
+    // Nodes the parser builds, in all: elements, runs of text, CDATA sections, comments and
+    // processing instructions, the ones around the root included.
+    int nodes = 0;
     int attributes = 0;     // attributes of one element
     qsizetype textSize = 0; // characters of one attribute value or one run of character data
 };

@@ -32,15 +32,24 @@ CappedRead OpenFailure() {
 
 CappedFile ReadCappedFile(const QString& path, qint64 maxBytes) {
     const QByteArray name = QFile::encodeName(path);
+    return ReadFoundCappedFile(
+        path, maxBytes,
+        {.status = [&](struct stat& info) { return ::stat(name.constData(), &info); },
+         .open = [&](int flags) { return ::open(name.constData(), flags); }});
+}
+
+CappedFile ReadFoundCappedFile(const QString& name, qint64 maxBytes, const FileFinder& finder) {
     // What is no regular file is not even opened: opening a device may do something.
     struct stat info {};
-    if (::stat(name.constData(), &info) != 0)
+    if (finder.status(info) != 0)
         return Failed(OpenFailure());
     if (!S_ISREG(info.st_mode))
-        return NotAFile(path);
+        return NotAFile(name);
     // Something else may have taken the file's place since: it is opened without waiting (a
     // pipe would wait for a writer) and judged again by what was opened.
-    const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int descriptor = finder.open(O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0 && errno == ELOOP)
+        return NotAFile(name); // a link, where the finder follows none
     if (descriptor < 0)
         return Failed(OpenFailure());
     QFile file;
@@ -51,9 +60,9 @@ CappedFile ReadCappedFile(const QString& path, qint64 maxBytes) {
     if (::fstat(descriptor, &info) != 0)
         return Failed(CappedRead::Unreadable);
     if (!S_ISREG(info.st_mode))
-        return NotAFile(path);
+        return NotAFile(name);
     if (info.st_size > maxBytes)
-        return TooLarge(path, maxBytes);
+        return TooLarge(name, maxBytes);
     // A file that grows while it is read is judged by what was read, one byte past the cap.
     QByteArray bytes = file.read(info.st_size + 1);
     if (bytes.size() > info.st_size)
@@ -61,7 +70,7 @@ CappedFile ReadCappedFile(const QString& path, qint64 maxBytes) {
     if (file.error() != QFileDevice::NoError)
         return Failed(CappedRead::Unreadable);
     if (bytes.size() > maxBytes)
-        return TooLarge(path, maxBytes);
+        return TooLarge(name, maxBytes);
     return {.status = CappedRead::Read, .bytes = std::move(bytes)};
 }
 

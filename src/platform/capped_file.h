@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
+#include <functional>
+
+struct stat;
 
 namespace corvana {
 
@@ -27,5 +30,16 @@ struct CappedFile {
 // read. Nothing else is opened in a way that could wait (a pipe no one writes to) or read
 // without end (a device). A line on standard error names a file too large and what is no file.
 CappedFile ReadCappedFile(const QString& path, qint64 maxBytes);
+
+// How a reader that does not go by a path (FolderHandle) finds a file: what lies there without
+// opening it, then opening it with the flags given; each returns what its system call returns,
+// -1 with errno set on a failure.
+struct FileFinder {
+    std::function<int(struct stat& info)> status;
+    std::function<int(int flags)> open;
+};
+
+// ReadCappedFile of the file finder finds; name stands for it on standard error.
+CappedFile ReadFoundCappedFile(const QString& name, qint64 maxBytes, const FileFinder& finder);
 
 } // namespace corvana

@@ -1,10 +1,10 @@
 #include "ini_file.h"
 
 #include "capped_file.h"
+#include "replace_file.h"
 #include "text_codec.h"
 
 #include <QList>
-#include <QSaveFile>
 #include <optional>
 
 namespace corvana {
@@ -65,11 +65,8 @@ public:
         QByteArray content;
         for (const QByteArray& line : lines_)
             content += line + "\r\n";
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return false;
-        file.write(content);
-        return file.commit();
+        QString error;
+        return ReplaceFile(path, content, &error);
     }
 
     static std::optional<QByteArray> SectionName(const QByteArray& line) {

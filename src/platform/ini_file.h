@@ -27,7 +27,8 @@ private:
 // is cached. The file is read whole up to maxBytes: a larger one, an unreadable one and what is
 // no regular file (a pipe, a folder) read as missing and are never written, so what the client
 // cannot read is not replaced either. Writes replace the file
-// through a temporary file, so an interrupted write leaves the previous file whole.
+// through a temporary file (ReplaceFile), so an interrupted write leaves the previous file
+// whole, and a link where the file belongs is replaced rather than written through.
 class classIniFile {
 public:
     classIniFile(QString path, qint64 maxBytes) : path_(std::move(path)), maxBytes_(maxBytes) {}

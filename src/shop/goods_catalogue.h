@@ -19,7 +19,7 @@ inline constexpr qint64 kMaxCatalogueBytes = 1 << 20;
 // What the catalogue's XML may hold: its picture address, the qualities and the goods, each
 // with a price for every site, and descriptions of a few lines.
 inline constexpr XmlBounds kCatalogueBounds{
-    .depth = 8, .elements = 4096, .attributes = 128, .textSize = 8192};
+    .depth = 8, .nodes = 4096, .attributes = 128, .textSize = 8192};
 
 // Reads the site's catalogue into goods: the qualities, the goods with this site's price, the
 // pictures already in the picture folder, and a download job for each one missing. False,

@@ -1,6 +1,5 @@
 #include "tournament/match_config.h"
 
-#include "platform/capped_file.h"
 #include "platform/leading_number.h"
 
 #include <QDomDocument>
@@ -115,13 +114,6 @@ std::optional<MatchConfigFile> ReadMatchConfig(const QByteArray& bytes) {
         config.Defs.clear();
     }
     return config;
-}
-
-std::optional<MatchConfigFile> ReadMatchConfigFile(const QString& path) {
-    const CappedFile file = ReadCappedFile(path, kMaxMatchConfigBytes);
-    if (!file.Read())
-        return std::nullopt;
-    return ReadMatchConfig(file.bytes);
 }
 
 } // namespace corvana

@@ -49,7 +49,7 @@ inline constexpr qint64 kMaxMatchConfigBytes = 256 * 1024;
 // hold a few dozen definitions. An entry fee has at most kMaxFeeItems items and the prizes of a
 // definition at most kMaxPrizeParts groups and items in all; real ones have a few.
 inline constexpr XmlBounds kMatchConfigBounds{
-    .depth = 8, .elements = 128, .attributes = 16, .textSize = 2048};
+    .depth = 8, .nodes = 128, .attributes = 16, .textSize = 2048};
 inline constexpr int kMaxFeeItems = 16;
 inline constexpr int kMaxPrizeParts = 64;
 
@@ -60,8 +60,5 @@ inline constexpr int kMaxPrizeParts = 64;
 // prize parts than the bounds allow or a number outside its width is refused alone: the stake
 // rows before it are still given.
 std::optional<MatchConfigFile> ReadMatchConfig(const QByteArray& bytes);
-// The same for the file at path; one that cannot be read or is over kMaxMatchConfigBytes is
-// refused too.
-std::optional<MatchConfigFile> ReadMatchConfigFile(const QString& path);
 
 } // namespace corvana

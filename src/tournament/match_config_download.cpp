@@ -1,12 +1,13 @@
 #include "tournament/match_config_download.h"
 
 #include "net/fetch_service.h"
+#include "platform/capped_file.h"
 #include "platform/fault_trap.h"
+#include "platform/folder_handle.h"
 #include "platform/md5.h"
 #include "tournament/match_config.h"
 #include "tournament/match_config_folder.h"
 
-#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace corvana {
@@ -31,14 +32,14 @@ std::optional<QString> MatchFileName(const QString& url) {
     return name;
 }
 
-bool LocalConfigMatches(const QString& path, const QString& md5) {
-    const QFileInfo stored(path);
-    return !md5.isEmpty() && stored.isFile() && !stored.isSymLink() &&
-           SameDigest(GetFileMd5(path, kMaxMatchConfigBytes), md5);
+bool LocalConfigMatches(const CappedFile& stored, const QString& md5) {
+    return !md5.isEmpty() && stored.Read() &&
+           SameDigest(GetMd5OfBytes(stored.bytes.size(), stored.bytes), md5);
 }
 
-MatchConfigDownload::MatchConfigDownload(FetchService& fetch, FaultTrap& trap, QObject* parent)
-    : QObject(parent), fetch_(fetch) {
+MatchConfigDownload::MatchConfigDownload(FetchService& fetch, MatchConfigFolder& folder,
+                                         FaultTrap& trap, QObject* parent)
+    : QObject(parent), fetch_(fetch), folders_(folder) {
     trap.Connect(
         &fetch_, &FetchService::Finished, this,
         [this](const FetchResult& result) { Downloaded(result); }, "configuration download");
@@ -48,14 +49,13 @@ MatchConfigDownload::~MatchConfigDownload() {
     Cancel();
 }
 
-void MatchConfigDownload::Start(const QUrl& url, const QString& path, const QString& md5) {
+void MatchConfigDownload::Start(const QUrl& url, const QString& name, const QString& md5) {
     Cancel();
-    const QFileInfo file(path);
-    PrepareMatchConfigFolder(file.absolutePath(), file.fileName());
-    path_ = path;
+    folder_ = folders_.Handle();
+    name_ = name;
     running_ =
         fetch_.FetchToFile({.url = url, .maxBytes = kMaxMatchConfigBytes, .timeoutMs = kTimeoutMs},
-                           path, [md5](const QByteArray& body) {
+                           folder_, name, [md5](const QByteArray& body) {
                                return SameDigest(GetMd5OfBytes(body.size(), body), md5) &&
                                       ReadMatchConfig(body).has_value();
                            });
@@ -65,18 +65,18 @@ void MatchConfigDownload::Cancel() {
     if (running_ != 0)
         fetch_.Cancel(running_);
     running_ = 0;
+    folder_.reset();
 }
 
 void MatchConfigDownload::Downloaded(const FetchResult& result) {
     if (result.id != running_ || running_ == 0)
         return;
     running_ = 0;
-    if (result.Ok()) {
-        const QFileInfo file(path_);
-        TrimMatchConfigFolder(file.absolutePath(), file.fileName());
-    } else {
+    const std::shared_ptr<const FolderHandle> folder = std::exchange(folder_, nullptr);
+    if (result.Ok())
+        TrimMatchConfigFolder(*folder, name_);
+    else
         qInfo("configuration download: %s", qUtf8Printable(result.reason));
-    }
     emit Finished(result.Ok());
 }
 

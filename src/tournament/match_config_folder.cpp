@@ -2,55 +2,54 @@
 
 #include "tournament/match_config_download.h"
 
-#include <QDateTime>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace corvana {
 namespace {
 
-// Removes the entry itself: a link, never what it names; a folder with what it holds.
-void RemoveEntry(const QFileInfo& entry) {
-    if (entry.isDir() && !entry.isSymLink())
-        QDir(entry.filePath()).removeRecursively();
-    else
-        QFile::remove(entry.filePath());
-}
-
-bool IsStoredConfiguration(const QFileInfo& entry) {
-    return entry.isFile() && !entry.isSymLink() &&
-           entry.fileName().endsWith(QLatin1String(".xml"), Qt::CaseInsensitive);
+bool IsConfigurationName(const QString& name) {
+    return MatchFileName(name) == name;
 }
 
 } // namespace
 
-void PrepareMatchConfigFolder(const QString& folder, const QString& name) {
-    if (const QFileInfo here(folder); here.isSymLink())
-        RemoveEntry(here);
-    QDir().mkpath(folder);
-    if (const QFileInfo target(QDir(folder).filePath(name)); target.isDir() && !target.isSymLink())
-        RemoveEntry(target);
+std::shared_ptr<const FolderHandle> MatchConfigFolder::Handle() {
+    if (held_ && !held_->Removed())
+        return held_;
+    held_.reset();
+    QString error;
+    std::optional<FolderHandle> folder;
+    if (const std::optional<FolderHandle> data = FolderHandle::Open(dataDir_, &error))
+        folder = data->Subfolder(QLatin1String(kMatchConfigFolder), &error);
+    if (!folder) {
+        qWarning("the tournament configuration's folder %s cannot be used: %s",
+                 qUtf8Printable(QDir(dataDir_).filePath(QLatin1String(kMatchConfigFolder))),
+                 qUtf8Printable(error));
+        return nullptr;
+    }
+    held_ = std::make_shared<const FolderHandle>(std::move(*folder));
+    return held_;
 }
 
-void TrimMatchConfigFolder(const QString& folder, const QString& kept) {
-    std::vector<QFileInfo> stored;
-    for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden |
-                                                             QDir::System | QDir::NoDotAndDotDot)) {
-        if (entry.fileName() == kept)
+void TrimMatchConfigFolder(const FolderHandle& folder, const QString& kept) {
+    std::vector<FolderEntry> stored;
+    for (FolderEntry& entry : folder.List()) {
+        if (entry.kind != EntryKind::File || entry.name == kept)
             continue;
-        if (IsStoredConfiguration(entry))
-            stored.push_back(entry);
-        else
-            RemoveEntry(entry);
+        const std::optional<QString> written = FolderHandle::TemporaryTarget(entry.name);
+        if (written && IsConfigurationName(*written))
+            folder.RemoveFile(entry.name);
+        else if (IsConfigurationName(entry.name))
+            stored.push_back(std::move(entry));
     }
-    std::sort(stored.begin(), stored.end(), [](const QFileInfo& a, const QFileInfo& b) {
-        return a.lastModified() > b.lastModified();
+    std::sort(stored.begin(), stored.end(), [](const FolderEntry& a, const FolderEntry& b) {
+        return a.modifiedNs > b.modifiedNs;
     });
     for (auto i = static_cast<size_t>(kMaxStoredMatchConfigs - 1); i < stored.size(); ++i)
-        RemoveEntry(stored[i]);
+        folder.RemoveFile(stored[i].name);
 }
 
 } // namespace corvana

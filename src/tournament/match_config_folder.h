@@ -1,20 +1,36 @@
 #pragma once
 
+#include "platform/folder_handle.h"
+
 #include <QString>
+#include <memory>
 
 namespace corvana {
 
-// The configuration folder before a configuration is downloaded into it under name: a link
-// where the folder belongs is removed (what it names is left alone) and the folder made when
-// missing, and a folder where the file goes is removed with what it holds. What else lies where
-// the file goes (a file, a link, a pipe) is left to the write, which replaces it. A folder that
-// cannot be made fails the download when its file is written.
-void PrepareMatchConfigFolder(const QString& folder, const QString& name);
+// The configuration folder, kMatchConfigFolder under the data folder. It is opened (made when
+// missing) at its first use in the run and from then on used only through that opening, so
+// renaming it or putting a link in its place cannot send the client's writes, reads or
+// removals elsewhere; it is opened again only once the folder held was removed. A link or
+// anything but a folder where it belongs is refused, neither followed nor removed: nothing is
+// read or written there, and standard error says why.
+class MatchConfigFolder {
+public:
+    explicit MatchConfigFolder(QString dataDir) : dataDir_(std::move(dataDir)) {}
 
-// The folder after the configuration named kept was written into it: what the client did not
-// put there goes (a temporary file a write cut off left behind, a link, a pipe, a folder,
-// anything but a regular ".xml" file), and so do the oldest configurations beyond
-// kMaxStoredMatchConfigs, never the one just written.
-void TrimMatchConfigFolder(const QString& folder, const QString& kept);
+    // The folder held; null when it cannot be opened.
+    std::shared_ptr<const FolderHandle> Handle();
+
+private:
+    QString dataDir_;
+    std::shared_ptr<const FolderHandle> held_;
+};
+
+// The folder after the configuration named kept was written into it: the oldest configurations
+// beyond kMaxStoredMatchConfigs go, never the one just written, and so do the temporary files
+// that writes of configurations left behind when they were cut off. Only regular files under the
+// names the client gives them are counted or removed (the names MatchFileName derives, and
+// their temporary names): whatever else lies there (a link, a folder, a pipe, a file of another
+// name) was not made by the client, is never read by it, and is left alone, not followed.
+void TrimMatchConfigFolder(const FolderHandle& folder, const QString& kept);
 
 } // namespace corvana

@@ -1,14 +1,16 @@
 #include "tournament/match_config_handler.h"
 
+#include "platform/capped_file.h"
 #include "platform/clock.h"
+#include "platform/folder_handle.h"
 #include "protocol/match_config_messages.h"
 #include "tournament/first_list_page.h"
+#include "tournament/match_config.h"
 #include "tournament/match_config_download.h"
+#include "tournament/match_config_folder.h"
 #include "tournament/match_definitions.h"
 #include "tournament/match_switch_off.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QUrl>
 
 namespace corvana {
@@ -20,20 +22,25 @@ void SwitchOff(MatchContext& ctx) {
     ctx.view->HideEntryPoints();
 }
 
-QString ConfigPath(const MatchContext& ctx) {
-    return QDir(ctx.dataDir)
-        .filePath(QLatin1String(kMatchConfigFolder) + u'/' + ctx.state.tournament.MatchFileName);
+// The stored copy of the configuration as the configuration folder holds it.
+CappedFile StoredCopy(MatchContext& ctx) {
+    const std::shared_ptr<const FolderHandle> folder = ctx.folder.Handle();
+    if (!folder)
+        return {};
+    return folder->Read(ctx.state.tournament.MatchFileName, kMaxMatchConfigBytes);
 }
 
-// Reads the file and says in the log what it gave, so a run shows which configuration it plays.
-bool ReadConfig(MatchContext& ctx) {
-    const QString path = ConfigPath(ctx);
-    const bool read = GetAllMatch(ctx.state, path);
+// Reads the stored copy and says in the log what it gave, so a run shows which configuration it
+// plays.
+bool ReadConfig(MatchContext& ctx, const CappedFile& stored) {
+    const QString name =
+        QLatin1String(kMatchConfigFolder) + u'/' + ctx.state.tournament.MatchFileName;
+    const bool read = stored.Read() && GetAllMatch(ctx.state, stored.bytes);
     if (read)
-        qInfo("tournament configuration %s: %d definitions", qUtf8Printable(path),
+        qInfo("tournament configuration %s: %d definitions", qUtf8Printable(name),
               ctx.state.tournament.AllMatchNum());
     else
-        qInfo("tournament configuration %s refused", qUtf8Printable(path));
+        qInfo("tournament configuration %s refused", qUtf8Printable(name));
     return read;
 }
 
@@ -50,14 +57,15 @@ bool GetMatchFileName(TournamentState& t) {
     return name.has_value();
 }
 
-// Whether the local copy is the server's. A missing copy also means the list is not ready
-// until a download has read one; a copy with another digest leaves the flag alone.
-bool checkMd5(TournamentState& t, const QString& path) {
-    if (!QFileInfo(path).isFile()) {
+// Whether the local copy is the server's. A missing copy (or what is no file) also means the
+// list is not ready until a download has read one; a copy with another digest leaves the flag
+// alone.
+bool checkMd5(TournamentState& t, const CappedFile& stored) {
+    if (stored.status == CappedRead::Missing || stored.status == CappedRead::NotAFile) {
         t.MatchListReady = false;
         return false;
     }
-    return LocalConfigMatches(path, t.Md5_Server);
+    return LocalConfigMatches(stored, t.Md5_Server);
 }
 
 // The list built at once when the player's runs came during the download. Unlike the list
@@ -95,14 +103,14 @@ void MatchConfig(MatchContext& ctx, const GamePacket& Msg) {
         return SwitchOff(ctx);
     if (!GetMatchFileName(t))
         return;
-    const QString path = ConfigPath(ctx);
-    if (checkMd5(t, path)) {
+    const CappedFile stored = StoredCopy(ctx);
+    if (checkMd5(t, stored)) {
         // A download for an earlier message would later read over what this one reads now.
         ctx.download.Cancel();
         ctx.downloadSession.reset();
         t.MatchCfgDownloading = false;
         ctx.view->InitMatchUI();
-        const bool read = ReadConfig(ctx);
+        const bool read = ReadConfig(ctx, stored);
         t.MatchCfgLoaded = read;
         if (read)
             t.MatchCfgParsed = true;
@@ -112,7 +120,7 @@ void MatchConfig(MatchContext& ctx, const GamePacket& Msg) {
     }
     t.MatchCfgDownloading = true;
     ctx.downloadSession.emplace(ctx.state.session);
-    ctx.download.Start(QUrl(t.MatchFileUrl), path, t.Md5_Server);
+    ctx.download.Start(QUrl(t.MatchFileUrl), t.MatchFileName, t.Md5_Server);
 }
 
 void MatchConfigDownloaded(MatchContext& ctx, bool stored) {
@@ -123,7 +131,7 @@ void MatchConfigDownloaded(MatchContext& ctx, bool stored) {
     if (!stored || ctx.state.match.LeavingTable)
         return UnloadMatch(t);
     ctx.view->InitMatchUI();
-    if (!ReadConfig(ctx))
+    if (!ReadConfig(ctx, StoredCopy(ctx)))
         return UnloadMatch(t);
     t.MatchCfgLoaded = true;
     t.MatchCfgParsed = true;

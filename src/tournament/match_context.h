@@ -4,12 +4,12 @@
 #include "state/client_state.h"
 #include "tournament/match_panel_view.h"
 
-#include <QString>
 #include <optional>
 
 namespace corvana {
 
 class MatchConfigDownload;
+class MatchConfigFolder;
 class MonotonicClock;
 
 // What the tournament handlers ask of the chat beside them.
@@ -26,7 +26,7 @@ struct MatchContext {
     ClientState& state;
     MatchConfigDownload& download;
     const MonotonicClock& clock;
-    QString dataDir; // where the configuration file is kept
+    MatchConfigFolder& folder; // where the configuration file is kept
     MatchPanelView* view;
     MatchChatSteps chat;
     // The session a running download belongs to; its end is not applied to a later one.

@@ -31,8 +31,8 @@ std::vector<RoomChip> StakeLimitsOf(const std::vector<RoomChipRow>& rows) {
 
 } // namespace
 
-bool GetAllMatch(ClientState& state, const QString& path) {
-    const std::optional<MatchConfigFile> file = ReadMatchConfigFile(path);
+bool GetAllMatch(ClientState& state, const QByteArray& bytes) {
+    const std::optional<MatchConfigFile> file = ReadMatchConfig(bytes);
     if (!file)
         return false;
     if (file->RoomChips)

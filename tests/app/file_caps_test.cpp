@@ -5,6 +5,7 @@
 // read as its format reads a broken file; none can make the client wait, or hold or parse more
 // than the cap.
 #include "chat/phrase_book.h"
+#include "platform/folder_handle.h"
 #include "platform/text_codec.h"
 #include "platform/wave_file.h"
 #include "rules/settle/hand_record.h"
@@ -95,8 +96,15 @@ QString Catalogue(const QString& path) {
                                  : QStringLiteral("refused");
 }
 
+// As the client reads its stored copy: through the configuration folder's handle.
 QString Configuration(const QString& path) {
-    const std::optional<MatchConfigFile> config = ReadMatchConfigFile(path);
+    const QFileInfo file(path);
+    QString error;
+    const std::optional<FolderHandle> folder = FolderHandle::Open(file.path(), &error);
+    const CappedFile stored =
+        folder ? folder->Read(file.fileName(), kMaxMatchConfigBytes) : CappedFile{};
+    const std::optional<MatchConfigFile> config =
+        stored.Read() ? ReadMatchConfig(stored.bytes) : std::nullopt;
     return config ? QStringLiteral("%1 definitions").arg(config->Defs.size())
                   : QStringLiteral("refused");
 }

@@ -285,7 +285,7 @@ TEST_F(FetchTest, FetchToFileReplacesTheFileOnlyWithACheckedBody) {
         EXPECT_EQ(ReadFile(path), c.file);
         EXPECT_EQ(checks, c.failure == FetchFailure::HttpStatus ? 0 : 1);
     }
-    EXPECT_EQ(QDir(target.path()).entryList(QDir::Files).size(), std::size(cases))
+    EXPECT_EQ(QDir(target.path()).entryList(QDir::Files | QDir::Hidden).size(), std::size(cases))
         << "no temporary file is left behind";
 }
 

@@ -9,7 +9,7 @@
 namespace corvana {
 namespace {
 
-constexpr XmlBounds kBounds{.depth = 4, .elements = 10, .attributes = 3, .textSize = 16};
+constexpr XmlBounds kBounds{.depth = 4, .nodes = 10, .attributes = 3, .textSize = 16};
 
 QByteArray Nested(int depth) {
     return QByteArray("<a>").repeated(depth) + QByteArray("</a>").repeated(depth);
@@ -59,11 +59,37 @@ TEST(BoundedXml, AcceptsWhatLiesWithinTheBoundsAndRefusesTheRest) {
         EXPECT_EQ(ReadBoundedXml(c.bytes, kBounds).has_value(), c.accepted) << c.name;
 }
 
+// Every node the parser builds counts against one bound, whatever its kind and wherever it
+// stands: as many as the bound holds are read, one more is refused.
+TEST(BoundedXml, CountsEveryKindOfNodeAgainstOneBound) {
+    const struct {
+        const char* name;
+        QByteArray nodes; // repeated in the root, or before it
+        int count;        // the nodes it makes
+        bool beforeTheRoot;
+    } kinds[] = {
+        {"elements", "<b/>", 1, false},
+        {"comments", "<!---->", 1, true},
+        {"processing instructions", "<?p?>", 1, true},
+        {"CDATA sections", "<![CDATA[]]>", 1, false},
+        {"runs of text between comments", "t<!---->", 2, false},
+        {"elements between white space", "\n  <b/>", 1, false},
+    };
+    for (const auto& kind : kinds) {
+        const auto document = [&](int n) {
+            const QByteArray repeated = kind.nodes.repeated(n);
+            return kind.beforeTheRoot ? repeated + "<r/>" : "<r>" + repeated + "</r>";
+        };
+        const int most = (kBounds.nodes - 1) / kind.count; // beside the root
+        EXPECT_TRUE(ReadBoundedXml(document(most), kBounds)) << kind.name;
+        EXPECT_FALSE(ReadBoundedXml(document(most + 1), kBounds)) << kind.name;
+    }
+}
+
 // Bodies of a megabyte in the shapes that make the DOM parser or the stream parser take time
 // with the square of their size: each is refused (how fast is the benchmark's question).
 TEST(BoundedXml, RefusesHostileBodiesOfAMegabyte) {
-    constexpr XmlBounds kConfigLike{
-        .depth = 8, .elements = 4096, .attributes = 32, .textSize = 8192};
+    constexpr XmlBounds kConfigLike{.depth = 8, .nodes = 4096, .attributes = 32, .textSize = 8192};
     const QByteArray cases[] = {
         Nested(150000),
         QByteArray("<a>").repeated(300000),
@@ -76,7 +102,7 @@ TEST(BoundedXml, RefusesHostileBodiesOfAMegabyte) {
 }
 
 // The bounds and the cap of the tournament configuration, which a server names and serves.
-constexpr XmlBounds kConfigBounds{.depth = 8, .elements = 128, .attributes = 16, .textSize = 2048};
+constexpr XmlBounds kConfigBounds{.depth = 8, .nodes = 128, .attributes = 16, .textSize = 2048};
 constexpr qsizetype kCap = 256 * 1024;
 
 // The root element as markup, for comparing what two parsers built.

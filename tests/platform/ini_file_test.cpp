@@ -3,6 +3,7 @@
 #include "support/qt_printers.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -165,6 +166,21 @@ TEST_F(IniFileTest, UnsafeNamesAreRefused) {
         ini_.WriteIniKey(names.section, names.key, "v");
     ini_.WriteIniKeys("s", {{"k=v", "v"}, {"", "v"}});
     EXPECT_FALSE(QFile::exists(path()));
+}
+
+// Someone who can write in the data folder puts a link where the file belongs: a write replaces
+// the link with a file and never writes to the file it names.
+TEST_F(IniFileTest, ALinkWhereTheFileBelongsIsReplacedNotWrittenThrough) {
+    QTemporaryDir elsewhere;
+    const QString victim = elsewhere.filePath("victim.ini");
+    WriteRaw("[mine]\r\nkey=value\r\n");
+    ASSERT_TRUE(QFile::rename(path(), victim) && QFile::link(victim, path()));
+    ini_.WriteIniKey("s", "k", "v");
+    QFile file(victim);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "[mine]\r\nkey=value\r\n");
+    EXPECT_FALSE(QFileInfo(path()).isSymLink());
+    EXPECT_EQ(ini_.GetIniKey("s", "k"), "v");
 }
 
 // The file on disk must survive a writer that dies at any moment: run a writer in a child

@@ -3,6 +3,7 @@
 #include "controls/kit/manual_timer_driver.h"
 #include "net/fetch_service.h"
 #include "platform/fault_trap.h"
+#include "platform/folder_handle.h"
 #include "platform/lobby_link.h"
 #include "platform/md5.h"
 #include "support/signal_waiter.h"
@@ -10,6 +11,7 @@
 #include "support/table_server/web_site.h"
 #include "tournament/match_config.h"
 #include "tournament/match_config_download.h"
+#include "tournament/match_config_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -93,6 +95,7 @@ TEST(LocalConfigMatches, ComparesTheFilesMd5WithoutCase) {
     hugeFile.close();
     const QString linked = dir.filePath(QStringLiteral("linked.xml"));
     ASSERT_TRUE(QFile::link(path, linked));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.xml")));
     const QString pipe = dir.filePath(QStringLiteral("pipe.xml"));
     ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     const struct {
@@ -106,14 +109,19 @@ TEST(LocalConfigMatches, ComparesTheFilesMd5WithoutCase) {
         {"another digest", path, GetMd5OfBytes(kOld.size(), kOld), false},
         {"no digest", path, {}, false},
         {"no file", dir.filePath(QStringLiteral("absent.xml")), md5, false},
-        {"a folder", dir.path(), GetMd5OfBytes(0, {}), false},
+        {"a folder", dir.filePath(QStringLiteral("folder.xml")), GetMd5OfBytes(0, {}), false},
         {"a file at the cap", capped, GetMd5OfBytes(atTheCap.size(), atTheCap), true},
         {"a file of 4 GiB, not read", huge, QString::fromLatin1(kMd5Of4GiBOfZeros), false},
         {"a link, not followed", linked, md5, false},
         {"a pipe, not waited on", pipe, GetMd5OfBytes(0, {}), false},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(LocalConfigMatches(c.path, c.md5), c.matches) << c.name;
+    QString error;
+    const std::optional<FolderHandle> folder = FolderHandle::Open(dir.path(), &error);
+    ASSERT_TRUE(folder) << error.toStdString();
+    for (const auto& c : cases) {
+        const CappedFile stored = folder->Read(QFileInfo(c.path).fileName(), kMaxMatchConfigBytes);
+        EXPECT_EQ(LocalConfigMatches(stored, c.md5), c.matches) << c.name;
+    }
 }
 
 class MatchConfigDownloadTest : public testing::Test {
@@ -134,13 +142,13 @@ protected:
     void StartSilent(QTcpServer& silent) {
         ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
         download.Start(
-            QUrl(QStringLiteral("http://127.0.0.1:%1/match.xml").arg(silent.serverPort())), path,
+            QUrl(QStringLiteral("http://127.0.0.1:%1/match.xml").arg(silent.serverPort())), kName,
             configMd5);
     }
 
     // Starts a download and waits for its end; false when none came.
     bool Run(const QUrl& url, const QString& md5) {
-        download.Start(url, path, md5);
+        download.Start(url, kName, md5);
         return WaitUntil([&] { return !results.empty(); });
     }
 
@@ -148,14 +156,16 @@ protected:
     QTemporaryDir siteDir;
     QTemporaryDir lobbyDir;
     QTemporaryDir dataDir;
-    const QString path = dataDir.filePath(QStringLiteral("match-config/match.xml"));
+    const QString kName = QStringLiteral("match.xml");
+    const QString path = dataDir.filePath(QStringLiteral("match-config/") + kName);
     test::WebSite site{siteDir.path()};
     LobbyLink lobby{lobbyDir.path()};
     FaultTrap trap{lobby};
     ManualClock clock;
     ManualTimerDriver driver{clock};
     FetchService fetch{trap, &driver};
-    MatchConfigDownload download{fetch, trap};
+    MatchConfigFolder folder{dataDir.path()};
+    MatchConfigDownload download{fetch, folder, trap};
     std::vector<bool> results;
 };
 

@@ -3,6 +3,7 @@
 // MD5, so it may name any file and pass the MD5 check with what it serves. None of the client's
 // own files may change; the configuration lands in its own folder under the name the client
 // derives, and the next start reads it back from there without a download.
+#include "platform/folder_handle.h"
 #include "platform/md5.h"
 #include "support/captured_log.h"
 #include "support/goods_entries.h"
@@ -13,6 +14,7 @@
 #include "tournament/match_config_download.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
@@ -20,6 +22,7 @@
 #include <map>
 #include <optional>
 #include <sys/stat.h>
+#include <utility>
 
 namespace corvana::test {
 namespace {
@@ -43,6 +46,30 @@ Snapshot FilesIn(const QString& folder) {
         files[entry.fileName()] = file.open(QIODevice::ReadOnly) ? file.readAll() : "<unread>";
     }
     return files;
+}
+
+// Everything under folder, links not followed: each entry by its path relative to folder, with
+// a file's bytes, a link's target, or what else it is.
+Snapshot TreeOf(const QString& folder) {
+    Snapshot tree;
+    QDirIterator entries(folder,
+                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QFileInfo entry = entries.nextFileInfo();
+        const QString name = QDir(folder).relativeFilePath(entry.filePath());
+        if (entry.isSymLink()) {
+            tree[name] = "link to " + entry.symLinkTarget().toUtf8();
+        } else if (entry.isDir()) {
+            tree[name] = "folder";
+        } else if (entry.isFile()) {
+            QFile file(entry.filePath());
+            tree[name] = file.open(QIODevice::ReadOnly) ? file.readAll() : "<unread>";
+        } else {
+            tree[name] = "something else";
+        }
+    }
+    return tree;
 }
 
 QByteArray Md5Of(const QByteArray& bytes) {
@@ -190,12 +217,13 @@ TEST_F(MatchConfigStorage, AFolderThatCannotBeWrittenKeepsThePreviousConfigurati
 }
 
 // A server that names a new address in every message cannot fill the disk: the folder keeps the
-// newest configurations, the one just read among them, and a temporary file left by a write
-// that was cut off goes with the next write.
+// newest configurations, the one just read among them, and a temporary file left by a write of
+// a configuration that was cut off goes with the next stored download.
 TEST_F(MatchConfigStorage, AServerNamingManyAddressesLeavesTheFolderWithinItsBound) {
     StoredConfig client;
     ASSERT_TRUE(QDir().mkpath(client.Path(kFolder)));
-    StoredConfig::WriteFile(client.Path(kFolder + QStringLiteral("/old.xml.Xk3Lp9")), kPayload);
+    const QString cutOff = FolderHandle::TemporaryName(QStringLiteral("old.xml"));
+    StoredConfig::WriteFile(client.Path(kFolder + u'/' + cutOff), kPayload);
     constexpr int kAddresses = kMaxStoredMatchConfigs * 3;
     for (int i = 1; i <= kAddresses; ++i) {
         SCOPED_TRACE(i);
@@ -205,7 +233,7 @@ TEST_F(MatchConfigStorage, AServerNamingManyAddressesLeavesTheFolderWithinItsBou
         const Snapshot stored = FilesIn(client.Path(kFolder));
         EXPECT_EQ(stored.size(), static_cast<size_t>(std::min(i, kMaxStoredMatchConfigs)));
         EXPECT_TRUE(stored.contains(QStringLiteral("room%1.xml").arg(i)));
-        EXPECT_FALSE(stored.contains(QStringLiteral("old.xml.Xk3Lp9")));
+        EXPECT_FALSE(stored.contains(cutOff));
     }
     qint64 total = 0;
     for (const QFileInfo& entry :
@@ -215,61 +243,156 @@ TEST_F(MatchConfigStorage, AServerNamingManyAddressesLeavesTheFolderWithinItsBou
     EXPECT_LE(total, kMaxStoredMatchConfigs * kMaxMatchConfigBytes);
 }
 
-// Someone who can write to the folder puts a link, a folder or a pipe where the configuration
-// is to go, or makes the folder itself a link: the download replaces what lies there and never
-// writes through a link, so the file the link names stays as it was.
-TEST_F(MatchConfigStorage, WhatLiesWhereTheConfigurationGoesIsReplacedNotFollowed) {
+// Someone who can write to the folder puts a link or a pipe where the configuration is to go:
+// the download replaces it and never writes through a link, so the file the link names stays
+// as it was. A folder there, or a link where the folder itself belongs, was not made by the
+// client: it stays as it is, neither followed nor removed, and the download stores nothing.
+TEST_F(MatchConfigStorage, WhatLiesWhereTheConfigurationGoesIsReplacedOrLeftNeverFollowed) {
+    const QString room = kFolder + QStringLiteral("/room.xml");
     const struct {
         const char* name;
-        std::function<void(StoredConfig& client, const QString& victim)> plant;
+        std::function<void(StoredConfig& client)> plant;
+        bool stored;
     } cases[] = {
         {"a link to a file",
-         [](StoredConfig& client, const QString& victim) {
-             ASSERT_TRUE(QFile::link(victim, client.Path(kFolder + QStringLiteral("/room.xml"))));
-         }},
+         [&](StoredConfig& client) {
+             ASSERT_TRUE(QFile::link(client.Path(QStringLiteral("web.ini")), client.Path(room)));
+         },
+         true},
         {"a link to nowhere",
-         [](StoredConfig& client, const QString&) {
-             ASSERT_TRUE(QFile::link(client.Path(QStringLiteral("nowhere")),
-                                     client.Path(kFolder + QStringLiteral("/room.xml"))));
-         }},
-        {"a folder",
-         [](StoredConfig& client, const QString&) {
-             ASSERT_TRUE(QDir().mkpath(client.Path(kFolder + QStringLiteral("/room.xml/inner"))));
-         }},
+         [&](StoredConfig& client) {
+             ASSERT_TRUE(QFile::link(client.Path(QStringLiteral("nowhere")), client.Path(room)));
+         },
+         true},
         {"a pipe",
-         [](StoredConfig& client, const QString&) {
-             ASSERT_EQ(mkfifo(QFile::encodeName(client.Path(kFolder + QStringLiteral("/room.xml")))
-                                  .constData(),
-                              0600),
-                       0);
-         }},
+         [&](StoredConfig& client) {
+             ASSERT_EQ(mkfifo(QFile::encodeName(client.Path(room)).constData(), 0600), 0);
+         },
+         true},
+        {"a folder",
+         [&](StoredConfig& client) {
+             ASSERT_TRUE(QDir().mkpath(client.Path(room + QStringLiteral("/inner"))));
+             StoredConfig::WriteFile(client.Path(room + QStringLiteral("/inner/kept")), "kept");
+         },
+         false},
         {"the folder itself a link",
-         [](StoredConfig& client, const QString&) {
+         [](StoredConfig& client) {
              ASSERT_TRUE(QDir(client.Path(kFolder)).removeRecursively());
-             ASSERT_TRUE(QDir().mkpath(client.Path(QStringLiteral("elsewhere"))));
              ASSERT_TRUE(
                  QFile::link(client.Path(QStringLiteral("elsewhere")), client.Path(kFolder)));
-         }},
+         },
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         StoredConfig client;
         ASSERT_TRUE(QDir().mkpath(client.Path(kFolder)));
-        const QString victim = client.Path(QStringLiteral("web.ini"));
-        const Snapshot before = FilesIn(client.dataDir.path());
-        c.plant(client, victim);
+        ASSERT_TRUE(QDir().mkpath(client.Path(QStringLiteral("elsewhere"))));
+        StoredConfig::WriteFile(client.Path(QStringLiteral("elsewhere/kept")), "kept");
+        c.plant(client);
+        Snapshot expected = TreeOf(client.dataDir.path());
+        if (c.stored)
+            expected[room] = kPayload;
+        CapturedLog log;
         client.ReceiveConfig(Address(QStringLiteral("room.xml")));
         ASSERT_TRUE(client.DownloadEnded());
-        EXPECT_EQ(FilesIn(client.dataDir.path()), before) << "a file beside the program changed";
-        EXPECT_TRUE(FilesIn(client.Path(QStringLiteral("elsewhere"))).empty());
-        const QFileInfo folder(client.Path(kFolder));
-        EXPECT_TRUE(folder.isDir() && !folder.isSymLink());
-        const QFileInfo stored(client.Path(kFolder + QStringLiteral("/room.xml")));
-        EXPECT_TRUE(stored.isFile() && !stored.isSymLink());
-        EXPECT_EQ(FilesIn(client.Path(kFolder)),
-                  (Snapshot{{QStringLiteral("room.xml"), kPayload}}));
-        EXPECT_TRUE(client.state.tournament.MatchCfgLoaded);
+        EXPECT_EQ(TreeOf(client.dataDir.path()), expected);
+        EXPECT_EQ(client.state.tournament.MatchCfgLoaded, c.stored);
+        if (!c.stored) {
+            EXPECT_TRUE(log.Holds(QStringLiteral("configuration")));
+        }
     }
+}
+
+// A folder full of files, and in it a folder full of files, that no trim may touch.
+void PlantVictim(const QString& folder) {
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/inner")));
+    for (const char* name : {"photo.jpg", "notes.txt", "inner/deeper.txt", "inner/more.xml"})
+        StoredConfig::WriteFile(QDir(folder).filePath(QLatin1String(name)),
+                                QByteArray("the player's ") + name);
+}
+
+// The server chooses how long the body takes (up to the download's 30 s). Meanwhile someone
+// who can write in the data folder moves or removes the configuration's folder and puts a link
+// to another folder in its place: the body goes into the folder held since the download
+// started, wherever it went, or nowhere; the linked folder and its files stay as they were.
+TEST_F(MatchConfigStorage, AFolderSwappedForALinkWhileTheBodyIsAwaitedIsNeitherWrittenNorTrimmed) {
+    const struct {
+        const char* name;
+        const char* movedTo; // none: removed
+    } swaps[] = {{"moved away", "moved"}, {"removed", nullptr}};
+    for (const auto& swap : swaps) {
+        SCOPED_TRACE(swap.name);
+        StoredConfig client;
+        const QString elsewhere = client.Path(QStringLiteral("elsewhere"));
+        PlantVictim(elsewhere);
+        const Snapshot victim = TreeOf(elsewhere);
+        client.ReceiveConfig(Address(QStringLiteral("first.xml")));
+        ASSERT_TRUE(client.DownloadEnded());
+        ASSERT_TRUE(client.state.tournament.MatchCfgLoaded);
+        QObject context;
+        bool swapped = false;
+        QObject::connect(&site, &WebSite::Requested, &context, [&] {
+            if (std::exchange(swapped, true))
+                return;
+            const QString folder = client.Path(kFolder);
+            if (swap.movedTo)
+                ASSERT_TRUE(QDir().rename(folder, client.Path(QLatin1String(swap.movedTo))));
+            else
+                ASSERT_TRUE(QDir(folder).removeRecursively());
+            ASSERT_TRUE(QFile::link(elsewhere, folder));
+        });
+        client.ReceiveConfig(Address(QStringLiteral("second.xml")));
+        ASSERT_TRUE(client.DownloadEnded());
+        ASSERT_TRUE(swapped);
+        EXPECT_EQ(TreeOf(elsewhere), victim);
+        EXPECT_TRUE(QFileInfo(client.Path(kFolder)).isSymLink());
+        if (swap.movedTo) {
+            EXPECT_EQ(FilesIn(client.Path(QLatin1String(swap.movedTo))),
+                      (Snapshot{{QStringLiteral("first.xml"), kPayload},
+                                {QStringLiteral("second.xml"), kPayload}}));
+            EXPECT_TRUE(client.state.tournament.MatchCfgLoaded);
+        } else {
+            EXPECT_FALSE(client.state.tournament.MatchCfgLoaded);
+        }
+    }
+}
+
+// The folder's bound counts and removes only what the client made, the configurations and the
+// temporary files of their writes, each a single file under a name the client gives it,
+// removed relative to the folder held and never a folder. What else lies there was not made by
+// the client and is never read by it, so it is left alone whatever it is and whatever it is
+// named: links to a folder full of files (one under a configuration's name), folders full of
+// files, a pipe, a file of another name. Nothing is followed, and nothing that a swap between
+// the trim's look and its removal could put under a name leads the removal outside.
+TEST_F(MatchConfigStorage, TheFoldersBoundLeavesWhatTheClientDidNotMakeAlone) {
+    StoredConfig client;
+    const QString elsewhere = client.Path(QStringLiteral("elsewhere"));
+    PlantVictim(elsewhere);
+    const QString folder = client.Path(kFolder);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::link(elsewhere, folder + QStringLiteral("/planted")));
+    ASSERT_TRUE(QFile::link(elsewhere, folder + QStringLiteral("/older.xml")));
+    PlantVictim(folder + QStringLiteral("/stash"));
+    PlantVictim(folder + QStringLiteral("/oldest.xml"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(folder + QStringLiteral("/pipe")).constData(), 0600), 0);
+    StoredConfig::WriteFile(folder + QStringLiteral("/notes.txt"), "the player's notes");
+    const Snapshot victim = TreeOf(elsewhere);
+    const Snapshot planted = TreeOf(folder);
+
+    constexpr int kAddresses = kMaxStoredMatchConfigs + 2;
+    for (int i = 1; i <= kAddresses; ++i) {
+        client.ReceiveConfig(Address(QStringLiteral("room%1.xml").arg(i)));
+        ASSERT_TRUE(client.DownloadEnded());
+        ASSERT_TRUE(client.state.tournament.MatchCfgLoaded);
+    }
+    EXPECT_EQ(TreeOf(elsewhere), victim);
+    Snapshot after = TreeOf(folder);
+    int configurations = 0;
+    for (int i = 1; i <= kAddresses; ++i)
+        configurations += static_cast<int>(after.erase(QStringLiteral("room%1.xml").arg(i)));
+    EXPECT_EQ(configurations, kMaxStoredMatchConfigs);
+    EXPECT_EQ(after, planted);
 }
 
 } // namespace

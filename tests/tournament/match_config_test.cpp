@@ -1,10 +1,8 @@
-// The configuration file reader on files of our own: a good file with every field, and files
+// The configuration reader on documents of our own: a good one with every field, and ones
 // that each lack one required piece: a fault in the stake rows refuses the file, one in the
 // tournament list refuses the list alone.
 #include "tournament/match_config.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -36,20 +34,13 @@ const QString kGood = Document(kRoomChip, MatchInfo(QStringLiteral("n=\"2\""), k
 
 class MatchConfigTest : public testing::Test {
 protected:
-    QString Write(const QString& text) {
-        const QString path = dir.filePath(QStringLiteral("match%1.xml").arg(++files));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text.toUtf8());
-        return path;
+    static std::optional<MatchConfigFile> Read(const QString& text) {
+        return ReadMatchConfig(text.toUtf8());
     }
-
-    QTemporaryDir dir;
-    int files = 0;
 };
 
 TEST_F(MatchConfigTest, AGoodFileGivesEveryDefinitionAndStakeRow) {
-    const std::optional<MatchConfigFile> config = ReadMatchConfigFile(Write(kGood));
+    const std::optional<MatchConfigFile> config = Read(kGood);
     ASSERT_TRUE(config.has_value());
 
     ASSERT_TRUE(config->RoomChips.has_value());
@@ -84,8 +75,7 @@ TEST_F(MatchConfigTest, AGoodFileGivesEveryDefinitionAndStakeRow) {
 }
 
 TEST_F(MatchConfigTest, WithoutRoomChipTheStakeLimitsAreLeftAlone) {
-    const auto config =
-        ReadMatchConfigFile(Write(Document({}, MatchInfo(QStringLiteral("n=\"1\""), kM1, {}))));
+    const auto config = Read(Document({}, MatchInfo(QStringLiteral("n=\"1\""), kM1, {})));
     ASSERT_TRUE(config.has_value());
     EXPECT_FALSE(config->RoomChips.has_value());
     EXPECT_EQ(config->Defs.size(), 1u);
@@ -110,8 +100,7 @@ TEST_F(MatchConfigTest, ADefinitionAtTheBoundsIsRead) {
                              QStringLiteral("pz=\"%1\"").arg(prizes));
     m1.replace(QStringLiteral("des=\"每周一次\""),
                QStringLiteral("des=\"%1\"").arg(QString(kMatchConfigBounds.textSize, u'x')));
-    const auto config =
-        ReadMatchConfigFile(Write(Document({}, MatchInfo(QStringLiteral("n=\"1\""), m1, {}))));
+    const auto config = Read(Document({}, MatchInfo(QStringLiteral("n=\"1\""), m1, {})));
     ASSERT_TRUE(config.has_value());
     EXPECT_EQ(config->Defs[0].ex, fee);
     EXPECT_EQ(config->Defs[0].pz, prizes);
@@ -142,7 +131,7 @@ TEST_F(MatchConfigTest, AFileWithMalformedStakeRowsOrBeyondItsBoundsIsRefusedAsA
                                  QStringLiteral("</a>").repeated(20))},
         {"more elements than a configuration holds",
          Document(kRoomChip, MatchInfo(infoN2, kM1, kM2) +
-                                 QStringLiteral("<a/>").repeated(kMatchConfigBounds.elements))},
+                                 QStringLiteral("<a/>").repeated(kMatchConfigBounds.nodes))},
         {"a description longer than a panel shows",
          Document(kRoomChip,
                   MatchInfo(infoN2,
@@ -151,8 +140,7 @@ TEST_F(MatchConfigTest, AFileWithMalformedStakeRowsOrBeyondItsBoundsIsRefusedAsA
                             kM2))},
     };
     for (const auto& c : cases)
-        EXPECT_FALSE(ReadMatchConfigFile(Write(c.text)).has_value()) << c.name;
-    EXPECT_FALSE(ReadMatchConfigFile(dir.filePath(QStringLiteral("absent.xml"))).has_value());
+        EXPECT_FALSE(Read(c.text).has_value()) << c.name;
 }
 
 // The stake rows come first in the file and stand whatever the tournament list after them holds.
@@ -188,7 +176,7 @@ TEST_F(MatchConfigTest, AMalformedTournamentListIsRefusedAloneAfterTheStakeRows)
                                        kM2))},
     };
     const auto expectListRefused = [&](const QString& text, const std::string& name) {
-        const std::optional<MatchConfigFile> config = ReadMatchConfigFile(Write(text));
+        const std::optional<MatchConfigFile> config = Read(text);
         ASSERT_TRUE(config.has_value()) << name;
         EXPECT_TRUE(config->Defs.empty()) << name;
         ASSERT_TRUE(config->RoomChips.has_value()) << name;

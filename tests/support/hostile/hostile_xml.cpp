@@ -81,6 +81,15 @@ const std::vector<HostileXmlShape>& HostileXmlShapes() {
         {"character data", Nothing, [](int n) { return QStringLiteral("x").repeated(n); }},
         {"a CDATA section", Nothing,
          [](int n) { return "<![CDATA[" + QStringLiteral("x").repeated(n) + "]]>"; }},
+        {"empty CDATA sections", Nothing,
+         [](int n) { return QStringLiteral("<![CDATA[]]>").repeated(n); }},
+        {"comments", Nothing, [](int n) { return QStringLiteral("<!---->").repeated(n); }},
+        {"text between comments", Nothing,
+         [](int n) { return QStringLiteral("x<!---->").repeated(n); }},
+        {"processing instructions", Nothing,
+         [](int n) { return QStringLiteral("<?p?>").repeated(n); }},
+        {"processing instructions before the root",
+         [](int n) { return QStringLiteral("<?p?>").repeated(n); }, Nothing},
         {"entities of entities", [](int) { return kSixtyBySixty; },
          [](int n) { return QStringLiteral("&b;").repeated(n); }},
         {"an entity of a thousand elements", [](int) { return kThousandElements; },
@@ -107,6 +116,16 @@ QByteArray HostileXmlAtTheCap(const XmlEncoding& encoding, const HostileXmlShape
         body = EncodedXml(encoding, HostileText(encoding, shape, n));
     }
     return body;
+}
+
+std::vector<NamedXmlBody> HostileXmlBodiesAtTheCap(qsizetype cap) {
+    std::vector<NamedXmlBody> bodies;
+    for (const HostileXmlShape& shape : HostileXmlShapes()) {
+        for (const XmlEncoding& encoding : XmlEncodings())
+            bodies.push_back({QStringLiteral("%1 in %2").arg(shape.name, encoding.name),
+                              HostileXmlAtTheCap(encoding, shape, cap)});
+    }
+    return bodies;
 }
 
 } // namespace corvana::test

@@ -30,7 +30,8 @@ const std::vector<XmlEncoding>& XmlEncodings();
 QByteArray EncodedXml(const XmlEncoding& encoding, const QString& text);
 
 // A hostile XML body with n repetitions of what makes it costly to parse: nesting, elements,
-// attributes, long texts, document types and their entities.
+// attributes, long texts, comments, processing instructions, CDATA sections, document types
+// and their entities.
 struct HostileXmlShape {
     const char* name;
     std::function<QString(int n)> prolog;  // what stands before the root: a document type
@@ -43,5 +44,13 @@ const std::vector<HostileXmlShape>& HostileXmlShapes();
 // between the encoding's blinding characters.
 QByteArray HostileXmlAtTheCap(const XmlEncoding& encoding, const HostileXmlShape& shape,
                               qsizetype cap);
+
+struct NamedXmlBody {
+    QString name; // the shape "in" the encoding
+    QByteArray bytes;
+};
+
+// Every shape in every encoding at the cap, shape by shape.
+std::vector<NamedXmlBody> HostileXmlBodiesAtTheCap(qsizetype cap);
 
 } // namespace corvana::test

@@ -1,0 +1,210 @@
+#include "platform/folder_handle.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace corvana {
+namespace {
+
+constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr QLatin1String kTemporaryMark(".new-");
+constexpr qsizetype kRandomLetters = 8;
+
+QString Reason(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+EntryKind KindOf(mode_t mode) {
+    if (S_ISREG(mode))
+        return EntryKind::File;
+    if (S_ISDIR(mode))
+        return EntryKind::Folder;
+    if (S_ISLNK(mode))
+        return EntryKind::Link;
+    return EntryKind::Other;
+}
+
+// Writes all of bytes and waits until they are on the disk; errno tells why not.
+bool WriteWhole(int descriptor, QByteArrayView bytes) {
+    while (!bytes.isEmpty()) {
+        const ssize_t written =
+            ::write(descriptor, bytes.data(), static_cast<size_t>(bytes.size()));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written == 0)
+            errno = EIO;
+        if (written <= 0)
+            return false;
+        bytes = bytes.sliced(written);
+    }
+    return ::fsync(descriptor) == 0;
+}
+
+} // namespace
+
+std::optional<FolderHandle> FolderHandle::Open(const QString& path, QString* error) {
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) {
+        *error = Reason(errno);
+        return std::nullopt;
+    }
+    return FolderHandle(descriptor, path);
+}
+
+FolderHandle::FolderHandle(FolderHandle&& other) noexcept
+    : descriptor_(std::exchange(other.descriptor_, -1)), path_(std::move(other.path_)) {}
+
+FolderHandle& FolderHandle::operator=(FolderHandle&& other) noexcept {
+    if (this != &other) {
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
+        descriptor_ = std::exchange(other.descriptor_, -1);
+        path_ = std::move(other.path_);
+    }
+    return *this;
+}
+
+FolderHandle::~FolderHandle() {
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
+}
+
+std::optional<FolderHandle> FolderHandle::Subfolder(const QString& name, QString* error) const {
+    const QByteArray entry = QFile::encodeName(name);
+    if (::mkdirat(descriptor_, entry.constData(), 0777) != 0 && errno != EEXIST) {
+        *error = Reason(errno);
+        return std::nullopt;
+    }
+    // O_NOFOLLOW refuses a link as the last part of the name, O_DIRECTORY anything but a folder.
+    const int descriptor =
+        ::openat(descriptor_, entry.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0) {
+        *error = errno == ELOOP ? QStringLiteral("a link lies there") : Reason(errno);
+        return std::nullopt;
+    }
+    return FolderHandle(descriptor, QDir(path_).filePath(name));
+}
+
+bool FolderHandle::Replace(const QString& name, QByteArrayView bytes, QString* error) const {
+    for (const FolderEntry& entry : List()) {
+        if (entry.kind == EntryKind::File && TemporaryTarget(entry.name) == name)
+            RemoveFile(entry.name);
+    }
+    const QByteArray target = QFile::encodeName(name);
+    QByteArray temporary;
+    int descriptor = -1;
+    // O_EXCL opens nothing that is there already, a link to elsewhere included.
+    for (int attempt = 0; attempt < 16 && descriptor < 0; ++attempt) {
+        temporary = QFile::encodeName(TemporaryName(name));
+        descriptor = ::openat(descriptor_, temporary.constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (descriptor < 0 && errno != EEXIST)
+            break;
+    }
+    if (descriptor < 0) {
+        *error = Reason(errno);
+        return false;
+    }
+    bool replaced = WriteWhole(descriptor, bytes);
+    int failure = errno;
+    if (::close(descriptor) != 0 && replaced) {
+        replaced = false;
+        failure = errno;
+    }
+    // A rename puts the new file in the place of whatever the name held; it follows no link.
+    if (replaced &&
+        ::renameat(descriptor_, temporary.constData(), descriptor_, target.constData()) != 0) {
+        replaced = false;
+        failure = errno;
+    }
+    if (!replaced) {
+        ::unlinkat(descriptor_, temporary.constData(), 0);
+        *error = Reason(failure);
+    }
+    return replaced;
+}
+
+CappedFile FolderHandle::Read(const QString& name, qint64 maxBytes) const {
+    const QByteArray entry = QFile::encodeName(name);
+    return ReadFoundCappedFile(
+        QDir(path_).filePath(name), maxBytes,
+        {.status =
+             [&](struct stat& info) {
+                 return ::fstatat(descriptor_, entry.constData(), &info, AT_SYMLINK_NOFOLLOW);
+             },
+         .open =
+             [&](int flags) {
+                 return ::openat(descriptor_, entry.constData(), flags | O_NOFOLLOW);
+             }});
+}
+
+std::vector<FolderEntry> FolderHandle::List() const {
+    std::vector<FolderEntry> entries;
+    // The listing reads through a descriptor of its own, from the start: the duplicate shares
+    // its position with the handle.
+    const int listing = ::dup(descriptor_);
+    if (listing < 0)
+        return entries;
+    DIR* folder = ::fdopendir(listing);
+    if (folder == nullptr) {
+        ::close(listing);
+        return entries;
+    }
+    ::rewinddir(folder);
+    while (const dirent* read = ::readdir(folder)) {
+        const QByteArrayView raw(read->d_name);
+        if (raw == "." || raw == "..")
+            continue;
+        struct stat info {};
+        if (::fstatat(descriptor_, read->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+            continue; // gone since it was listed
+        entries.push_back(
+            {.name = QFile::decodeName(read->d_name),
+             .kind = KindOf(info.st_mode),
+             .modifiedNs = qint64{info.st_mtim.tv_sec} * 1'000'000'000 + info.st_mtim.tv_nsec});
+    }
+    ::closedir(folder);
+    return entries;
+}
+
+bool FolderHandle::RemoveFile(const QString& name) const {
+    // Without AT_REMOVEDIR a folder is refused, whatever took the name's place meanwhile.
+    return ::unlinkat(descriptor_, QFile::encodeName(name).constData(), 0) == 0;
+}
+
+bool FolderHandle::Removed() const {
+    struct stat info {};
+    return ::fstat(descriptor_, &info) != 0 || info.st_nlink == 0;
+}
+
+QString FolderHandle::TemporaryName(const QString& name) {
+    QString temporary = u'.' + name + kTemporaryMark;
+    for (qsizetype i = 0; i < kRandomLetters; ++i)
+        temporary +=
+            QLatin1Char(kLetters[QRandomGenerator::global()->bounded(int{sizeof kLetters} - 1)]);
+    return temporary;
+}
+
+std::optional<QString> FolderHandle::TemporaryTarget(const QString& entry) {
+    const qsizetype tail = kTemporaryMark.size() + kRandomLetters;
+    if (!entry.startsWith(u'.') || entry.size() <= 1 + tail)
+        return std::nullopt;
+    const QStringView end = QStringView(entry).last(tail);
+    if (!end.startsWith(kTemporaryMark))
+        return std::nullopt;
+    for (const QChar c : end.sliced(kTemporaryMark.size())) {
+        if (c.unicode() > 0x7f || !QByteArrayView(kLetters).contains(c.toLatin1()))
+            return std::nullopt;
+    }
+    return entry.sliced(1, entry.size() - 1 - tail);
+}
+
+} // namespace corvana
