@@ -1,14 +1,13 @@
 #include "controls/web/web_engine_pane.h"
 
 #include "controls/web/engine/browser_entry.h"
+#include "controls/web/opengl_composition.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLibrary>
-#include <QOpenGLContext>
-#include <QOpenGLWidget>
 #include <QVBoxLayout>
 
 #ifdef Q_OS_UNIX
@@ -41,27 +40,11 @@ MakeBrowserView BrowserEntry() {
     return entry;
 }
 
-// Whether the window system composes the browser's view into its window with OpenGL: on X11
-// and Wayland with a working OpenGL context it does; the offscreen platform draws the view
-// without it, and cannot compose a window with OpenGL at all.
-bool ComposedWithOpenGL() {
-    const QString platform = QGuiApplication::platformName();
-    const QOpenGLContext* shared = QOpenGLContext::globalShareContext();
-    return (platform == u"xcb" || platform.startsWith(u"wayland")) && shared && shared->isValid();
-}
-
 } // namespace
 
 WebEnginePane::WebEnginePane(QWidget* parent) : WebPane(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    // A window that gets its first OpenGL-composed widget once it is on the screen is made anew
-    // by Qt and mapped in the normal state: the first page would bring a minimised table back.
-    // With a hidden OpenGL widget in the pane from the start, Qt makes the table's window with
-    // the surface the browser needs at once; the widget draws nothing, and WebEngine's libraries
-    // still wait for the first page.
-    if (ComposedWithOpenGL() && QFileInfo::exists(BrowserLibraryPath()))
-        (new QOpenGLWidget(this))->hide();
 }
 
 bool WebEnginePane::CanStart() {
@@ -71,6 +54,14 @@ bool WebEnginePane::CanStart() {
 #else
     return true;
 #endif
+}
+
+bool WebEnginePane::event(QEvent* event) {
+    // The pane joins its window before that is first shown: the window's native window is made
+    // then, ready for the browser's view (see PrepareOpenGLComposition).
+    if (event->type() == QEvent::ParentChange && QFileInfo::exists(BrowserLibraryPath()))
+        PrepareOpenGLComposition(*window());
+    return WebPane::event(event);
 }
 
 bool WebEnginePane::Load(const QUrl& url) {

@@ -19,6 +19,7 @@ public:
     static bool CanStart();
 
 protected:
+    bool event(QEvent* event) override;
     bool Load(const QUrl& url) override;
 
 private:
