@@ -106,6 +106,14 @@ restore() {
     sleep 0.3
 }
 
+# The colour on the screen at $2, $3 in window $1, as "red green blue".
+pixel_at() {
+    local left top
+    read -r left top < <(corner "$1")
+    import -window root -crop "1x1+$((left + $2))+$((top + $3))" -depth 8 txt:- |
+        sed -n 's/^0,0: (\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
+}
+
 click_at() { # window, x, y (relative to the window)
     local left top
     read -r left top < <(corner "$1")
