@@ -145,8 +145,14 @@ click_in_confirmation() {
 confirm_at() { click_in_confirmation "$1" "$2" 89 125; }
 cancel_at() { click_in_confirmation "$1" "$2" $((320 - 89)) 125; }
 
+# True while no table window is on the screen.
+no_table_window() { ! table_window >/dev/null; }
+
 start_run() {
     rm -f "$work"/sanitizer*
+    # The X server takes an ended client's windows away only once it has seen the client go: the
+    # last run's table, still there a moment, would be taken for this run's.
+    wait_for 30 no_table_window || fail "the table window of the last run is still there"
     CORVANA_RUN_BIN=$bin scripts/run >"$work/run.log" 2>&1 &
     run_pid=$!
     pids+=("$run_pid")
@@ -157,7 +163,8 @@ start_run() {
     done
     table_window >/dev/null || fail "the client window did not come up: $(tail -5 "$work/run.log")"
     window=$(table_window)
-    wait_for 30 viewable "$window" || fail "the client window is not shown"
+    wait_for 30 viewable "$window" ||
+        fail "the client window ($(printf 0x%x "$window")) is not shown"
     client_pid=$(xdotool getwindowpid "$window")
     sleep 1
 }
