@@ -64,7 +64,9 @@ QString ClientRun::StartLobby(const QStringList& serverArguments, quint16 proxyP
     const QString runtime = dir_.filePath(QStringLiteral("run"));
 
     server_.start(QStringLiteral(TABLE_SERVER_PROGRAM), serverArguments);
-    if (!server_.waitForReadyRead(5000))
+    // Its first line says it listens; a sanitizer build starting beside other test suites has
+    // taken more than five seconds for it.
+    if (!server_.waitForReadyRead(30000))
         return QStringLiteral("the table server did not start");
     const QByteArray listening = server_.readLine().trimmed();
     if (!listening.startsWith("listening "))
