@@ -14,15 +14,17 @@ protected:
 };
 
 TEST_F(EventLoopWaitsTest, TimersFireDuringWaitMs) {
-    int fired = 0;
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&] { ++fired; });
-    timer.start(10);
+    // A timer due well inside the wait fires before the wait returns, however late a loaded
+    // machine runs the loop: counting a repeating timer's ticks measured the machine's load.
     QElapsedTimer elapsed;
     elapsed.start();
+    qint64 firedAt = -1;
+    QTimer::singleShot(10, [&] { firedAt = elapsed.elapsed(); });
     waits.WaitMs(120);
-    EXPECT_GE(elapsed.elapsed(), 120);
-    EXPECT_GE(fired, 3);
+    const qint64 waited = elapsed.elapsed();
+    EXPECT_GE(waited, 120);
+    ASSERT_GE(firedAt, 10);
+    EXPECT_LE(firedAt, waited);
 }
 
 TEST_F(EventLoopWaitsTest, NestedWaitsBothReturn) {
