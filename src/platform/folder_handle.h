@@ -22,9 +22,10 @@ struct FolderEntry {
 // A folder opened once and then used only through that opening, never through its path again:
 // whoever can rename or replace the folder, or anything in it, cannot send a write, a read or a
 // removal elsewhere. The folder stays the one opened wherever it is moved; one removed meanwhile
-// takes nothing new. Names are single entries of the folder, never paths. Nothing in it is
-// followed: a link is never read or written through, only replaced or removed as the link
-// itself, and a folder is never removed.
+// takes nothing new. Names are single entries of the folder, never paths: a name that is empty,
+// "." or "..", or holds a "/" or a NUL is refused by every use. Nothing in it is followed: a
+// link is never read or written through, only replaced or removed as the link itself, and a
+// folder is never removed.
 //
 // This implementation is POSIX (a descriptor opened with O_DIRECTORY, and openat, renameat,
 // unlinkat, fstatat with AT_SYMLINK_NOFOLLOW, fdopendir on a duplicate). A Windows port needs:
@@ -64,7 +65,8 @@ public:
     // followed: it reads as NotAFile.
     CappedFile Read(const QString& name, qint64 maxBytes) const;
 
-    // Every entry but "." and "..", with what it is.
+    // Every entry but "." and "..", with what it is. The listing reads through a descriptor of
+    // its own, closed on exec like the handle's.
     std::vector<FolderEntry> List() const;
 
     // Removes the entry under name unless it is a folder: a file, a pipe, or a link itself,

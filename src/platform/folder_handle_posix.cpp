@@ -21,6 +21,38 @@ QString Reason(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+// Whether name is one entry of a folder: a "/" would make it a path through other folders
+// (links among them), a NUL would end it early, and "." and ".." are folders of their own.
+bool IsEntryName(const QString& name) {
+    return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') &&
+           !name.contains(QChar(u'\0'));
+}
+
+QString NoEntry(const QString& name) {
+    return QStringLiteral("\"%1\" is no single entry of a folder").arg(name);
+}
+
+// Calls found with the name of every entry but "." and "..", as the folder holds it. The
+// listing reads through a descriptor of its own, from the start (the duplicate shares its
+// position with the handle), which a program started meanwhile does not inherit.
+template <typename Found> void ForEachEntry(int descriptor, const Found& found) {
+    const int listing = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+    if (listing < 0)
+        return;
+    DIR* folder = ::fdopendir(listing);
+    if (folder == nullptr) {
+        ::close(listing);
+        return;
+    }
+    ::rewinddir(folder);
+    while (const dirent* read = ::readdir(folder)) {
+        const QByteArrayView raw(read->d_name);
+        if (raw != "." && raw != "..")
+            found(read->d_name);
+    }
+    ::closedir(folder);
+}
+
 EntryKind KindOf(mode_t mode) {
     if (S_ISREG(mode))
         return EntryKind::File;
@@ -78,6 +110,10 @@ FolderHandle::~FolderHandle() {
 }
 
 std::optional<FolderHandle> FolderHandle::Subfolder(const QString& name, QString* error) const {
+    if (!IsEntryName(name)) {
+        *error = NoEntry(name);
+        return std::nullopt;
+    }
     const QByteArray entry = QFile::encodeName(name);
     if (::mkdirat(descriptor_, entry.constData(), 0777) != 0 && errno != EEXIST) {
         *error = Reason(errno);
@@ -94,6 +130,10 @@ std::optional<FolderHandle> FolderHandle::Subfolder(const QString& name, QString
 }
 
 bool FolderHandle::Replace(const QString& name, QByteArrayView bytes, QString* error) const {
+    if (!IsEntryName(name)) {
+        *error = NoEntry(name);
+        return false;
+    }
     for (const FolderEntry& entry : List()) {
         if (entry.kind == EntryKind::File && TemporaryTarget(entry.name) == name)
             RemoveFile(entry.name);
@@ -133,6 +173,11 @@ bool FolderHandle::Replace(const QString& name, QByteArrayView bytes, QString* e
 }
 
 CappedFile FolderHandle::Read(const QString& name, qint64 maxBytes) const {
+    if (!IsEntryName(name)) {
+        qWarning("%s is no single entry of %s and is left unread", qUtf8Printable(name),
+                 qUtf8Printable(path_));
+        return {.status = CappedRead::NotAFile, .bytes = {}};
+    }
     const QByteArray entry = QFile::encodeName(name);
     return ReadFoundCappedFile(
         QDir(path_).filePath(name), maxBytes,
@@ -148,34 +193,21 @@ CappedFile FolderHandle::Read(const QString& name, qint64 maxBytes) const {
 
 std::vector<FolderEntry> FolderHandle::List() const {
     std::vector<FolderEntry> entries;
-    // The listing reads through a descriptor of its own, from the start: the duplicate shares
-    // its position with the handle.
-    const int listing = ::dup(descriptor_);
-    if (listing < 0)
-        return entries;
-    DIR* folder = ::fdopendir(listing);
-    if (folder == nullptr) {
-        ::close(listing);
-        return entries;
-    }
-    ::rewinddir(folder);
-    while (const dirent* read = ::readdir(folder)) {
-        const QByteArrayView raw(read->d_name);
-        if (raw == "." || raw == "..")
-            continue;
+    ForEachEntry(descriptor_, [&](const char* name) {
         struct stat info {};
-        if (::fstatat(descriptor_, read->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
-            continue; // gone since it was listed
+        if (::fstatat(descriptor_, name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+            return; // gone since it was listed
         entries.push_back(
-            {.name = QFile::decodeName(read->d_name),
+            {.name = QFile::decodeName(name),
              .kind = KindOf(info.st_mode),
              .modifiedNs = qint64{info.st_mtim.tv_sec} * 1'000'000'000 + info.st_mtim.tv_nsec});
-    }
-    ::closedir(folder);
+    });
     return entries;
 }
 
 bool FolderHandle::RemoveFile(const QString& name) const {
+    if (!IsEntryName(name))
+        return false;
     // Without AT_REMOVEDIR a folder is refused, whatever took the name's place meanwhile.
     return ::unlinkat(descriptor_, QFile::encodeName(name).constData(), 0) == 0;
 }

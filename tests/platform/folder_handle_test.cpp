@@ -132,6 +132,38 @@ TEST_F(FolderHandleTest, TheFolderHeldStaysTheOneUsed) {
     EXPECT_EQ(EntriesOf(Path("elsewhere")), elsewhere);
 }
 
+// A name is one entry of the folder, never a path: a name that would lead through another
+// folder (a link among them) or up, that a NUL would cut short, or that names the folder itself
+// or its parent is refused by every use, and nothing is read, made, written or removed.
+TEST_F(FolderHandleTest, ANameThatIsNoSingleEntryIsRefused) {
+    const FolderHandle folder = Opened(Path("held"));
+    ASSERT_TRUE(QFile::link(Path("elsewhere"), Path("held/to-a-folder")));
+    WriteFile(Path("held/plain"), "plain bytes");
+    const std::map<QString, QByteArray> elsewhere = EntriesOf(Path("elsewhere"));
+    const std::map<QString, QByteArray> held = EntriesOf(Path("held"));
+    const QString names[] = {
+        QString(),
+        QStringLiteral("."),
+        QStringLiteral(".."),
+        QStringLiteral("to-a-folder/victim"),
+        QStringLiteral("to-a-folder/inner"),
+        QStringLiteral("../elsewhere/victim"),
+        QStringLiteral("plain/"),
+        QStringLiteral("plain") + QChar(u'\0') + QStringLiteral("cut"),
+    };
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        QString error;
+        EXPECT_FALSE(folder.Subfolder(name, &error));
+        EXPECT_NE(folder.Read(name, 1024).status, CappedRead::Read);
+        EXPECT_FALSE(folder.Replace(name, "new bytes", &error));
+        EXPECT_FALSE(folder.RemoveFile(name));
+        EXPECT_EQ(EntriesOf(Path("elsewhere")), elsewhere);
+        EXPECT_EQ(ReadFile(Path("elsewhere/inner/deeper")), "deeper bytes");
+        EXPECT_EQ(EntriesOf(Path("held")), held);
+    }
+}
+
 using Writer = std::function<void(const QString& path, const QString& value)>;
 
 // Runs a write of a large value to path in a child process whose files may not grow past
