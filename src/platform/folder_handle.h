@@ -55,10 +55,12 @@ public:
 
     // Puts bytes under name through a new file (TemporaryName) that is renamed over it once it is
     // whole and on the disk, so a crash never leaves half a file: whatever lies under name that
-    // is no folder (a file, a link, a pipe) is replaced, never written through. The temporary
-    // files that writes of name cut off before their rename left behind go first. A folder under
-    // name, or a folder that cannot be written, makes it fail with the reason in error; its new
-    // file is then removed again.
+    // is no folder (a file, a link, a pipe) is replaced, never written through. A regular file
+    // replaced hands its permissions on to the new one (a private file stays private); in the
+    // place of anything else the new file gets those of any new file. The temporary files that
+    // writes of name cut off before their rename left behind go first. A folder under name, or a
+    // folder that cannot be written, makes it fail with the reason in error; its new file is
+    // then removed again.
     bool Replace(const QString& name, QByteArrayView bytes, QString* error) const;
 
     // The file under name, read as ReadCappedFile reads a path, except that a link is not

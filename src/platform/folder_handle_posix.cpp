@@ -139,13 +139,22 @@ bool FolderHandle::Replace(const QString& name, QByteArrayView bytes, QString* e
             RemoveFile(entry.name);
     }
     const QByteArray target = QFile::encodeName(name);
+    // The regular file replaced hands its permissions on. The new file is made private and only
+    // then given them, so none but the player can open it on the way.
+    struct stat old {};
+    const std::optional<mode_t> kept =
+        ::fstatat(descriptor_, target.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0 &&
+                S_ISREG(old.st_mode)
+            ? std::optional<mode_t>(old.st_mode & 0777)
+            : std::nullopt;
     QByteArray temporary;
     int descriptor = -1;
     // O_EXCL opens nothing that is there already, a link to elsewhere included.
     for (int attempt = 0; attempt < 16 && descriptor < 0; ++attempt) {
         temporary = QFile::encodeName(TemporaryName(name));
-        descriptor = ::openat(descriptor_, temporary.constData(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        descriptor =
+            ::openat(descriptor_, temporary.constData(),
+                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kept ? 0600 : 0666);
         if (descriptor < 0 && errno != EEXIST)
             break;
     }
@@ -153,7 +162,7 @@ bool FolderHandle::Replace(const QString& name, QByteArrayView bytes, QString* e
         *error = Reason(errno);
         return false;
     }
-    bool replaced = WriteWhole(descriptor, bytes);
+    bool replaced = (!kept || ::fchmod(descriptor, *kept) == 0) && WriteWhole(descriptor, bytes);
     int failure = errno;
     if (::close(descriptor) != 0 && replaced) {
         replaced = false;

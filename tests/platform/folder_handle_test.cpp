@@ -164,6 +164,26 @@ TEST_F(FolderHandleTest, ANameThatIsNoSingleEntryIsRefused) {
     }
 }
 
+// A file replaced keeps its permissions, however few: a private file stays private, one the
+// player shares stays shared.
+TEST_F(FolderHandleTest, AReplacedFileKeepsItsPermissions) {
+    const FolderHandle folder = Opened(Path("held"));
+    const QByteArray path = QFile::encodeName(Path("held/kept"));
+    for (const mode_t mode : {0600, 0640, 0604, 0666, 0400}) {
+        SCOPED_TRACE(mode);
+        QFile::remove(Path("held/kept"));
+        WriteFile(Path("held/kept"), "old bytes");
+        ASSERT_EQ(::chmod(path.constData(), mode), 0);
+        QString error;
+        ASSERT_TRUE(folder.Replace(QStringLiteral("kept"), "new bytes", &error))
+            << error.toStdString();
+        struct stat info {};
+        ASSERT_EQ(::lstat(path.constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, mode);
+        EXPECT_EQ(ReadFile(Path("held/kept")), "new bytes");
+    }
+}
+
 using Writer = std::function<void(const QString& path, const QString& value)>;
 
 // Runs a write of a large value to path in a child process whose files may not grow past
