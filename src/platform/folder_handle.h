@@ -58,7 +58,8 @@ public:
     // is no folder (a file, a link, a pipe) is replaced, never written through. A regular file
     // replaced hands its permissions on to the new one (a private file stays private); in the
     // place of anything else the new file gets those of any new file. The temporary files that
-    // writes of name cut off before their rename left behind go first. A folder under name, or a
+    // writes of name cut off before their rename left behind go first, found by their names
+    // alone, so a write looks closer at nothing else in the folder. A folder under name, or a
     // folder that cannot be written, makes it fail with the reason in error; its new file is
     // then removed again.
     bool Replace(const QString& name, QByteArrayView bytes, QString* error) const;
@@ -85,6 +86,9 @@ public:
 
 private:
     FolderHandle(int descriptor, QString path) : descriptor_(descriptor), path_(std::move(path)) {}
+
+    // Removes the regular files that writes of name cut off before their rename left behind.
+    void RemoveCutOffWrites(const QString& name) const;
 
     int descriptor_ = -1;
     QString path_; // as it was opened, for naming files in lines on standard error only

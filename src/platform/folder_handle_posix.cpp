@@ -134,10 +134,7 @@ bool FolderHandle::Replace(const QString& name, QByteArrayView bytes, QString* e
         *error = NoEntry(name);
         return false;
     }
-    for (const FolderEntry& entry : List()) {
-        if (entry.kind == EntryKind::File && TemporaryTarget(entry.name) == name)
-            RemoveFile(entry.name);
-    }
+    RemoveCutOffWrites(name);
     const QByteArray target = QFile::encodeName(name);
     // The regular file replaced hands its permissions on. The new file is made private and only
     // then given them, so none but the player can open it on the way.
@@ -212,6 +209,20 @@ std::vector<FolderEntry> FolderHandle::List() const {
              .modifiedNs = qint64{info.st_mtim.tv_sec} * 1'000'000'000 + info.st_mtim.tv_nsec});
     });
     return entries;
+}
+
+void FolderHandle::RemoveCutOffWrites(const QString& name) const {
+    // Only an entry whose name starts as those of the new files of name do is looked at
+    // further: a write costs no look at each thing the folder holds.
+    const QByteArray start = QFile::encodeName(u'.' + name + kTemporaryMark);
+    ForEachEntry(descriptor_, [&](const char* entry) {
+        if (!QByteArrayView(entry).startsWith(start) ||
+            TemporaryTarget(QFile::decodeName(entry)) != name)
+            return;
+        struct stat info {};
+        if (::fstatat(descriptor_, entry, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode))
+            ::unlinkat(descriptor_, entry, 0);
+    });
 }
 
 bool FolderHandle::RemoveFile(const QString& name) const {
