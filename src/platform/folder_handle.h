@@ -65,7 +65,7 @@ public:
     bool Replace(const QString& name, QByteArrayView bytes, QString* error) const;
 
     // The file under name, read as ReadCappedFile reads a path, except that a link is not
-    // followed: it reads as NotAFile.
+    // followed: it reads as missing, and nothing of what it names is read.
     CappedFile Read(const QString& name, qint64 maxBytes) const;
 
     // Every entry but "." and "..", with what it is. The listing reads through a descriptor of
@@ -93,5 +93,11 @@ private:
     int descriptor_ = -1;
     QString path_; // as it was opened, for naming files in lines on standard error only
 };
+
+// The file at path, read through a handle of the folder that holds it, opened by its path
+// (links on the way to it followed, as on the way to any folder): FolderHandle::Read of the
+// path's last part, so a link there reads as missing. A folder that cannot be opened reads as
+// a missing file.
+CappedFile ReadFileInItsFolder(const QString& path, qint64 maxBytes);
 
 } // namespace corvana

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
 #include <cstring>
@@ -257,6 +258,13 @@ std::optional<QString> FolderHandle::TemporaryTarget(const QString& entry) {
             return std::nullopt;
     }
     return entry.sliced(1, entry.size() - 1 - tail);
+}
+
+CappedFile ReadFileInItsFolder(const QString& path, qint64 maxBytes) {
+    const QFileInfo file(path);
+    QString error;
+    const std::optional<FolderHandle> folder = FolderHandle::Open(file.path(), &error);
+    return folder ? folder->Read(file.fileName(), maxBytes) : CappedFile{};
 }
 
 } // namespace corvana

@@ -3,7 +3,6 @@
 // write that was cut off goes with the next write of the same file.
 #include "platform/folder_handle.h"
 #include "platform/ini_file.h"
-#include "platform/replace_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -85,7 +84,7 @@ TEST_F(FolderHandleTest, NothingInTheFolderIsFollowedAndNoFolderIsRemoved) {
     EXPECT_FALSE(folder.Subfolder(QStringLiteral("to-a-folder"), &error)) << "a link is refused";
     EXPECT_FALSE(folder.Subfolder(QStringLiteral("plain"), &error)) << "a file is refused";
     EXPECT_TRUE(folder.Subfolder(QStringLiteral("planted"), &error));
-    EXPECT_EQ(folder.Read(QStringLiteral("to-a-file"), 1024).status, CappedRead::NotAFile);
+    EXPECT_EQ(folder.Read(QStringLiteral("to-a-file"), 1024).status, CappedRead::Missing);
     EXPECT_EQ(folder.Read(QStringLiteral("plain"), 1024).bytes, "plain bytes");
 
     std::map<QString, EntryKind> kinds;
@@ -224,8 +223,10 @@ TEST(CutOffWrite, ItsNewFileGoesWithTheNextWriteOfTheSameFile) {
     } writers[] = {
         {"a downloaded file", "7.gif", "8.gif",
          [](const QString& path, const QString& value) {
+             const QFileInfo file(path);
              QString error;
-             ReplaceFile(path, value.toUtf8(), &error);
+             FolderHandle::Open(file.path(), &error)
+                 ->Replace(file.fileName(), value.toUtf8(), &error);
          }},
         {"the hand history", "info.qx", "userinfo.ini",
          [](const QString& path, const QString& value) {
