@@ -18,6 +18,11 @@ CappedFile NotAFile(const QString& path) {
     return Failed(CappedRead::NotAFile);
 }
 
+CappedFile ALink(const QString& path) {
+    qWarning("%s is a link and is left unread", qUtf8Printable(path));
+    return Failed(CappedRead::Missing);
+}
+
 CappedFile TooLarge(const QString& path, qint64 maxBytes) {
     qWarning("%s holds more than %lld bytes and is left unread", qUtf8Printable(path),
              static_cast<long long>(maxBytes));
@@ -43,13 +48,15 @@ CappedFile ReadFoundCappedFile(const QString& name, qint64 maxBytes, const FileF
     struct stat info {};
     if (finder.status(info) != 0)
         return Failed(OpenFailure());
+    if (S_ISLNK(info.st_mode))
+        return ALink(name);
     if (!S_ISREG(info.st_mode))
         return NotAFile(name);
     // Something else may have taken the file's place since: it is opened without waiting (a
     // pipe would wait for a writer) and judged again by what was opened.
     const int descriptor = finder.open(O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (descriptor < 0 && errno == ELOOP)
-        return NotAFile(name); // a link, where the finder follows none
+        return ALink(name); // a link took the file's place, where the finder follows none
     if (descriptor < 0)
         return Failed(OpenFailure());
     QFile file;

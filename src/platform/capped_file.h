@@ -11,7 +11,7 @@ namespace corvana {
 
 enum class CappedRead {
     Read,       // the whole file is in bytes
-    Missing,    // nothing there
+    Missing,    // nothing there, or a link where the reader follows none: what it names is unread
     Unreadable, // a file there that cannot be opened or read
     TooLarge,   // the file holds more than the cap: nothing of it was read
     NotAFile,   // a folder, a pipe, a device or a socket: nothing of it was read or waited for
@@ -33,13 +33,15 @@ CappedFile ReadCappedFile(const QString& path, qint64 maxBytes);
 
 // How a reader that does not go by a path (FolderHandle) finds a file: what lies there without
 // opening it, then opening it with the flags given; each returns what its system call returns,
-// -1 with errno set on a failure.
+// -1 with errno set on a failure. A finder that follows no link says so by what it finds (a
+// link) and by its open failing with ELOOP.
 struct FileFinder {
     std::function<int(struct stat& info)> status;
     std::function<int(int flags)> open;
 };
 
-// ReadCappedFile of the file finder finds; name stands for it on standard error.
+// ReadCappedFile of the file finder finds; name stands for it on standard error. A link it finds
+// reads as missing, with a line on standard error: what the link names is never read.
 CappedFile ReadFoundCappedFile(const QString& name, qint64 maxBytes, const FileFinder& finder);
 
 } // namespace corvana

@@ -22,9 +22,10 @@ struct FolderEntry {
 // A folder opened once and then used only through that opening, never through its path again:
 // whoever can rename or replace the folder, or anything in it, cannot send a write, a read or a
 // removal elsewhere. The folder stays the one opened wherever it is moved; one removed meanwhile
-// takes nothing new. Names are single entries of the folder, never paths. Nothing in it is
-// followed: a link is never read or written through, only replaced or removed as the link
-// itself, and a folder is never removed.
+// takes nothing new. Names are single entries of the folder, never paths: a name that is empty,
+// "." or "..", or holds a "/" or a NUL is refused by every use. Nothing in it is followed: a
+// link is never read or written through, only replaced or removed as the link itself, and a
+// folder is never removed.
 //
 // This implementation is POSIX (a descriptor opened with O_DIRECTORY, and openat, renameat,
 // unlinkat, fstatat with AT_SYMLINK_NOFOLLOW, fdopendir on a duplicate). A Windows port needs:
@@ -54,17 +55,21 @@ public:
 
     // Puts bytes under name through a new file (TemporaryName) that is renamed over it once it is
     // whole and on the disk, so a crash never leaves half a file: whatever lies under name that
-    // is no folder (a file, a link, a pipe) is replaced, never written through. The temporary
-    // files that writes of name cut off before their rename left behind go first. A folder under
-    // name, or a folder that cannot be written, makes it fail with the reason in error; its new
-    // file is then removed again.
+    // is no folder (a file, a link, a pipe) is replaced, never written through. A regular file
+    // replaced hands its permissions on to the new one (a private file stays private); in the
+    // place of anything else the new file gets those of any new file. The temporary files that
+    // writes of name cut off before their rename left behind go first, found by their names
+    // alone, so a write looks closer at nothing else in the folder. A folder under name, or a
+    // folder that cannot be written, makes it fail with the reason in error; its new file is
+    // then removed again.
     bool Replace(const QString& name, QByteArrayView bytes, QString* error) const;
 
     // The file under name, read as ReadCappedFile reads a path, except that a link is not
-    // followed: it reads as NotAFile.
+    // followed: it reads as missing, and nothing of what it names is read.
     CappedFile Read(const QString& name, qint64 maxBytes) const;
 
-    // Every entry but "." and "..", with what it is.
+    // Every entry but "." and "..", with what it is. The listing reads through a descriptor of
+    // its own, closed on exec like the handle's.
     std::vector<FolderEntry> List() const;
 
     // Removes the entry under name unless it is a folder: a file, a pipe, or a link itself,
@@ -82,8 +87,17 @@ public:
 private:
     FolderHandle(int descriptor, QString path) : descriptor_(descriptor), path_(std::move(path)) {}
 
+    // Removes the regular files that writes of name cut off before their rename left behind.
+    void RemoveCutOffWrites(const QString& name) const;
+
     int descriptor_ = -1;
     QString path_; // as it was opened, for naming files in lines on standard error only
 };
+
+// The file at path, read through a handle of the folder that holds it, opened by its path
+// (links on the way to it followed, as on the way to any folder): FolderHandle::Read of the
+// path's last part, so a link there reads as missing. A folder that cannot be opened reads as
+// a missing file.
+CappedFile ReadFileInItsFolder(const QString& path, qint64 maxBytes);
 
 } // namespace corvana

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
 #include <cstring>
@@ -19,6 +20,38 @@ constexpr qsizetype kRandomLetters = 8;
 
 QString Reason(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Whether name is one entry of a folder: a "/" would make it a path through other folders
+// (links among them), a NUL would end it early, and "." and ".." are folders of their own.
+bool IsEntryName(const QString& name) {
+    return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') &&
+           !name.contains(QChar(u'\0'));
+}
+
+QString NoEntry(const QString& name) {
+    return QStringLiteral("\"%1\" is no single entry of a folder").arg(name);
+}
+
+// Calls found with the name of every entry but "." and "..", as the folder holds it. The
+// listing reads through a descriptor of its own, from the start (the duplicate shares its
+// position with the handle), which a program started meanwhile does not inherit.
+template <typename Found> void ForEachEntry(int descriptor, const Found& found) {
+    const int listing = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+    if (listing < 0)
+        return;
+    DIR* folder = ::fdopendir(listing);
+    if (folder == nullptr) {
+        ::close(listing);
+        return;
+    }
+    ::rewinddir(folder);
+    while (const dirent* read = ::readdir(folder)) {
+        const QByteArrayView raw(read->d_name);
+        if (raw != "." && raw != "..")
+            found(read->d_name);
+    }
+    ::closedir(folder);
 }
 
 EntryKind KindOf(mode_t mode) {
@@ -78,6 +111,10 @@ FolderHandle::~FolderHandle() {
 }
 
 std::optional<FolderHandle> FolderHandle::Subfolder(const QString& name, QString* error) const {
+    if (!IsEntryName(name)) {
+        *error = NoEntry(name);
+        return std::nullopt;
+    }
     const QByteArray entry = QFile::encodeName(name);
     if (::mkdirat(descriptor_, entry.constData(), 0777) != 0 && errno != EEXIST) {
         *error = Reason(errno);
@@ -94,18 +131,28 @@ std::optional<FolderHandle> FolderHandle::Subfolder(const QString& name, QString
 }
 
 bool FolderHandle::Replace(const QString& name, QByteArrayView bytes, QString* error) const {
-    for (const FolderEntry& entry : List()) {
-        if (entry.kind == EntryKind::File && TemporaryTarget(entry.name) == name)
-            RemoveFile(entry.name);
+    if (!IsEntryName(name)) {
+        *error = NoEntry(name);
+        return false;
     }
+    RemoveCutOffWrites(name);
     const QByteArray target = QFile::encodeName(name);
+    // The regular file replaced hands its permissions on. The new file is made private and only
+    // then given them, so none but the player can open it on the way.
+    struct stat old {};
+    const std::optional<mode_t> kept =
+        ::fstatat(descriptor_, target.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0 &&
+                S_ISREG(old.st_mode)
+            ? std::optional<mode_t>(old.st_mode & 0777)
+            : std::nullopt;
     QByteArray temporary;
     int descriptor = -1;
     // O_EXCL opens nothing that is there already, a link to elsewhere included.
     for (int attempt = 0; attempt < 16 && descriptor < 0; ++attempt) {
         temporary = QFile::encodeName(TemporaryName(name));
-        descriptor = ::openat(descriptor_, temporary.constData(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        descriptor =
+            ::openat(descriptor_, temporary.constData(),
+                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kept ? 0600 : 0666);
         if (descriptor < 0 && errno != EEXIST)
             break;
     }
@@ -113,7 +160,7 @@ bool FolderHandle::Replace(const QString& name, QByteArrayView bytes, QString* e
         *error = Reason(errno);
         return false;
     }
-    bool replaced = WriteWhole(descriptor, bytes);
+    bool replaced = (!kept || ::fchmod(descriptor, *kept) == 0) && WriteWhole(descriptor, bytes);
     int failure = errno;
     if (::close(descriptor) != 0 && replaced) {
         replaced = false;
@@ -133,6 +180,11 @@ bool FolderHandle::Replace(const QString& name, QByteArrayView bytes, QString* e
 }
 
 CappedFile FolderHandle::Read(const QString& name, qint64 maxBytes) const {
+    if (!IsEntryName(name)) {
+        qWarning("%s is no single entry of %s and is left unread", qUtf8Printable(name),
+                 qUtf8Printable(path_));
+        return {.status = CappedRead::NotAFile, .bytes = {}};
+    }
     const QByteArray entry = QFile::encodeName(name);
     return ReadFoundCappedFile(
         QDir(path_).filePath(name), maxBytes,
@@ -148,34 +200,35 @@ CappedFile FolderHandle::Read(const QString& name, qint64 maxBytes) const {
 
 std::vector<FolderEntry> FolderHandle::List() const {
     std::vector<FolderEntry> entries;
-    // The listing reads through a descriptor of its own, from the start: the duplicate shares
-    // its position with the handle.
-    const int listing = ::dup(descriptor_);
-    if (listing < 0)
-        return entries;
-    DIR* folder = ::fdopendir(listing);
-    if (folder == nullptr) {
-        ::close(listing);
-        return entries;
-    }
-    ::rewinddir(folder);
-    while (const dirent* read = ::readdir(folder)) {
-        const QByteArrayView raw(read->d_name);
-        if (raw == "." || raw == "..")
-            continue;
+    ForEachEntry(descriptor_, [&](const char* name) {
         struct stat info {};
-        if (::fstatat(descriptor_, read->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
-            continue; // gone since it was listed
+        if (::fstatat(descriptor_, name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+            return; // gone since it was listed
         entries.push_back(
-            {.name = QFile::decodeName(read->d_name),
+            {.name = QFile::decodeName(name),
              .kind = KindOf(info.st_mode),
              .modifiedNs = qint64{info.st_mtim.tv_sec} * 1'000'000'000 + info.st_mtim.tv_nsec});
-    }
-    ::closedir(folder);
+    });
     return entries;
 }
 
+void FolderHandle::RemoveCutOffWrites(const QString& name) const {
+    // Only an entry whose name starts as those of the new files of name do is looked at
+    // further: a write costs no look at each thing the folder holds.
+    const QByteArray start = QFile::encodeName(u'.' + name + kTemporaryMark);
+    ForEachEntry(descriptor_, [&](const char* entry) {
+        if (!QByteArrayView(entry).startsWith(start) ||
+            TemporaryTarget(QFile::decodeName(entry)) != name)
+            return;
+        struct stat info {};
+        if (::fstatat(descriptor_, entry, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode))
+            ::unlinkat(descriptor_, entry, 0);
+    });
+}
+
 bool FolderHandle::RemoveFile(const QString& name) const {
+    if (!IsEntryName(name))
+        return false;
     // Without AT_REMOVEDIR a folder is refused, whatever took the name's place meanwhile.
     return ::unlinkat(descriptor_, QFile::encodeName(name).constData(), 0) == 0;
 }
@@ -205,6 +258,13 @@ std::optional<QString> FolderHandle::TemporaryTarget(const QString& entry) {
             return std::nullopt;
     }
     return entry.sliced(1, entry.size() - 1 - tail);
+}
+
+CappedFile ReadFileInItsFolder(const QString& path, qint64 maxBytes) {
+    const QFileInfo file(path);
+    QString error;
+    const std::optional<FolderHandle> folder = FolderHandle::Open(file.path(), &error);
+    return folder ? folder->Read(file.fileName(), maxBytes) : CappedFile{};
 }
 
 } // namespace corvana

@@ -1,9 +1,10 @@
 #include "ini_file.h"
 
 #include "capped_file.h"
-#include "replace_file.h"
+#include "folder_handle.h"
 #include "text_codec.h"
 
+#include <QFileInfo>
 #include <QList>
 #include <optional>
 
@@ -38,16 +39,23 @@ bool SameName(QByteArrayView rawName, const QString& name) {
 }
 
 // The file as lines without their line ends, so that every line we do not touch is written
-// back byte for byte.
+// back byte for byte. It is read through a handle of its folder, which writes it back too:
+// whoever renames the folder meanwhile cannot send the write elsewhere.
 class IniLines {
 public:
     // None for what is there but was not read (a file over the cap or unreadable, a pipe, a
-    // folder), so that it is never replaced; a missing file has no lines.
-    static std::optional<IniLines> Load(const QString& path, qint64 maxBytes) {
-        CappedFile file = ReadCappedFile(path, maxBytes);
+    // folder), so that it is never replaced, and when the folder cannot be opened; a missing
+    // file, and a link, have no lines.
+    static std::optional<IniLines> Load(const QString& folderPath, const QString& name,
+                                        qint64 maxBytes) {
+        QString error;
+        std::optional<FolderHandle> folder = FolderHandle::Open(folderPath, &error);
+        if (!folder)
+            return std::nullopt;
+        CappedFile file = folder->Read(name, maxBytes);
         if (file.status != CappedRead::Read && file.status != CappedRead::Missing)
             return std::nullopt;
-        IniLines ini;
+        IniLines ini(std::move(*folder), name);
         QByteArray& content = file.bytes;
         if (content.isEmpty())
             return ini;
@@ -61,12 +69,12 @@ public:
         return ini;
     }
 
-    bool Save(const QString& path) const {
+    bool Save() const {
         QByteArray content;
         for (const QByteArray& line : lines_)
             content += line + "\r\n";
         QString error;
-        return ReplaceFile(path, content, &error);
+        return folder_.Replace(name_, content, &error);
     }
 
     static std::optional<QByteArray> SectionName(const QByteArray& line) {
@@ -119,6 +127,11 @@ public:
     const QList<QByteArray>& lines() const { return lines_; }
 
 private:
+    IniLines(FolderHandle folder, QString name)
+        : folder_(std::move(folder)), name_(std::move(name)) {}
+
+    FolderHandle folder_;
+    QString name_;
     QList<QByteArray> lines_;
 };
 
@@ -183,10 +196,13 @@ void classIniFile::WriteIniKey(const QString& strSection, const QString& strKey,
     WriteIniKeys(strSection, {{strKey, strValue}});
 }
 
+classIniFile::classIniFile(const QString& path, qint64 maxBytes)
+    : folder_(QFileInfo(path).path()), name_(QFileInfo(path).fileName()), maxBytes_(maxBytes) {}
+
 void classIniFile::WriteIniKeys(const QString& strSection, const QList<IniEntry>& entries) {
     if (!IsSafeSectionName(strSection))
         return;
-    std::optional<IniLines> ini = IniLines::Load(path_, maxBytes_);
+    std::optional<IniLines> ini = IniLines::Load(folder_, name_, maxBytes_);
     if (!ini)
         return;
     bool changed = false;
@@ -197,12 +213,12 @@ void classIniFile::WriteIniKeys(const QString& strSection, const QList<IniEntry>
         }
     }
     if (changed)
-        ini->Save(path_);
+        ini->Save();
 }
 
 IniSnapshot classIniFile::Read() const {
     IniSnapshot snapshot;
-    const std::optional<IniLines> ini = IniLines::Load(path_, maxBytes_);
+    const std::optional<IniLines> ini = IniLines::Load(folder_, name_, maxBytes_);
     if (!ini)
         return snapshot;
     QHash<QString, QByteArray>* section = nullptr; // null outside a section's first header
@@ -240,7 +256,7 @@ QString IniSnapshot::GetIniKey(const QString& strSection, const QString& strKey)
 }
 
 void classIniFile::DelIniKey(const QString& SectionName, const QString& KeyWord) {
-    std::optional<IniLines> ini = IniLines::Load(path_, maxBytes_);
+    std::optional<IniLines> ini = IniLines::Load(folder_, name_, maxBytes_);
     if (!ini)
         return;
     const qsizetype header = ini->FindSection(SectionName);
@@ -250,18 +266,18 @@ void classIniFile::DelIniKey(const QString& SectionName, const QString& KeyWord)
     if (keyLine < 0)
         return;
     ini->lines().removeAt(keyLine);
-    ini->Save(path_);
+    ini->Save();
 }
 
 void classIniFile::DelIniSec(const QString& SectionName) {
-    std::optional<IniLines> ini = IniLines::Load(path_, maxBytes_);
+    std::optional<IniLines> ini = IniLines::Load(folder_, name_, maxBytes_);
     if (!ini)
         return;
     const qsizetype header = ini->FindSection(SectionName);
     if (header < 0)
         return;
     ini->lines().remove(header, ini->SectionEnd(header) - header);
-    ini->Save(path_);
+    ini->Save();
 }
 
 } // namespace corvana

@@ -24,14 +24,17 @@ private:
 };
 
 // Reads and writes keys of a profile (INI) file in GBK. Every call opens the file anew; nothing
-// is cached. The file is read whole up to maxBytes: a larger one, an unreadable one and what is
-// no regular file (a pipe, a folder) read as missing and are never written, so what the client
-// cannot read is not replaced either. Writes replace the file
-// through a temporary file (ReplaceFile), so an interrupted write leaves the previous file
-// whole, and a link where the file belongs is replaced rather than written through.
+// is cached. The file is found through a handle of the folder that holds it (FolderHandle), which
+// each call opens by its path and writes the file back through. It is read whole up to
+// maxBytes: a larger one, an unreadable one and what is no regular file (a pipe, a folder) read
+// as missing and are never written, so what the client cannot read is not replaced either. A
+// link where the file belongs is not followed: it reads as missing, and a write replaces it, so
+// nothing of the file it names is ever read or written. Writes replace the file through a
+// temporary file (FolderHandle::Replace), so an interrupted write leaves the previous file whole,
+// and the file keeps its permissions.
 class classIniFile {
 public:
-    classIniFile(QString path, qint64 maxBytes) : path_(std::move(path)), maxBytes_(maxBytes) {}
+    classIniFile(const QString& path, qint64 maxBytes);
 
     // Line breaks in the value become spaces; a section or key name that could open another
     // section or key (line breaks, "]" in a section, "=" or a leading "[" in a key) is refused.
@@ -51,7 +54,8 @@ public:
     void DelIniSec(const QString& SectionName);
 
 private:
-    QString path_;
+    QString folder_; // the path of the folder that holds the file
+    QString name_;
     qint64 maxBytes_;
 };
 

@@ -1,12 +1,12 @@
 #include "settings/rules_text.h"
 
-#include "platform/capped_file.h"
+#include "platform/folder_handle.h"
 #include "platform/text_codec.h"
 
 namespace corvana {
 
 QString ReadRulesText(const QString& path) {
-    const CappedFile file = ReadCappedFile(path, kMaxRulesBytes);
+    const CappedFile file = ReadFileInItsFolder(path, kMaxRulesBytes);
     if (!file.Read())
         return {};
     QString text = FromGbk(file.bytes);

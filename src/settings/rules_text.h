@@ -14,7 +14,8 @@ inline constexpr char kRulesFileName[] = "rule.ini";
 inline constexpr qint64 kMaxRulesBytes = 32 * 1024;
 
 // The file as GBK text, with each line break (CR LF, LF or CR) as one new line. A missing or
-// unreadable file, or one over kMaxRulesBytes, gives an empty text.
+// unreadable file, one over kMaxRulesBytes, and a link in its place (not followed: the
+// program's folder may be the data folder, which others may write in) give an empty text.
 QString ReadRulesText(const QString& path);
 
 } // namespace corvana

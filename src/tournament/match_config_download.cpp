@@ -20,16 +20,21 @@ bool SameDigest(const QString& a, const QString& b) {
 } // namespace
 
 std::optional<QString> MatchFileName(const QString& url) {
-    constexpr qsizetype kMaxNameLength = 64;
     static const QRegularExpression kSeparator(QStringLiteral(R"([/\\])"));
     static const QRegularExpression kOutsideTheSet(QStringLiteral("[^A-Za-z0-9._-]"));
     QString name = url.section(kSeparator, -1).trimmed();
-    if (name.isEmpty() || name.startsWith(u'.') || name.size() > kMaxNameLength)
-        return std::nullopt;
     name.replace(kOutsideTheSet, QStringLiteral("_"));
     if (!name.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive))
         name += QLatin1String(".xml");
+    if (!IsConfigurationName(name))
+        return std::nullopt;
     return name;
+}
+
+bool IsConfigurationName(const QString& name) {
+    static const QRegularExpression kName(QRegularExpression::anchoredPattern(
+        QStringLiteral(R"([A-Za-z0-9_-][A-Za-z0-9._-]{0,63}\.[Xx][Mm][Ll])")));
+    return kName.match(name).hasMatch();
 }
 
 bool LocalConfigMatches(const CappedFile& stored, const QString& md5) {

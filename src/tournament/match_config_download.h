@@ -25,8 +25,15 @@ inline constexpr int kMaxStoredMatchConfigs = 8;
 // The local name of the configuration, derived from its address so that the server never picks
 // which file is written: the last segment, split at "/" and at "\" and trimmed of spaces, with
 // every character but letters, digits, ".", "_" and "-" made "_" and ".xml" added unless it
-// ends so. None when the segment is empty, starts with "." or is longer than 64 characters.
+// ends so. None when what that gives is no configuration name (IsConfigurationName): the
+// segment is empty, starts with "." or holds more than 64 characters before its ".xml".
 std::optional<QString> MatchFileName(const QString& url);
+
+// Whether name is one that MatchFileName gives, so a configuration the client stored: 1 to 64
+// letters, digits, ".", "_" and "-", the first no ".", then ".xml" in any case. The one rule
+// that both the name a download is stored under and the folder's bound go by, so that no
+// configuration a server can have stored escapes the bound.
+bool IsConfigurationName(const QString& name);
 
 // Whether the stored copy was read whole (a regular file, no link, of at most
 // kMaxMatchConfigBytes: FolderHandle::Read) and its MD5 is md5, letters compared without case.

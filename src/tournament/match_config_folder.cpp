@@ -8,13 +8,6 @@
 #include <vector>
 
 namespace corvana {
-namespace {
-
-bool IsConfigurationName(const QString& name) {
-    return MatchFileName(name) == name;
-}
-
-} // namespace
 
 std::shared_ptr<const FolderHandle> MatchConfigFolder::Handle() {
     if (held_ && !held_->Removed())

@@ -28,9 +28,10 @@ private:
 // The folder after the configuration named kept was written into it: the oldest configurations
 // beyond kMaxStoredMatchConfigs go, never the one just written, and so do the temporary files
 // that writes of configurations left behind when they were cut off. Only regular files under the
-// names the client gives them are counted or removed (the names MatchFileName derives, and
-// their temporary names): whatever else lies there (a link, a folder, a pipe, a file of another
-// name) was not made by the client, is never read by it, and is left alone, not followed.
+// names the client gives them are counted or removed (the names IsConfigurationName takes, the
+// ones MatchFileName derives, and their temporary names): whatever else lies there (a link, a
+// folder, a pipe, a file of another name) was not made by the client, is never read by it, and is
+// left alone, not followed.
 void TrimMatchConfigFolder(const FolderHandle& folder, const QString& kept);
 
 } // namespace corvana

@@ -1,9 +1,10 @@
 // Every file the client reads whole, as it is found on the disk: whole, filled up to its cap,
-// one byte over the cap, cut off part-way, missing, and something that is no file: a folder, a
-// pipe no one writes to and a device that never ends. A file over its cap and what is no file
-// are treated as a missing one, with a line on standard error naming it; a file cut off is
-// read as its format reads a broken file; none can make the client wait, or hold or parse more
-// than the cap.
+// one byte over the cap, cut off part-way, missing, a link, and something that is no file: a
+// folder, a pipe no one writes to and a device that never ends. A file over its cap and what is
+// no file are treated as a missing one, with a line on standard error naming it, and so is a
+// link where a file of the program's or the data folder is read, so that nothing a link there
+// names is read; a file cut off is read as its format reads a broken file; none can make the
+// client wait, or hold or parse more than the cap.
 #include "chat/phrase_book.h"
 #include "platform/folder_handle.h"
 #include "platform/text_codec.h"
@@ -49,6 +50,9 @@ struct FileKind {
     QString wholeReads;
     QString cutReads;
     QString missingReads;
+    // Read through a handle of its folder: a link there is not followed and reads as missing.
+    // The files of the program's folder are, since that is the data folder when it is writable.
+    bool followsNoLink;
 };
 
 QByteArray IniFiller(qint64 n) {
@@ -152,25 +156,26 @@ std::vector<FileKind> Kinds(const QString& folder) {
     const QByteArray sound = SerializeWave(melody);
     return {
         {"userinfo.ini", kMaxStakeFileBytes, stakes, IniFiller, stakes.indexOf("chip1") + 3,
-         StakeOfAnn, "7", "1", "1"},
+         StakeOfAnn, "7", "1", "1", true},
         {"web.ini", kMaxWebSettingsBytes, web, IniFiller, web.indexOf("salt=") + 9, WebSite,
-         "http://127.0.0.1:8931", "no pages", "no pages"},
+         "http://127.0.0.1:8931", "no pages", "no pages", true},
         {"chat.ini", PhraseBook::kMaxFileBytes, phrases, IniFiller, phrases.indexOf(ToGbk(u"见")),
-         Phrases, "你好|再见/加油", "你好|再/", "/"},
+         Phrases, "你好|再见/加油", "你好|再/", "/", true},
         {"rule.ini", kMaxRulesBytes, rules,
          [](qint64 n) { return "\r\n" + QByteArray(n - 2, 'x'); }, rules.indexOf(ToGbk(u"：")),
-         FirstRulesLine, "牌点：5为5分", "牌点", ""},
+         FirstRulesLine, "牌点：5为5分", "牌点", "", true},
         {"info.qx", kMaxHandHistoryBytes, hand, IniFiller, hand.indexOf("count( 7 )"), StoredHand,
          "whole: 第0行|末/第1行|末/第2行|末/第3行|末/第4行|末/第5行|末/第6行|末/第7行|末",
-         "part: 第0行|末/第1行|末/第2行|末/第3行|末/第4行|末/第5行|末/第6行|末/", "part: ///////"},
+         "part: 第0行|末/第1行|末/第2行|末/第3行|末/第4行|末/第5行|末/第6行|末/", "part: ///////",
+         true},
         {"iteminfo.xml", kMaxCatalogueBytes, catalogue, XmlFiller, catalogue.size() / 2, Catalogue,
-         "4 goods", "refused", "refused"},
+         "4 goods", "refused", "refused", false},
         {"match_cfg.xml", kMaxMatchConfigBytes, config, XmlFiller, config.size() - 10,
-         Configuration, "3 definitions", "refused", "refused"},
+         Configuration, "3 definitions", "refused", "refused", true},
         {"coins.gif", kMaxGoodsPictureBytes, picture, [](qint64 n) { return QByteArray(n, '\0'); },
-         picture.size() / 2, Picture, side + u'x' + side, "no picture", "no picture"},
+         picture.size() / 2, Picture, side + u'x' + side, "no picture", "no picture", false},
         {"majiang.wav", kMaxWaveFileBytes, sound, [](qint64 n) { return QByteArray(n, '\0'); },
-         sound.size() / 2, Sound, "1000 frames", "no sound", "no sound"},
+         sound.size() / 2, Sound, "1000 frames", "no sound", "no sound", false},
     };
 }
 
@@ -181,7 +186,12 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 }
 
 // What a case puts where the file belongs.
-enum class Plant { Nothing, Bytes, Folder, Pipe, EndlessDevice };
+enum class Plant { Nothing, Bytes, LinkToBytes, Folder, Pipe, EndlessDevice };
+
+// Where a link a case plants names a file: a private file of the player's, elsewhere.
+QString LinkedFile(const QString& path) {
+    return path + QStringLiteral(".private");
+}
 
 void PlantAt(const QString& path, Plant plant, const QByteArray& bytes) {
     switch (plant) {
@@ -189,6 +199,10 @@ void PlantAt(const QString& path, Plant plant, const QByteArray& bytes) {
         break;
     case Plant::Bytes:
         WriteFile(path, bytes);
+        break;
+    case Plant::LinkToBytes:
+        WriteFile(LinkedFile(path), bytes);
+        ASSERT_TRUE(QFile::link(LinkedFile(path), path));
         break;
     case Plant::Folder:
         ASSERT_TRUE(QDir().mkpath(path + QStringLiteral("/inner")));
@@ -207,6 +221,7 @@ void RemovePlanted(const QString& path) {
         QDir(path).removeRecursively();
     else
         ::unlink(QFile::encodeName(path).constData());
+    ::unlink(QFile::encodeName(LinkedFile(path)).constData());
 }
 
 // Runs what the client does with the file at path. When it still waits after ten seconds
@@ -236,6 +251,7 @@ TEST(FileCaps, EachFileIsReadWholeUpToItsCapAndAsMissingBeyond) {
         const qint64 fill = kind.cap - kind.whole.size();
         const QString tooLarge = QStringLiteral(" holds more than");
         const QString noFile = QStringLiteral(" is no regular file");
+        const QString aLink = QStringLiteral(" is a link");
         const struct {
             const char* name;
             Plant plant;
@@ -253,9 +269,16 @@ TEST(FileCaps, EachFileIsReadWholeUpToItsCapAndAsMissingBeyond) {
              kind.missingReads, tooLarge},
             {"cut off", Plant::Bytes, kind.whole.left(kind.cutAt), kind.cutReads, {}},
             {"missing", Plant::Nothing, {}, kind.missingReads, {}},
+            {"a link to a whole file", Plant::LinkToBytes, kind.whole,
+             kind.followsNoLink ? kind.missingReads : kind.wholeReads,
+             kind.followsNoLink ? aLink : QString()},
             {"a folder", Plant::Folder, {}, kind.missingReads, noFile},
             {"a pipe", Plant::Pipe, {}, kind.missingReads, noFile},
-            {"a link to an endless device", Plant::EndlessDevice, {}, kind.missingReads, noFile},
+            {"a link to an endless device",
+             Plant::EndlessDevice,
+             {},
+             kind.missingReads,
+             kind.followsNoLink ? aLink : noFile},
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(kind.file) + ", " + c.name);
@@ -263,7 +286,7 @@ TEST(FileCaps, EachFileIsReadWholeUpToItsCapAndAsMissingBeyond) {
             PlantAt(path, c.plant, c.bytes);
             test::CapturedLog log;
             EXPECT_EQ(WithoutWaiting<QString>([&] { return kind.read(path); }, path), c.reads);
-            for (const QString& note : {tooLarge, noFile})
+            for (const QString& note : {tooLarge, noFile, aLink})
                 EXPECT_EQ(log.Holds(path + note), note == c.noted)
                     << log.Lines().join(u'\n').toStdString();
         }

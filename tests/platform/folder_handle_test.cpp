@@ -3,7 +3,6 @@
 // write that was cut off goes with the next write of the same file.
 #include "platform/folder_handle.h"
 #include "platform/ini_file.h"
-#include "platform/replace_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -85,7 +84,7 @@ TEST_F(FolderHandleTest, NothingInTheFolderIsFollowedAndNoFolderIsRemoved) {
     EXPECT_FALSE(folder.Subfolder(QStringLiteral("to-a-folder"), &error)) << "a link is refused";
     EXPECT_FALSE(folder.Subfolder(QStringLiteral("plain"), &error)) << "a file is refused";
     EXPECT_TRUE(folder.Subfolder(QStringLiteral("planted"), &error));
-    EXPECT_EQ(folder.Read(QStringLiteral("to-a-file"), 1024).status, CappedRead::NotAFile);
+    EXPECT_EQ(folder.Read(QStringLiteral("to-a-file"), 1024).status, CappedRead::Missing);
     EXPECT_EQ(folder.Read(QStringLiteral("plain"), 1024).bytes, "plain bytes");
 
     std::map<QString, EntryKind> kinds;
@@ -132,6 +131,58 @@ TEST_F(FolderHandleTest, TheFolderHeldStaysTheOneUsed) {
     EXPECT_EQ(EntriesOf(Path("elsewhere")), elsewhere);
 }
 
+// A name is one entry of the folder, never a path: a name that would lead through another
+// folder (a link among them) or up, that a NUL would cut short, or that names the folder itself
+// or its parent is refused by every use, and nothing is read, made, written or removed.
+TEST_F(FolderHandleTest, ANameThatIsNoSingleEntryIsRefused) {
+    const FolderHandle folder = Opened(Path("held"));
+    ASSERT_TRUE(QFile::link(Path("elsewhere"), Path("held/to-a-folder")));
+    WriteFile(Path("held/plain"), "plain bytes");
+    const std::map<QString, QByteArray> elsewhere = EntriesOf(Path("elsewhere"));
+    const std::map<QString, QByteArray> held = EntriesOf(Path("held"));
+    const QString names[] = {
+        QString(),
+        QStringLiteral("."),
+        QStringLiteral(".."),
+        QStringLiteral("to-a-folder/victim"),
+        QStringLiteral("to-a-folder/inner"),
+        QStringLiteral("../elsewhere/victim"),
+        QStringLiteral("plain/"),
+        QStringLiteral("plain") + QChar(u'\0') + QStringLiteral("cut"),
+    };
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        QString error;
+        EXPECT_FALSE(folder.Subfolder(name, &error));
+        EXPECT_NE(folder.Read(name, 1024).status, CappedRead::Read);
+        EXPECT_FALSE(folder.Replace(name, "new bytes", &error));
+        EXPECT_FALSE(folder.RemoveFile(name));
+        EXPECT_EQ(EntriesOf(Path("elsewhere")), elsewhere);
+        EXPECT_EQ(ReadFile(Path("elsewhere/inner/deeper")), "deeper bytes");
+        EXPECT_EQ(EntriesOf(Path("held")), held);
+    }
+}
+
+// A file replaced keeps its permissions, however few: a private file stays private, one the
+// player shares stays shared.
+TEST_F(FolderHandleTest, AReplacedFileKeepsItsPermissions) {
+    const FolderHandle folder = Opened(Path("held"));
+    const QByteArray path = QFile::encodeName(Path("held/kept"));
+    for (const mode_t mode : {0600, 0640, 0604, 0666, 0400}) {
+        SCOPED_TRACE(mode);
+        QFile::remove(Path("held/kept"));
+        WriteFile(Path("held/kept"), "old bytes");
+        ASSERT_EQ(::chmod(path.constData(), mode), 0);
+        QString error;
+        ASSERT_TRUE(folder.Replace(QStringLiteral("kept"), "new bytes", &error))
+            << error.toStdString();
+        struct stat info {};
+        ASSERT_EQ(::lstat(path.constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, mode);
+        EXPECT_EQ(ReadFile(Path("held/kept")), "new bytes");
+    }
+}
+
 using Writer = std::function<void(const QString& path, const QString& value)>;
 
 // Runs a write of a large value to path in a child process whose files may not grow past
@@ -172,8 +223,10 @@ TEST(CutOffWrite, ItsNewFileGoesWithTheNextWriteOfTheSameFile) {
     } writers[] = {
         {"a downloaded file", "7.gif", "8.gif",
          [](const QString& path, const QString& value) {
+             const QFileInfo file(path);
              QString error;
-             ReplaceFile(path, value.toUtf8(), &error);
+             FolderHandle::Open(file.path(), &error)
+                 ->Replace(file.fileName(), value.toUtf8(), &error);
          }},
         {"the hand history", "info.qx", "userinfo.ini",
          [](const QString& path, const QString& value) {

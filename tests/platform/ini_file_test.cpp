@@ -168,19 +168,23 @@ TEST_F(IniFileTest, UnsafeNamesAreRefused) {
     EXPECT_FALSE(QFile::exists(path()));
 }
 
-// Someone who can write in the data folder puts a link where the file belongs: a write replaces
-// the link with a file and never writes to the file it names.
+// Someone who can write in the data folder puts a link where the file belongs, naming a private
+// file of the player's: the link is not followed, so nothing of that file is read, and a write
+// replaces the link with a file that holds only what the client wrote, never writing to the
+// file the link names.
 TEST_F(IniFileTest, ALinkWhereTheFileBelongsIsReplacedNotWrittenThrough) {
     QTemporaryDir elsewhere;
     const QString victim = elsewhere.filePath("victim.ini");
-    WriteRaw("[mine]\r\nkey=value\r\n");
+    const QByteArray secret = "[mine]\r\nkey=value\r\n";
+    WriteRaw(secret);
     ASSERT_TRUE(QFile::rename(path(), victim) && QFile::link(victim, path()));
+    EXPECT_EQ(ini_.GetIniKey("mine", "key"), QString());
     ini_.WriteIniKey("s", "k", "v");
     QFile file(victim);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), "[mine]\r\nkey=value\r\n");
+    EXPECT_EQ(file.readAll(), secret);
     EXPECT_FALSE(QFileInfo(path()).isSymLink());
-    EXPECT_EQ(ini_.GetIniKey("s", "k"), "v");
+    EXPECT_EQ(ReadRaw(), "[s]\r\nk=v\r\n");
 }
 
 // The file on disk must survive a writer that dies at any moment: run a writer in a child

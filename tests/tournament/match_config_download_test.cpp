@@ -72,9 +72,35 @@ TEST(MatchFileName, IsDerivedFromTheLastSegmentAndAlwaysAnXmlFile) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(MatchFileName(QString::fromUtf8(c.url)), c.name) << c.url;
-    const QString longest(64, u'n');
-    EXPECT_EQ(MatchFileName(QStringLiteral("http://cfg.example/") + longest), longest + ".xml");
-    EXPECT_EQ(MatchFileName(QStringLiteral("http://cfg.example/n") + longest), std::nullopt);
+}
+
+// Every name a download is stored under counts against the folder's bound, at each length around
+// the longest and with or without the ".xml" of the address: a name the bound did not count
+// would let a server fill the disk with configurations that are never trimmed. Up to 64
+// characters before the ".xml" are taken.
+TEST(MatchFileName, EveryNameGivenCountsAgainstTheFoldersBound) {
+    QTemporaryDir dir;
+    QString error;
+    const std::optional<FolderHandle> folder = FolderHandle::Open(dir.path(), &error);
+    ASSERT_TRUE(folder) << error.toStdString();
+    const struct {
+        char16_t letter;
+        const char* ending;
+    } shapes[] = {{u'a', ""}, {u'b', ".xml"}, {u'c', ".XML"}};
+    for (int length = 56; length <= 70; ++length) {
+        for (const auto& shape : shapes) {
+            const QString segment = QString(length, shape.letter) + QLatin1String(shape.ending);
+            SCOPED_TRACE(segment.toStdString());
+            const std::optional<QString> name =
+                MatchFileName(QStringLiteral("http://cfg.example/rooms/") + segment);
+            ASSERT_EQ(name.has_value(), length <= 64);
+            if (!name)
+                continue;
+            ASSERT_TRUE(folder->Replace(*name, kConfig, &error)) << error.toStdString();
+            TrimMatchConfigFolder(*folder, *name);
+            EXPECT_LE(folder->List().size(), static_cast<size_t>(kMaxStoredMatchConfigs));
+        }
+    }
 }
 
 // The MD5 of 4 GiB of zero bytes.

@@ -218,29 +218,42 @@ TEST_F(MatchConfigStorage, AFolderThatCannotBeWrittenKeepsThePreviousConfigurati
 
 // A server that names a new address in every message cannot fill the disk: the folder keeps the
 // newest configurations, the one just read among them, and a temporary file left by a write of
-// a configuration that was cut off goes with the next stored download.
+// a configuration that was cut off goes with the next stored download. So it is with names of
+// every length the client takes: the longest, with ".xml" added to them, count as well.
 TEST_F(MatchConfigStorage, AServerNamingManyAddressesLeavesTheFolderWithinItsBound) {
-    StoredConfig client;
-    ASSERT_TRUE(QDir().mkpath(client.Path(kFolder)));
-    const QString cutOff = FolderHandle::TemporaryName(QStringLiteral("old.xml"));
-    StoredConfig::WriteFile(client.Path(kFolder + u'/' + cutOff), kPayload);
-    constexpr int kAddresses = kMaxStoredMatchConfigs * 3;
-    for (int i = 1; i <= kAddresses; ++i) {
-        SCOPED_TRACE(i);
-        client.ReceiveConfig(Address(QStringLiteral("room%1.xml").arg(i)));
-        ASSERT_TRUE(client.DownloadEnded());
-        ASSERT_TRUE(client.state.tournament.MatchCfgLoaded);
-        const Snapshot stored = FilesIn(client.Path(kFolder));
-        EXPECT_EQ(stored.size(), static_cast<size_t>(std::min(i, kMaxStoredMatchConfigs)));
-        EXPECT_TRUE(stored.contains(QStringLiteral("room%1.xml").arg(i)));
-        EXPECT_FALSE(stored.contains(cutOff));
+    const struct {
+        const char* name;
+        std::function<QString(int i)> segment;
+    } shapes[] = {
+        {"short names", [](int i) { return QStringLiteral("room%1.xml").arg(i); }},
+        {"the longest names, without their ending",
+         [](int i) { return QStringLiteral("room%1").arg(i).leftJustified(61 + i % 4, u'n'); }},
+    };
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        StoredConfig client;
+        ASSERT_TRUE(QDir().mkpath(client.Path(kFolder)));
+        const QString cutOff = FolderHandle::TemporaryName(QStringLiteral("old.xml"));
+        StoredConfig::WriteFile(client.Path(kFolder + u'/' + cutOff), kPayload);
+        constexpr int kAddresses = kMaxStoredMatchConfigs * 3;
+        for (int i = 1; i <= kAddresses; ++i) {
+            SCOPED_TRACE(i);
+            const QString address = Address(shape.segment(i));
+            client.ReceiveConfig(address);
+            ASSERT_TRUE(client.DownloadEnded());
+            ASSERT_TRUE(client.state.tournament.MatchCfgLoaded);
+            const Snapshot stored = FilesIn(client.Path(kFolder));
+            EXPECT_EQ(stored.size(), static_cast<size_t>(std::min(i, kMaxStoredMatchConfigs)));
+            EXPECT_TRUE(stored.contains(MatchFileName(address).value_or(QString())));
+            EXPECT_FALSE(stored.contains(cutOff));
+        }
+        qint64 total = 0;
+        for (const QFileInfo& entry : QDir(client.Path(kFolder))
+                                          .entryInfoList(QDir::AllEntries | QDir::Hidden |
+                                                         QDir::System | QDir::NoDotAndDotDot))
+            total += entry.size();
+        EXPECT_LE(total, kMaxStoredMatchConfigs * kMaxMatchConfigBytes);
     }
-    qint64 total = 0;
-    for (const QFileInfo& entry :
-         QDir(client.Path(kFolder))
-             .entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
-        total += entry.size();
-    EXPECT_LE(total, kMaxStoredMatchConfigs * kMaxMatchConfigBytes);
 }
 
 // Someone who can write to the folder puts a link or a pipe where the configuration is to go:
