@@ -132,12 +132,8 @@ void Pump::ReceiveStep() {
     if (net.RecvTicks >= kRecvEvery && net.DataArrived) {
         Watchdog();
         if (HeldBytes(net.recvRing) >= kPacketSize) {
-            const qint32 readPos = net.recvRing.RecvReadPos;
-            const GamePacket RecvMsg = TakePacket(net.recvRing);
-            if (MessageType(RecvMsg) == MSG_PLAYER_LEFT && state_.hand.SettleHold)
-                net.recvRing.RecvReadPos = readPos; // held back until the settlement is in
-            else
-                dispatcher_.MsgDecode(RecvMsg);
+            if (const std::optional<qint32> at = NextToDispatch())
+                dispatcher_.MsgDecode(TakePacketAt(net.recvRing, *at));
             if (state_.hand.GameRunning)
                 state_.session.WatchdogTicks = 0;
         }
@@ -145,6 +141,18 @@ void Pump::ReceiveStep() {
     }
     if (net.RecvTicks >= kRecvEvery)
         net.RecvTicks = 0;
+}
+
+// A player's leaving that arrives while the settlement is received waits for the sheet, in its
+// place at the head of the ring; what comes behind it goes on, so the rest of the settlement,
+// which ends the hold, is never stuck behind it.
+std::optional<qint32> Pump::NextToDispatch() const {
+    const RecvRing& ring = state_.net.recvRing;
+    if (HeldBytes(ring) < kPacketSize)
+        return std::nullopt;
+    if (!state_.hand.SettleHold)
+        return 0;
+    return FirstPacketPast(ring, MSG_PLAYER_LEFT);
 }
 
 void Pump::Watchdog() {
