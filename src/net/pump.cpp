@@ -93,11 +93,14 @@ void Pump::RunPrizeSteps() {
     RunWhile(prize.ReadyDue, steps_.SendReadyAfterPrize);
 }
 
+// The login waits for the packets the receive step still hands on, so it carries the sequence
+// bytes of everything received whole; never for what cannot come through before it: a player's
+// leaving that the settlement holds back (the settlement comes over this connection, after the
+// reconnect message) or a part of a packet.
 void Pump::LoginStep() {
     PumpState& pump = state_.pump;
     SessionState& session = state_.session;
-    if (HeldBytes(state_.net.recvRing) == 0 && pump.ReloginTicks >= kReloginEvery &&
-        session.ReloginArmed) {
+    if (!NextToDispatch() && pump.ReloginTicks >= kReloginEvery && session.ReloginArmed) {
         lobby_.PostToLobby(WM_LOBBY_RECONNECT);
         if (connection_.IsConnected()) {
             session.LoginPending = true;

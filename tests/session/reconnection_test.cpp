@@ -9,6 +9,7 @@
 #include "support/socks_proxy/microsocks.h"
 #include "support/table_server/hand_game.h"
 #include "support/table_server/login_script.h"
+#include "support/table_server/settlement_records.h"
 
 #include <algorithm>
 
@@ -49,6 +50,28 @@ protected:
             [&] { return connection.Socket().state() == QAbstractSocket::UnconnectedState; }));
         ASSERT_EQ(MessageType(state.net.LoginPacket), MSG_RECONNECT);
         firstHop = port;
+    }
+
+    // A keep-alive that came due, then passes of the hand up to count packets, queued and not
+    // sent yet.
+    void QueueKeptPackets(int count) {
+        pump.TimerKeepAlive_Timer();
+        for (int n = 1; n < count; ++n) {
+            GamePacket pass = BuildPassPacket(state.seats[0].SeatMask);
+            SendMsg(state.net, pass, state.seats[0].UserName);
+        }
+        ASSERT_EQ(HeldBytes(state.net.sendRing), count * kPacketSize);
+    }
+
+    // The packets the server received after the first ones.
+    std::vector<GamePacket> ReceivedSince(size_t first) const {
+        const std::vector<GamePacket>& all = server.Received();
+        return {all.begin() + static_cast<std::ptrdiff_t>(std::min(first, all.size())), all.end()};
+    }
+
+    // The port the cycle's attempts reach first: the server's, or the proxy's.
+    quint16& FirstHop(bool throughProxy) {
+        return throughProxy ? state.connection.ProxyPort : state.connection.ServerPort;
     }
 
     // The server plays script, which begins by dropping the link; the link check hands over to
@@ -159,22 +182,9 @@ protected:
             WaitUntil([&] { return HeldBytes(state.net.recvRing) == before + kPacketSize / 2; }));
     }
 
-    // A pass of the old hand, queued and not sent yet.
-    void QueueAPass() {
-        GamePacket pass = BuildPassPacket(state.seats[0].SeatMask);
-        SendMsg(state.net, pass, state.seats[0].UserName);
-        ASSERT_EQ(HeldBytes(state.net.sendRing), kPacketSize);
-    }
-
     QString FirstTickerLine() const {
         const KitListBox& line = form.Sysmsg[0];
         return line.count() > 0 ? line.item(0)->text() : QString();
-    }
-
-    // The packets the server received after the first ones.
-    std::vector<GamePacket> ReceivedSince(size_t first) const {
-        const std::vector<GamePacket>& all = server.Received();
-        return {all.begin() + static_cast<std::ptrdiff_t>(std::min(first, all.size())), all.end()};
     }
 };
 
@@ -193,11 +203,14 @@ TEST_P(NewConnectionRings, ALinkCutInsideAPacketIsRepairedAndTheNewPacketsAreDis
 }
 
 // A reconnection carries its session on: two players' leaving, held back by the settlement when
-// the link dropped, is still handled in order once the hold ends, and the reconnect message
-// follows them; only the packet the cut left half is dropped.
+// the link dropped, does not hold back the reconnect message; the rest of the settlement comes
+// over the new connection, ends the hold, and the two are handled in order. Only the packet the
+// cut left half is dropped.
 TEST_P(NewConnectionRings, AReconnectionKeepsThePacketsReceivedWholeAndDropsTheCutOne) {
     ChooseRoute();
     SitDown();
+    const std::array<GamePacket, 4> settlement = test::SettlementRecords(test::ScoreHand({}));
+    server.Append(test::SendStep{settlement[0]});
     const std::array<std::pair<int, QString>, 2> leaving{
         {{1, QStringLiteral("bob")}, {2, QStringLiteral("carol")}}};
     for (const auto& [seat, name] : leaving) {
@@ -206,27 +219,37 @@ TEST_P(NewConnectionRings, AReconnectionKeepsThePacketsReceivedWholeAndDropsTheC
         state.seats[seat].UserId = name.toLatin1();
         server.Append(test::SendStep{test::ServerPacket(MSG_PLAYER_LEFT).Set("name", name)});
     }
-    state.hand.SettleHold = true;
-    ReceiveHalfAPacket(2 * kPacketSize);
+    ReceiveHalfAPacket(3 * kPacketSize);
+    const qint32 heldBack = 2 * kPacketSize + kPacketSize / 2;
+    ASSERT_TRUE(TickUntil([&] { return HeldBytes(state.net.recvRing) == heldBack; }));
+    ASSERT_TRUE(state.hand.SettleHold) << "the settlement did not begin";
     Tick(4);
-    ASSERT_EQ(HeldBytes(state.net.recvRing), 2 * kPacketSize + kPacketSize / 2)
+    ASSERT_EQ(HeldBytes(state.net.recvRing), heldBack)
         << "the settlement did not hold the leaving back";
 
-    ASSERT_NO_FATAL_FAILURE(DropTheLink(test::DropAndReconnectScript(state.net.CurSeqNum, 0)));
+    test::TableScript script = test::DropAndReconnectScript(state.net.CurSeqNum, state.net.HandId);
+    for (size_t record = 1; record < settlement.size(); ++record)
+        script.emplace_back(test::SendStep{settlement[record]});
+    ASSERT_NO_FATAL_FAILURE(DropTheLink(std::move(script)));
     driver.Advance(frmReconnect::kAttemptMs);
     EXPECT_EQ(HeldBytes(state.net.recvRing), 2 * kPacketSize);
 
-    state.hand.SettleHold = false; // the settlement's countdown lets them through
-    ExpectServerSucceeded();
-    for (const auto& [seat, name] : leaving)
-        EXPECT_TRUE(state.seats[seat].UserName.isEmpty()) << name.toStdString() << " still seated";
+    ExpectServerSucceeded(); // the reconnect message went out, and the settlement's rest came
+    const auto gone = [&] {
+        return std::all_of(leaving.begin(), leaving.end(), [&](const auto& player) {
+            return state.seats[player.first].UserName.isEmpty();
+        });
+    };
+    EXPECT_TRUE(TickUntil(gone)) << "a player who left is still seated";
+    EXPECT_FALSE(state.hand.SettleHold);
+    EXPECT_EQ(HeldBytes(state.net.recvRing), 0);
 }
 
 TEST_P(NewConnectionRings, TheLobbysConnectAgainLogsInFirstAndTheReplyIsDispatched) {
     ChooseRoute();
     SitDown();
     ReceiveHalfAPacket();
-    QueueAPass();
+    ASSERT_NO_FATAL_FAILURE(QueueKeptPackets(2));
     const size_t before = server.Received().size();
     server.Append(test::ExpectStep{{{kTypeByte, MSG_LOGIN}}});
     server.Append(test::SendStep{test::LoginReplyPacket()});
@@ -280,10 +303,7 @@ protected:
         EXPECT_TRUE(form.Time_Img.isVisible()) << "no clock";
     }
 
-    // The port the cycle's attempts reach first: the server's, or the proxy's.
-    quint16& FirstHop() {
-        return GetParam().throughProxy ? state.connection.ProxyPort : state.connection.ServerPort;
-    }
+    quint16& FirstHop() { return ReconnectFixture::FirstHop(GetParam().throughProxy); }
 };
 
 TEST_P(ConnectAgainWithTheSeatHeld, ResumesTheHand) {
