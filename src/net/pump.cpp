@@ -120,7 +120,7 @@ void Pump::SendStep() {
     if (net.SendTicks >= kSendEvery && net.SendPending) {
         if (HeldBytes(net.sendRing) < kPacketSize) {
             net.SendPending = false;
-        } else {
+        } else if (!connection_.LoginDue()) {
             // Dropped when the socket is not connected.
             connection_.WritePacket(TakePacket(net.sendRing));
         }

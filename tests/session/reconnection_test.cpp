@@ -368,6 +368,57 @@ INSTANTIATE_TEST_SUITE_P(
                    true}),
     [](const auto& info) { return std::string(info.param.label); });
 
+// On the new connection of a reconnection the server reads the reconnect message first, whatever
+// the send ring kept (a keep-alive that came due, passes of the hand) and wherever the cut fell
+// in the packet being received; the kept packets follow it, in their order.
+struct FirstPacketCase {
+    const char* label;
+    bool throughProxy;
+    int cutBytes; // of the packet being received when the link dropped
+    int kept;     // packets waiting in the send ring
+};
+
+void PrintTo(const FirstPacketCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class ReconnectMessageFirst : public ReconnectFixture,
+                              public testing::WithParamInterface<FirstPacketCase> {};
+
+TEST_P(ReconnectMessageFirst, OnTheNewConnection) {
+    const FirstPacketCase& c = GetParam();
+    ChooseRoute(c.throughProxy);
+    SitDown();
+    form.TimerKeepAlive.setEnabled(false); // the keep-alive below is the one that came due
+    if (c.cutBytes > 0) {
+        server.Append(test::SendRawStep{QByteArray(c.cutBytes, '\x07')});
+        ASSERT_TRUE(WaitUntil([&] { return HeldBytes(state.net.recvRing) == c.cutBytes; }));
+    }
+    ASSERT_NO_FATAL_FAILURE(DropTheLink(test::DropAndReconnectScript(state.net.CurSeqNum, 0)));
+    const size_t before = server.Received().size();
+    driver.Advance(frmReconnect::kAttemptMs);
+    // Through the proxy the attempt returns once the proxy's connection is open.
+    ASSERT_TRUE(WaitUntil([&] { return connection.IsConnected(); }));
+    ASSERT_NO_FATAL_FAILURE(QueueKeptPackets(c.kept));
+
+    ExpectServerSucceeded();
+    ASSERT_TRUE(TickUntil([&] { return ReceivedSince(before).size() >= 1u + c.kept; }));
+    std::vector<int> types;
+    for (const GamePacket& packet : ReceivedSince(before))
+        types.push_back(MessageType(packet));
+    std::vector<int> expected{MSG_RECONNECT, MSG_KEEPALIVE};
+    expected.resize(1 + c.kept, MSG_PLAY);
+    EXPECT_EQ(types, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Session, ReconnectMessageFirst,
+    testing::Values(FirstPacketCase{"DirectCutBetweenPacketsAKeepAlive", false, 0, 1},
+                    FirstPacketCase{"DirectCutInsideAPacketFortyKept", false, 271, 40},
+                    FirstPacketCase{"ThroughSocks5CutAfterAByteAKeepAlive", true, 1, 1},
+                    FirstPacketCase{"ThroughSocks5CutHalfWayFortyKept", true, 136, 40}),
+    [](const auto& info) { return std::string(info.param.label); });
+
 // Logged in but not seated yet when the link drops, there is no hand to resume: "connect again"
 // ends the session and the reconnection cycle with it, and the next session starts with a login
 // although the cycle's attempt had made the login packet the reconnect message.
