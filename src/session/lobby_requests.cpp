@@ -81,12 +81,12 @@ void LobbyRequests::LeaveNow() {
 }
 
 // The lobby sends the player to a table. While the link is down and he still holds his seat,
-// that is the table he is at: the request is the reconnection's attempt, and the table, the hand
-// and its clocks stay. Otherwise a session still under way ends here, by the one end every leave
-// takes, with no leave message (the lobby has already moved the player): where the lobby's
-// request would only close the socket, the session reset closes it and takes the hand and the
-// table with it. A new session starts, with a login, and a handler still waiting on the last
-// one stops after its wait, the pause of a leave among them.
+// that is the table he is at: the request is an attempt of the reconnection, in place of its
+// next one, and the table, the hand and its clocks stay. Otherwise a session still under way ends
+// here, by the one end every leave takes, with no leave message (the lobby has already moved the
+// player): where the lobby's request would only close the socket, the session reset closes it and
+// takes the hand and the table with it. A new session starts, with a login, and a handler still
+// waiting on the last one stops after its wait, the pause of a leave among them.
 void LobbyRequests::ConnectAgain() {
     if (ResumesTheHand()) {
         reconnection_.AttemptAtTheLobbysRequest();

@@ -12,6 +12,7 @@
 #include "support/table_server/settlement_records.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace corvana {
 namespace {
@@ -266,9 +267,10 @@ INSTANTIATE_TEST_SUITE_P(Session, NewConnectionRings, testing::Bool(), RouteName
 
 // The lobby's "connect again" while the link is down and the player still holds his seat, before
 // the cycle's first attempt, after one that found no server or while one waits for the proxy:
-// it is the reconnection's attempt, made now. The server hears the reconnect message for the
-// hand, the table with the hand and its clock stays on show meanwhile, and the cycle makes no
-// attempt of its own any more. An accepted reconnection carries the hand on; a refused one ends
+// it is an attempt of the reconnection, made now in place of the cycle's next one. The server
+// hears the reconnect message for the hand, the table with the hand and its clock stays on show
+// meanwhile, and the cycle's next tick finds the connection open and ends the cycle, as after
+// any attempt that connected. An accepted reconnection carries the hand on; a refused one ends
 // the program as every refused reconnection does.
 enum class Attempt { None, FoundNoServer, WaitsForTheProxy };
 
@@ -333,7 +335,6 @@ TEST_P(ConnectAgainWithTheSeatHeld, ResumesTheHand) {
     ASSERT_TRUE(ServerDone());
     ASSERT_TRUE(server.Succeeded()) << server.Failures().join(u'\n').toStdString();
     ExpectTheHandOnShow();
-    EXPECT_EQ(reconnection.Controller(), nullptr) << "the cycle goes on";
 
     if (!c.accepted) {
         lobbies.lobby.Stop(); // restoring a lobby that is gone ends the program at once
@@ -353,6 +354,7 @@ TEST_P(ConnectAgainWithTheSeatHeld, ResumesTheHand) {
     EXPECT_TRUE(state.session.LoggedIn);
     driver.Advance(3 * frmReconnect::kAttemptMs);
     EXPECT_EQ(server.Connections(), 2) << "another attempt was made";
+    EXPECT_EQ(reconnection.Controller(), nullptr) << "the cycle goes on";
     EXPECT_TRUE(boxes.Boxes().isEmpty());
 }
 
@@ -367,6 +369,29 @@ INSTANTIATE_TEST_SUITE_P(
         ResumeCase{"ThroughSocks5WhileAnAttemptWaitsForTheProxy", true, Attempt::WaitsForTheProxy,
                    true}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// When the lobby's attempt finds nothing (the server's port, or the proxy's, refuses, likely in
+// the very outage that dropped the link), the cycle goes on as before: the lobby's attempt counts
+// as one of its own, and the cycle's next one reconnects once the server is back.
+TEST_P(ReconnectTest, TheCycleGoesOnWhenTheLobbysAttemptFindsNoServer) {
+    ChooseRoute();
+    SitDown();
+    ASSERT_NO_FATAL_FAILURE(DropTheLink(test::DropAndReconnectScript(state.net.CurSeqNum, 0)));
+    quint16& firstHop = FirstHop(ThroughProxy());
+    const quint16 port = std::exchange(firstHop, test::FreeLoopbackPort());
+    FromLobby(WM_LOBBY_RECONNECT);
+    ASSERT_TRUE(WaitUntil(
+        [&] { return connection.Socket().state() == QAbstractSocket::UnconnectedState; }));
+    ASSERT_NE(reconnection.Controller(), nullptr) << "the lobby's attempt ended the cycle";
+    EXPECT_EQ(reconnection.Controller()->ReconnectCount, 1);
+
+    firstHop = port; // the server is back
+    driver.Advance(frmReconnect::kAttemptMs);
+    EXPECT_EQ(reconnection.Controller()->ReconnectCount, 2);
+    ExpectServerSucceeded();
+    driver.Advance(frmReconnect::kAttemptMs);
+    EXPECT_EQ(reconnection.Controller(), nullptr) << "the cycle did not end once it connected";
+}
 
 // On the new connection of a reconnection the server reads the reconnect message first, whatever
 // the send ring kept (a keep-alive that came due, passes of the hand) and wherever the cut fell
