@@ -7,6 +7,7 @@
 #include "protocol/send_msg.h"
 #include "session/session_fixture.h"
 #include "support/socks_proxy/microsocks.h"
+#include "support/stalled_port.h"
 #include "support/table_server/hand_game.h"
 #include "support/table_server/login_script.h"
 #include "support/table_server/settlement_records.h"
@@ -391,6 +392,37 @@ TEST_P(ReconnectTest, TheCycleGoesOnWhenTheLobbysAttemptFindsNoServer) {
     ExpectServerSucceeded();
     driver.Advance(frmReconnect::kAttemptMs);
     EXPECT_EQ(reconnection.Controller(), nullptr) << "the cycle did not end once it connected";
+}
+
+// The lobby orders the leave while the cycle's attempt is still connecting to a server that does
+// not answer: the leave's close waits for that connection (up to its limit), and the cycle's next
+// tick falls inside the wait. The cycle has ended before: no attempt is made for the table being
+// left.
+TEST_F(ReconnectFixture, ALeaveEndsTheCycleBeforeItsCloseWait) {
+    SitDown();
+    ASSERT_NO_FATAL_FAILURE(DropTheLink({test::CloseStep{}}));
+    const test::StalledPort stalled;
+    ASSERT_NE(stalled.Port(), 0);
+    state.connection.ServerPort = stalled.Port();
+    driver.Advance(frmReconnect::kAttemptMs);
+    const qint64 attemptAt = clock.NowMs();
+    ASSERT_EQ(connection.Socket().state(), QAbstractSocket::ConnectingState);
+    state.connection.ServerPort = server.Port();
+    Tick(2);
+
+    int connecting = 0;
+    QObject::connect(&connection.Socket(), &QAbstractSocket::stateChanged,
+                     [&connecting](QAbstractSocket::SocketState now) {
+                         connecting += now == QAbstractSocket::ConnectingState;
+                     });
+    FromLobby(WM_LOBBY_IDLE);
+    ASSERT_GT(clock.NowMs(), attemptAt + frmReconnect::kAttemptMs)
+        << "the leave's close wait did not outlast the cycle's next tick";
+    EXPECT_EQ(connecting, 0) << "an attempt was made during the leave";
+    EXPECT_EQ(reconnection.Controller(), nullptr);
+    EXPECT_EQ(form.Sysmsg[0].count(), 0) << "the ticker tells of a reconnection";
+    WaitUntil([] { return false; }, 100);
+    EXPECT_EQ(server.Connections(), 1);
 }
 
 // On the new connection of a reconnection the server reads the reconnect message first, whatever
