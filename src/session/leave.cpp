@@ -67,6 +67,9 @@ bool TableLeave::ResetSession() {
     // Before the close wait: a cycle still repairing the link would otherwise reconnect inside
     // it, for the table being left.
     reconnection_.EndCycle();
+    // Only an accepted login of the next session may start a reconnection: a connection lost
+    // between that session's login and its reply must not be repaired as this session's hand.
+    state_.session.LoggedIn = false;
     state_.hand.GameRunning = false;
     state_.table.AnNiuBlocked[kStartButton] = true;
     StopPumpTasks();

@@ -11,7 +11,7 @@ class WaitService;
 
 // The two halves of leaving the table. SendLeave tells the server (when the connection is
 // open), stops the pump and pauses; ResetSession ends a running reconnection cycle, closes the
-// connection, puts the window, the shared state and the login
+// connection, puts the window, the shared state (the logged-in flag among it) and the login
 // packet back to how they were before a login and runs every feature's session reset: what a
 // feature holds (the hand, the prize's ready message, the shop's order, the tournament, the shuffle
 // display) is put back by that feature's own reset, so the accepted login, which runs them too,
