@@ -138,8 +138,8 @@ public:
     Pump pump;
     // Every feature adds its reset here in its wiring; the leave and the login run them.
     SessionResets resets;
-    TableLeave leave;
     Reconnection reconnection;
+    TableLeave leave;
     LobbyRequests lobbyRequests;
     SoundPlayer sound;
     FormEvents events;

@@ -17,9 +17,6 @@ void WireSession(ClientAssembly& app) {
         otherExit.ShowNotice(text);
     };
     steps.loadReconnection = [&reconnection] { reconnection.LoadController(); };
-    // A cycle that was repairing the table left would otherwise go on retrying it.
-    app.resets.Add("reconnection", ResetWhen::LeaveOnly,
-                   [&reconnection] { reconnection.EndCycle(); });
     app.dispatcher.Route(MessageHandler::ReconnectReply, [&reconnection](const GamePacket& Msg) {
         reconnection.OnReconnectReply(Msg);
     });

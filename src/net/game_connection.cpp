@@ -17,8 +17,7 @@ GameConnection::GameConnection(NetState& net, LobbyLink& lobby, FaultTrap& trap,
 }
 
 // Whatever the purpose, no part of a packet outlives the old connection: it would frame every
-// packet of the new one behind it and keep the pump's login step, which waits for an empty
-// receive ring, from ever sending the login or the reconnect message.
+// packet of the new one behind it.
 void GameConnection::Open(const QString& host, quint16 port, ConnectionFor purpose) {
     socket_.abort();
     switch (purpose) {
@@ -30,6 +29,7 @@ void GameConnection::Open(const QString& host, quint16 port, ConnectionFor purpo
         DropPartialPacket(net_.recvRing);
         break;
     }
+    loginDue_ = true;
     socket_.connectToHost(host, port);
 }
 
@@ -42,7 +42,10 @@ bool GameConnection::WritePacket(const GamePacket& packet) {
 
 bool GameConnection::SendLoginPacket() {
     StampLoginPacket(net_.LoginPacket, net_.CurSeqNum);
-    return WritePacket(net_.LoginPacket);
+    if (!WritePacket(net_.LoginPacket))
+        return false;
+    loginDue_ = false;
+    return true;
 }
 
 void GameConnection::OnDataArrival() {

@@ -18,7 +18,8 @@ class LobbyLink;
 // for the old table is no business of the new server's. A reconnection carries its session on:
 // the packets received whole are still its hand's and are handled in order (a player's leaving
 // held back until the settlement among them), and only the part of one that the lost connection
-// cut is dropped; the queued packets stay, the pump dropping what it takes while the link is down.
+// cut is dropped; the queued packets stay, the pump dropping what it takes while the link is down
+// and sending the rest behind the reconnect message.
 enum class ConnectionFor { NewSession, Reconnection };
 
 // The one TCP connection to the game server. Arriving bytes go into the receive ring (or,
@@ -44,6 +45,11 @@ public:
     // Stamps the login packet with the sequence bytes current now and writes it.
     bool SendLoginPacket();
 
+    // Connected, and the login packet (the login, or the reconnect message) has not gone out on
+    // this connection yet. Queued packets wait meanwhile: the server reads the login first, and
+    // through a proxy the connection still carries the handshake.
+    bool LoginDue() const { return IsConnected() && loginDue_; }
+
     // Game bytes for the receive ring: what the socket delivers once the tunnel is ready, and
     // what arrived behind the proxy's CONNECT reply.
     void StoreGameBytes(QByteArrayView bytes);
@@ -59,6 +65,7 @@ private:
     NetState& net_;
     LobbyLink& lobby_;
     QTcpSocket socket_;
+    bool loginDue_ = false; // Open sets it, the login packet's sending clears it
 };
 
 } // namespace corvana

@@ -93,11 +93,14 @@ void Pump::RunPrizeSteps() {
     RunWhile(prize.ReadyDue, steps_.SendReadyAfterPrize);
 }
 
+// The login waits for the packets the receive step still hands on, so it carries the sequence
+// bytes of everything received whole; never for what cannot come through before it: a player's
+// leaving that the settlement holds back (the settlement comes over this connection, after the
+// reconnect message) or a part of a packet.
 void Pump::LoginStep() {
     PumpState& pump = state_.pump;
     SessionState& session = state_.session;
-    if (HeldBytes(state_.net.recvRing) == 0 && pump.ReloginTicks >= kReloginEvery &&
-        session.ReloginArmed) {
+    if (!NextToDispatch() && pump.ReloginTicks >= kReloginEvery && session.ReloginArmed) {
         lobby_.PostToLobby(WM_LOBBY_RECONNECT);
         if (connection_.IsConnected()) {
             session.LoginPending = true;
@@ -117,7 +120,7 @@ void Pump::SendStep() {
     if (net.SendTicks >= kSendEvery && net.SendPending) {
         if (HeldBytes(net.sendRing) < kPacketSize) {
             net.SendPending = false;
-        } else {
+        } else if (!connection_.LoginDue()) {
             // Dropped when the socket is not connected.
             connection_.WritePacket(TakePacket(net.sendRing));
         }
@@ -132,12 +135,8 @@ void Pump::ReceiveStep() {
     if (net.RecvTicks >= kRecvEvery && net.DataArrived) {
         Watchdog();
         if (HeldBytes(net.recvRing) >= kPacketSize) {
-            const qint32 readPos = net.recvRing.RecvReadPos;
-            const GamePacket RecvMsg = TakePacket(net.recvRing);
-            if (MessageType(RecvMsg) == MSG_PLAYER_LEFT && state_.hand.SettleHold)
-                net.recvRing.RecvReadPos = readPos; // held back until the settlement is in
-            else
-                dispatcher_.MsgDecode(RecvMsg);
+            if (const std::optional<qint32> at = NextToDispatch())
+                dispatcher_.MsgDecode(TakePacketAt(net.recvRing, *at));
             if (state_.hand.GameRunning)
                 state_.session.WatchdogTicks = 0;
         }
@@ -145,6 +144,18 @@ void Pump::ReceiveStep() {
     }
     if (net.RecvTicks >= kRecvEvery)
         net.RecvTicks = 0;
+}
+
+// A player's leaving that arrives while the settlement is received waits for the sheet, in its
+// place at the head of the ring; what comes behind it goes on, so the rest of the settlement,
+// which ends the hold, is never stuck behind it.
+std::optional<qint32> Pump::NextToDispatch() const {
+    const RecvRing& ring = state_.net.recvRing;
+    if (HeldBytes(ring) < kPacketSize)
+        return std::nullopt;
+    if (!state_.hand.SettleHold)
+        return 0;
+    return FirstPacketPast(ring, MSG_PLAYER_LEFT);
 }
 
 void Pump::Watchdog() {

@@ -3,6 +3,8 @@
 #include "platform/hooks.h"
 
 #include <QObject>
+#include <QtGlobal>
+#include <optional>
 
 namespace corvana {
 
@@ -70,6 +72,8 @@ private:
     void LoginStep();
     void SendStep();
     void ReceiveStep();
+    // Where the next packet the receive step hands on lies, in packets from the read index.
+    std::optional<qint32> NextToDispatch() const;
     void Watchdog();
     void ChatBlinkStep();
     void LinkCheckStep();

@@ -43,10 +43,31 @@ ArrivalResult StoreArrival(RecvRing& ring, QByteArrayView bytes) {
 }
 
 GamePacket TakePacket(RecvRing& ring) {
-    Q_ASSERT(HeldBytes(ring) >= kPacketSize && ring.RecvReadPos % kPacketSize == 0);
+    return TakePacketAt(ring, 0);
+}
+
+std::optional<qint32> FirstPacketPast(const RecvRing& ring, quint8 heldType) {
+    const qint32 whole = HeldBytes(ring) / kPacketSize;
+    for (qint32 at = 0; at < whole; ++at) {
+        const qint32 start = (ring.RecvReadPos + at * kPacketSize) % kRingSize;
+        if (ring.bytes[static_cast<size_t>(start + kTypeByte)] != heldType)
+            return at;
+    }
+    return std::nullopt;
+}
+
+// Packets never wrap the end (the read index and the ring's size are whole packets), so each one
+// moves as one run.
+GamePacket TakePacketAt(RecvRing& ring, qint32 at) {
+    Q_ASSERT(at >= 0 && HeldBytes(ring) >= (at + 1) * kPacketSize &&
+             ring.RecvReadPos % kPacketSize == 0);
+    const auto start = [&ring](qint32 place) {
+        return ring.bytes.begin() + (ring.RecvReadPos + place * kPacketSize) % kRingSize;
+    };
     GamePacket packet;
-    const auto first = ring.bytes.begin() + ring.RecvReadPos;
-    std::copy(first, first + kPacketSize, packet.begin());
+    std::copy(start(at), start(at) + kPacketSize, packet.begin());
+    for (qint32 place = at; place > 0; --place)
+        std::copy(start(place - 1), start(place - 1) + kPacketSize, start(place));
     ring.RecvReadPos = (ring.RecvReadPos + kPacketSize) % kRingSize;
     return packet;
 }

@@ -4,6 +4,7 @@
 
 #include <QByteArrayView>
 #include <QtGlobal>
+#include <optional>
 #include <vector>
 
 namespace corvana {
@@ -39,6 +40,14 @@ ArrivalResult StoreArrival(RecvRing& ring, QByteArrayView bytes);
 
 // Cuts the next whole packet out of the ring. Needs HeldBytes(ring) >= kPacketSize.
 GamePacket TakePacket(RecvRing& ring);
+
+// Where the first whole packet whose type is not heldType lies, counted in packets from the
+// read index; nothing when every whole packet held is of that type.
+std::optional<qint32> FirstPacketPast(const RecvRing& ring, quint8 heldType);
+
+// Cuts out the whole packet lying at packets from the read index. The packets before it move up
+// one place, keeping their order, so the read index stays at the first of them.
+GamePacket TakePacketAt(RecvRing& ring, qint32 at);
 
 // Queues one packet. A packet that would overwrite bytes not yet sent is refused (false,
 // with a diagnostic) and the ring is left as it was.

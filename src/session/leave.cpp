@@ -7,6 +7,7 @@
 #include "protocol/player_detail.h"
 #include "protocol/seating_messages.h"
 #include "protocol/session_messages.h"
+#include "session/reconnection.h"
 #include "state/client_state.h"
 #include "table/main_form.h"
 #include "table/session_resets.h"
@@ -37,9 +38,10 @@ private:
 
 } // namespace
 
-TableLeave::TableLeave(ClientState& state, GameConnection& connection, MainForm& form,
-                       WaitService& waits, const SessionResets& resets)
-    : state_(state), connection_(connection), form_(form), waits_(waits), resets_(resets) {}
+TableLeave::TableLeave(ClientState& state, GameConnection& connection, Reconnection& reconnection,
+                       MainForm& form, WaitService& waits, const SessionResets& resets)
+    : state_(state), connection_(connection), reconnection_(reconnection), form_(form),
+      waits_(waits), resets_(resets) {}
 
 bool TableLeave::SendLeave() {
     const UnderWay underWay(leavesUnderWay_);
@@ -62,6 +64,12 @@ bool TableLeave::SendLeave() {
 bool TableLeave::ResetSession() {
     const UnderWay underWay(leavesUnderWay_);
     ++state_.session.Epoch;
+    // Before the close wait: a cycle still repairing the link would otherwise reconnect inside
+    // it, for the table being left.
+    reconnection_.EndCycle();
+    // Only an accepted login of the next session may start a reconnection: a connection lost
+    // between that session's login and its reply must not be repaired as this session's hand.
+    state_.session.LoggedIn = false;
     state_.hand.GameRunning = false;
     state_.table.AnNiuBlocked[kStartButton] = true;
     StopPumpTasks();

@@ -5,18 +5,18 @@ namespace corvana {
 struct ClientState;
 class GameConnection;
 class MainForm;
+class Reconnection;
 class SessionResets;
 class WaitService;
 
 // The two halves of leaving the table. SendLeave tells the server (when the connection is
-// open), stops the pump and pauses; ResetSession closes the connection, puts the window, the
-// shared state and the login packet back to how they were before a login and runs every
-// feature's session reset: what a feature holds (the hand, the prize's ready message, the
-// shop's order, the tournament, the shuffle display) is put back by that feature's own reset, so
-// the accepted login, which runs them too, finds the same whichever way the session before it
-// ended.
-// Every reset starts a new session epoch, so handlers that were waiting when it ran stop after
-// their wait.
+// open), stops the pump and pauses; ResetSession ends a running reconnection cycle, closes the
+// connection, puts the window, the shared state (the logged-in flag among it) and the login
+// packet back to how they were before a login and runs every feature's session reset: what a
+// feature holds (the hand, the prize's ready message, the shop's order, the tournament, the shuffle
+// display) is put back by that feature's own reset, so the accepted login, which runs them too,
+// finds the same whichever way the session before it ended. Every reset starts a new session epoch,
+// so handlers that were waiting when it ran stop after their wait.
 class TableLeave {
 public:
     // The pause after the leave message, with events running: the server reads it before
@@ -25,8 +25,8 @@ public:
     // How long the reset lets a closing connection flush before it cuts it.
     static constexpr int kCloseWaitMs = 3000;
 
-    TableLeave(ClientState& state, GameConnection& connection, MainForm& form, WaitService& waits,
-               const SessionResets& resets);
+    TableLeave(ClientState& state, GameConnection& connection, Reconnection& reconnection,
+               MainForm& form, WaitService& waits, const SessionResets& resets);
 
     // False when a reset ran during the pause: that leave has done the rest.
     [[nodiscard]] bool SendLeave();
@@ -46,6 +46,7 @@ private:
 
     ClientState& state_;
     GameConnection& connection_;
+    Reconnection& reconnection_;
     MainForm& form_;
     WaitService& waits_;
     const SessionResets& resets_;

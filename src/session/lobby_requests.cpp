@@ -9,6 +9,8 @@
 #include "table/main_form.h"
 #include "table/table_pictures.h"
 
+#include <QScopedValueRollback>
+
 namespace corvana {
 
 LobbyRequests::LobbyRequests(ClientState& state, GameConnection& connection, Socks5Connector& proxy,
@@ -58,6 +60,7 @@ void LobbyRequests::LeaveWhenIdle() {
 // still due before it opens its connection: the lobby must never hear "left" after the next
 // login's news.
 void LobbyRequests::LeaveAndAnswer() {
+    connectAgainDue_ = false; // the lobby's later word
     ++leaveAnswersDue_;
     LeaveNow();
     AnswerLeavesDue();
@@ -80,14 +83,30 @@ void LobbyRequests::LeaveNow() {
     leave_.ResetSession();
 }
 
-// The lobby sends the player to a table. While the link is down and he still holds his seat,
-// that is the table he is at: the request is the reconnection's attempt, and the table, the hand
-// and its clocks stay. Otherwise a session still under way ends here, by the one end every leave
-// takes, with no leave message (the lobby has already moved the player): where the lobby's
-// request would only close the socket, the session reset closes it and takes the hand and the
-// table with it. A new session starts, with a login, and a handler still waiting on the last
-// one stops after its wait, the pause of a leave among them.
+// A request that comes while another is carried out (inside its close wait or its wait for the
+// proxy) is not started inside it, where each would nest one more wait: it is noted, and once the
+// running one is done one more is carried out for all those noted, as the lobby's last word. A
+// leave order after them takes their place.
 void LobbyRequests::ConnectAgain() {
+    if (connectingAgain_) {
+        connectAgainDue_ = true;
+        return;
+    }
+    const QScopedValueRollback running(connectingAgain_, true);
+    do {
+        connectAgainDue_ = false;
+        CarryOutConnectAgain();
+    } while (connectAgainDue_);
+}
+
+// The lobby sends the player to a table. While the link is down and he still holds his seat,
+// that is the table he is at: the request is an attempt of the reconnection, in place of its
+// next one, and the table, the hand and its clocks stay. Otherwise a session still under way ends
+// here, by the one end every leave takes, with no leave message (the lobby has already moved the
+// player): where the lobby's request would only close the socket, the session reset closes it and
+// takes the hand and the table with it. A new session starts, with a login, and a handler still
+// waiting on the last one stops after its wait, the pause of a leave among them.
+void LobbyRequests::CarryOutConnectAgain() {
     if (ResumesTheHand()) {
         reconnection_.AttemptAtTheLobbysRequest();
         return;

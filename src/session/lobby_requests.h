@@ -34,6 +34,7 @@ private:
     void LeaveNow();
     void AnswerLeavesDue();
     void ConnectAgain();
+    void CarryOutConnectAgain();
     bool ResumesTheHand() const;
     bool SessionUnderWay() const;
 
@@ -46,6 +47,9 @@ private:
     Reconnection& reconnection_;
     // Leave orders whose answer has not gone to the lobby yet.
     int leaveAnswersDue_ = 0;
+    // A "connect again" is carried out, and another came meanwhile.
+    bool connectingAgain_ = false;
+    bool connectAgainDue_ = false;
 };
 
 } // namespace corvana

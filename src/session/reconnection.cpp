@@ -102,10 +102,27 @@ void Reconnection::ReconnectServer(GamePacket& packet) {
 }
 
 void Reconnection::AttemptAtTheLobbysRequest() {
-    EndCycle();
     if (attemptRunning_)
         return;
+    if (CycleRunning())
+        TakeTheNextAttemptsPlace();
     ReconnectServer(state_.net.LoginPacket);
+}
+
+bool Reconnection::CycleRunning() const {
+    return controller_ &&
+           (controller_->TimerReconnect.Enabled() || controller_->TimerCount.Enabled());
+}
+
+// The lobby's attempt counts as the cycle's, and the cycle's own next one comes a whole interval
+// after it. The count stops one past the last attempt, where the next tick gives up.
+void Reconnection::TakeTheNextAttemptsPlace() {
+    frmReconnect& c = *controller_;
+    c.TimerReconnect.setEnabled(false);
+    c.ReconnectCountdown = 0;
+    c.TimerCount.setEnabled(true); // from now
+    if (c.ReconnectCount <= kLastAttempt)
+        ++c.ReconnectCount;
 }
 
 void Reconnection::OnReconnectReply(const GamePacket& Msg) {

@@ -64,9 +64,10 @@ public:
     // Turns packet into the reconnect message and opens a new connection for it.
     void ReconnectServer(GamePacket& packet);
 
-    // The lobby's "connect again" while the link is down and the player still holds his seat:
-    // it is the cycle's attempt, made now, and the cycle makes none of its own any more. An
-    // attempt still waiting for the proxy is that attempt already.
+    // The lobby's "connect again" while the link is down and the player still holds his seat: an
+    // attempt made now, in place of the running cycle's next one. When it finds no server the
+    // cycle goes on as before; when it connects, the cycle's next tick ends the cycle as after any
+    // attempt that connected. An attempt still waiting for the proxy is that attempt already.
     void AttemptAtTheLobbysRequest();
 
     // The server's answer to the reconnect message.
@@ -79,6 +80,9 @@ private:
     void TimerReconnect_Timer();
     void TimerCount_Timer();
     void UnloadController();
+    // The cycle has neither ended nor given up.
+    bool CycleRunning() const;
+    void TakeTheNextAttemptsPlace();
     void ShowTicker(const QString& text);
 
     ClientState& state_;

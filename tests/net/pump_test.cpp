@@ -149,17 +149,27 @@ TEST_F(PumpTest, ThreePacketsInOneBurstAreDispatchedOnTheSecondThirdAndFourthTic
                               {2, MSG_LOGIN_REPLY}, {3, MSG_PLAYER_INFO}, {4, MSG_READY_MARK}}));
 }
 
-TEST_F(PumpTest, APlayerLeftMessageWaitsWhileTheSettlementHoldsAndThenComesInOrder) {
+// The settlement holds players' leaving back in their place; what comes behind them, the rest
+// of the settlement among it, goes on (it is what ends the hold).
+TEST_F(PumpTest, PlayerLeftMessagesWaitWhileTheSettlementHoldsAndThenComeInOrder) {
     state.hand.SettleHold = true;
-    connection.StoreGameBytes(Bytes(ServerPacket(MSG_PLAYER_LEFT)) +
-                              Bytes(ServerPacket(MSG_SETTLE)));
+    connection.StoreGameBytes(
+        Bytes(ServerPacket(MSG_PLAYER_LEFT).Set("name", QStringLiteral("bob"))) +
+        Bytes(ServerPacket(MSG_SETTLE)) +
+        Bytes(ServerPacket(MSG_PLAYER_LEFT).Set("name", QStringLiteral("carol"))) +
+        Bytes(ServerPacket(MSG_READY_MARK)));
     Tick(20);
-    EXPECT_TRUE(dispatched.empty());
-    EXPECT_EQ(HeldBytes(state.net.recvRing), 2 * kPacketSize);
+    EXPECT_EQ(dispatched, (std::vector<std::pair<int, int>>{{2, MSG_SETTLE}, {3, MSG_READY_MARK}}));
+    ASSERT_EQ(HeldBytes(state.net.recvRing), 2 * kPacketSize);
+    dispatched.clear();
+    std::vector<QString> names;
+    dispatcher.Route(MessageHandler::PlayerLeft, [&](const GamePacket& msg) {
+        names.push_back(QString::fromLatin1(reinterpret_cast<const char*>(msg.data()) + 16));
+    });
     state.hand.SettleHold = false;
     Tick(4);
-    EXPECT_EQ(dispatched,
-              (std::vector<std::pair<int, int>>{{21, MSG_PLAYER_LEFT}, {22, MSG_SETTLE}}));
+    EXPECT_EQ(names, (std::vector<QString>{QStringLiteral("bob"), QStringLiteral("carol")}));
+    EXPECT_EQ(HeldBytes(state.net.recvRing), 0);
 }
 
 TEST_F(PumpTest, APacketQueuedWhileTheSocketIsClosedIsDropped) {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace corvana {
 namespace {
@@ -54,6 +55,30 @@ TEST(RecvRing, PacketsComeOutInOrderAcrossTheEnd) {
     EXPECT_EQ(ring.RecvReadPos, 0);
     EXPECT_EQ(TakePacket(ring), Numbered(2));
     EXPECT_EQ(HeldBytes(ring), 0);
+}
+
+// Packets held back stay at the head in their order while one behind them is cut out, wherever
+// the ring's end falls among them.
+TEST(RecvRing, APacketIsCutOutFromBehindTheHeldOnes) {
+    constexpr quint8 kHeld = 21;
+    for (const qint32 start : {0, kRingSize - 2 * kPacketSize}) {
+        RecvRing ring;
+        ring.RecvReadPos = ring.RecvWritePos = start;
+        std::vector<GamePacket> held;
+        GamePacket passing{};
+        for (int n = 0; n < 4; ++n) {
+            GamePacket packet = Numbered(n);
+            packet[kTypeByte] = n == 2 ? 9 : kHeld;
+            (n == 2 ? passing : held.emplace_back()) = packet;
+            ASSERT_EQ(StoreArrival(ring, Bytes(packet)), ArrivalResult::Stored);
+        }
+        ASSERT_EQ(FirstPacketPast(ring, kHeld), 2);
+        EXPECT_EQ(TakePacketAt(ring, 2), passing) << start;
+        EXPECT_EQ(FirstPacketPast(ring, kHeld), std::nullopt);
+        for (const GamePacket& packet : held)
+            EXPECT_EQ(TakePacket(ring), packet) << start;
+        EXPECT_EQ(HeldBytes(ring), 0);
+    }
 }
 
 TEST(SendRing, RefusesThePacketThatWouldOverwriteUnsentBytes) {

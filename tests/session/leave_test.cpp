@@ -109,9 +109,9 @@ TEST_F(LeaveTest, TheLobbyRequestsNothingElse) {
     ExpectStillSeated();
 }
 
-// Without a connection there is nobody to tell: no leave message and no pause, which is
-// where the logged-in flag is cleared; the reset and the answer still happen, and the reset
-// takes a shuffle of the table left down as every end of a session does.
+// Without a connection there is nobody to tell: no leave message and no pause; the reset and
+// the answer still happen, and the reset clears the logged-in flag and takes a shuffle of the
+// table left down as every end of a session does.
 class LeaveUnconnected : public LeaveTest, public testing::WithParamInterface<quint32> {};
 
 TEST_P(LeaveUnconnected, OnlyResetsAndAnswers) {
@@ -122,7 +122,7 @@ TEST_P(LeaveUnconnected, OnlyResetsAndAnswers) {
     EXPECT_EQ(LobbyPosts(WM_LOBBY_IDLE), 1);
     EXPECT_TRUE(form.isMinimized());
     EXPECT_FALSE(state.session.LinkCheck);
-    EXPECT_TRUE(state.session.LoggedIn);
+    EXPECT_FALSE(state.session.LoggedIn);
     EXPECT_FALSE(state.shuffle.ShuffleWanted);
     EXPECT_EQ(server.Connections(), 0);
 }
@@ -286,7 +286,7 @@ TEST_F(LeaveTest, TheResetEmptiesTheTableAndKeepsWhatTheNextLoginNeeds) {
     EXPECT_EQ(state.net.CurSeqNum, (std::array<quint8, 2>{0x12, 0x34}));
     EXPECT_EQ(state.net.HandId, 384);
     EXPECT_EQ(state.net.LoginPacket, loginPacket);
-    EXPECT_TRUE(state.session.LoggedIn); // only the leave message's half clears it
+    EXPECT_FALSE(state.session.LoggedIn); // only the next session's accepted login sets it
     EXPECT_TRUE(state.session.SessionReady);
     EXPECT_FALSE(state.session.LoginPending);
     EXPECT_FALSE(state.session.LinkCheck);

@@ -7,10 +7,13 @@
 #include "protocol/send_msg.h"
 #include "session/session_fixture.h"
 #include "support/socks_proxy/microsocks.h"
+#include "support/stalled_port.h"
 #include "support/table_server/hand_game.h"
 #include "support/table_server/login_script.h"
+#include "support/table_server/settlement_records.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace corvana {
 namespace {
@@ -49,6 +52,28 @@ protected:
             [&] { return connection.Socket().state() == QAbstractSocket::UnconnectedState; }));
         ASSERT_EQ(MessageType(state.net.LoginPacket), MSG_RECONNECT);
         firstHop = port;
+    }
+
+    // A keep-alive that came due, then passes of the hand up to count packets, queued and not
+    // sent yet.
+    void QueueKeptPackets(int count) {
+        pump.TimerKeepAlive_Timer();
+        for (int n = 1; n < count; ++n) {
+            GamePacket pass = BuildPassPacket(state.seats[0].SeatMask);
+            SendMsg(state.net, pass, state.seats[0].UserName);
+        }
+        ASSERT_EQ(HeldBytes(state.net.sendRing), count * kPacketSize);
+    }
+
+    // The packets the server received after the first ones.
+    std::vector<GamePacket> ReceivedSince(size_t first) const {
+        const std::vector<GamePacket>& all = server.Received();
+        return {all.begin() + static_cast<std::ptrdiff_t>(std::min(first, all.size())), all.end()};
+    }
+
+    // The port the cycle's attempts reach first: the server's, or the proxy's.
+    quint16& FirstHop(bool throughProxy) {
+        return throughProxy ? state.connection.ProxyPort : state.connection.ServerPort;
     }
 
     // The server plays script, which begins by dropping the link; the link check hands over to
@@ -159,22 +184,9 @@ protected:
             WaitUntil([&] { return HeldBytes(state.net.recvRing) == before + kPacketSize / 2; }));
     }
 
-    // A pass of the old hand, queued and not sent yet.
-    void QueueAPass() {
-        GamePacket pass = BuildPassPacket(state.seats[0].SeatMask);
-        SendMsg(state.net, pass, state.seats[0].UserName);
-        ASSERT_EQ(HeldBytes(state.net.sendRing), kPacketSize);
-    }
-
     QString FirstTickerLine() const {
         const KitListBox& line = form.Sysmsg[0];
         return line.count() > 0 ? line.item(0)->text() : QString();
-    }
-
-    // The packets the server received after the first ones.
-    std::vector<GamePacket> ReceivedSince(size_t first) const {
-        const std::vector<GamePacket>& all = server.Received();
-        return {all.begin() + static_cast<std::ptrdiff_t>(std::min(first, all.size())), all.end()};
     }
 };
 
@@ -193,11 +205,14 @@ TEST_P(NewConnectionRings, ALinkCutInsideAPacketIsRepairedAndTheNewPacketsAreDis
 }
 
 // A reconnection carries its session on: two players' leaving, held back by the settlement when
-// the link dropped, is still handled in order once the hold ends, and the reconnect message
-// follows them; only the packet the cut left half is dropped.
+// the link dropped, does not hold back the reconnect message; the rest of the settlement comes
+// over the new connection, ends the hold, and the two are handled in order. Only the packet the
+// cut left half is dropped.
 TEST_P(NewConnectionRings, AReconnectionKeepsThePacketsReceivedWholeAndDropsTheCutOne) {
     ChooseRoute();
     SitDown();
+    const std::array<GamePacket, 4> settlement = test::SettlementRecords(test::ScoreHand({}));
+    server.Append(test::SendStep{settlement[0]});
     const std::array<std::pair<int, QString>, 2> leaving{
         {{1, QStringLiteral("bob")}, {2, QStringLiteral("carol")}}};
     for (const auto& [seat, name] : leaving) {
@@ -206,27 +221,37 @@ TEST_P(NewConnectionRings, AReconnectionKeepsThePacketsReceivedWholeAndDropsTheC
         state.seats[seat].UserId = name.toLatin1();
         server.Append(test::SendStep{test::ServerPacket(MSG_PLAYER_LEFT).Set("name", name)});
     }
-    state.hand.SettleHold = true;
-    ReceiveHalfAPacket(2 * kPacketSize);
+    ReceiveHalfAPacket(3 * kPacketSize);
+    const qint32 heldBack = 2 * kPacketSize + kPacketSize / 2;
+    ASSERT_TRUE(TickUntil([&] { return HeldBytes(state.net.recvRing) == heldBack; }));
+    ASSERT_TRUE(state.hand.SettleHold) << "the settlement did not begin";
     Tick(4);
-    ASSERT_EQ(HeldBytes(state.net.recvRing), 2 * kPacketSize + kPacketSize / 2)
+    ASSERT_EQ(HeldBytes(state.net.recvRing), heldBack)
         << "the settlement did not hold the leaving back";
 
-    ASSERT_NO_FATAL_FAILURE(DropTheLink(test::DropAndReconnectScript(state.net.CurSeqNum, 0)));
+    test::TableScript script = test::DropAndReconnectScript(state.net.CurSeqNum, state.net.HandId);
+    for (size_t record = 1; record < settlement.size(); ++record)
+        script.emplace_back(test::SendStep{settlement[record]});
+    ASSERT_NO_FATAL_FAILURE(DropTheLink(std::move(script)));
     driver.Advance(frmReconnect::kAttemptMs);
     EXPECT_EQ(HeldBytes(state.net.recvRing), 2 * kPacketSize);
 
-    state.hand.SettleHold = false; // the settlement's countdown lets them through
-    ExpectServerSucceeded();
-    for (const auto& [seat, name] : leaving)
-        EXPECT_TRUE(state.seats[seat].UserName.isEmpty()) << name.toStdString() << " still seated";
+    ExpectServerSucceeded(); // the reconnect message went out, and the settlement's rest came
+    const auto gone = [&] {
+        return std::all_of(leaving.begin(), leaving.end(), [&](const auto& player) {
+            return state.seats[player.first].UserName.isEmpty();
+        });
+    };
+    EXPECT_TRUE(TickUntil(gone)) << "a player who left is still seated";
+    EXPECT_FALSE(state.hand.SettleHold);
+    EXPECT_EQ(HeldBytes(state.net.recvRing), 0);
 }
 
 TEST_P(NewConnectionRings, TheLobbysConnectAgainLogsInFirstAndTheReplyIsDispatched) {
     ChooseRoute();
     SitDown();
     ReceiveHalfAPacket();
-    QueueAPass();
+    ASSERT_NO_FATAL_FAILURE(QueueKeptPackets(2));
     const size_t before = server.Received().size();
     server.Append(test::ExpectStep{{{kTypeByte, MSG_LOGIN}}});
     server.Append(test::SendStep{test::LoginReplyPacket()});
@@ -243,9 +268,10 @@ INSTANTIATE_TEST_SUITE_P(Session, NewConnectionRings, testing::Bool(), RouteName
 
 // The lobby's "connect again" while the link is down and the player still holds his seat, before
 // the cycle's first attempt, after one that found no server or while one waits for the proxy:
-// it is the reconnection's attempt, made now. The server hears the reconnect message for the
-// hand, the table with the hand and its clock stays on show meanwhile, and the cycle makes no
-// attempt of its own any more. An accepted reconnection carries the hand on; a refused one ends
+// it is an attempt of the reconnection, made now in place of the cycle's next one. The server
+// hears the reconnect message for the hand, the table with the hand and its clock stays on show
+// meanwhile, and the cycle's next tick finds the connection open and ends the cycle, as after
+// any attempt that connected. An accepted reconnection carries the hand on; a refused one ends
 // the program as every refused reconnection does.
 enum class Attempt { None, FoundNoServer, WaitsForTheProxy };
 
@@ -280,10 +306,7 @@ protected:
         EXPECT_TRUE(form.Time_Img.isVisible()) << "no clock";
     }
 
-    // The port the cycle's attempts reach first: the server's, or the proxy's.
-    quint16& FirstHop() {
-        return GetParam().throughProxy ? state.connection.ProxyPort : state.connection.ServerPort;
-    }
+    quint16& FirstHop() { return ReconnectFixture::FirstHop(GetParam().throughProxy); }
 };
 
 TEST_P(ConnectAgainWithTheSeatHeld, ResumesTheHand) {
@@ -313,7 +336,6 @@ TEST_P(ConnectAgainWithTheSeatHeld, ResumesTheHand) {
     ASSERT_TRUE(ServerDone());
     ASSERT_TRUE(server.Succeeded()) << server.Failures().join(u'\n').toStdString();
     ExpectTheHandOnShow();
-    EXPECT_EQ(reconnection.Controller(), nullptr) << "the cycle goes on";
 
     if (!c.accepted) {
         lobbies.lobby.Stop(); // restoring a lobby that is gone ends the program at once
@@ -333,6 +355,7 @@ TEST_P(ConnectAgainWithTheSeatHeld, ResumesTheHand) {
     EXPECT_TRUE(state.session.LoggedIn);
     driver.Advance(3 * frmReconnect::kAttemptMs);
     EXPECT_EQ(server.Connections(), 2) << "another attempt was made";
+    EXPECT_EQ(reconnection.Controller(), nullptr) << "the cycle goes on";
     EXPECT_TRUE(boxes.Boxes().isEmpty());
 }
 
@@ -346,6 +369,111 @@ INSTANTIATE_TEST_SUITE_P(
         ResumeCase{"ThroughSocks5AfterAFailedAttemptAccepted", true, Attempt::FoundNoServer, true},
         ResumeCase{"ThroughSocks5WhileAnAttemptWaitsForTheProxy", true, Attempt::WaitsForTheProxy,
                    true}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// When the lobby's attempt finds nothing (the server's port, or the proxy's, refuses, likely in
+// the very outage that dropped the link), the cycle goes on as before: the lobby's attempt counts
+// as one of its own, and the cycle's next one reconnects once the server is back.
+TEST_P(ReconnectTest, TheCycleGoesOnWhenTheLobbysAttemptFindsNoServer) {
+    ChooseRoute();
+    SitDown();
+    ASSERT_NO_FATAL_FAILURE(DropTheLink(test::DropAndReconnectScript(state.net.CurSeqNum, 0)));
+    quint16& firstHop = FirstHop(ThroughProxy());
+    const quint16 port = std::exchange(firstHop, test::FreeLoopbackPort());
+    FromLobby(WM_LOBBY_RECONNECT);
+    ASSERT_TRUE(WaitUntil(
+        [&] { return connection.Socket().state() == QAbstractSocket::UnconnectedState; }));
+    ASSERT_NE(reconnection.Controller(), nullptr) << "the lobby's attempt ended the cycle";
+    EXPECT_EQ(reconnection.Controller()->ReconnectCount, 1);
+
+    firstHop = port; // the server is back
+    driver.Advance(frmReconnect::kAttemptMs);
+    EXPECT_EQ(reconnection.Controller()->ReconnectCount, 2);
+    ExpectServerSucceeded();
+    driver.Advance(frmReconnect::kAttemptMs);
+    EXPECT_EQ(reconnection.Controller(), nullptr) << "the cycle did not end once it connected";
+}
+
+// The lobby orders the leave while the cycle's attempt is still connecting to a server that does
+// not answer: the leave's close waits for that connection (up to its limit), and the cycle's next
+// tick falls inside the wait. The cycle has ended before: no attempt is made for the table being
+// left.
+TEST_F(ReconnectFixture, ALeaveEndsTheCycleBeforeItsCloseWait) {
+    SitDown();
+    ASSERT_NO_FATAL_FAILURE(DropTheLink({test::CloseStep{}}));
+    const test::StalledPort stalled;
+    ASSERT_NE(stalled.Port(), 0);
+    state.connection.ServerPort = stalled.Port();
+    driver.Advance(frmReconnect::kAttemptMs);
+    const qint64 attemptAt = clock.NowMs();
+    ASSERT_EQ(connection.Socket().state(), QAbstractSocket::ConnectingState);
+    state.connection.ServerPort = server.Port();
+    Tick(2);
+
+    int connecting = 0;
+    QObject::connect(&connection.Socket(), &QAbstractSocket::stateChanged,
+                     [&connecting](QAbstractSocket::SocketState now) {
+                         connecting += now == QAbstractSocket::ConnectingState;
+                     });
+    FromLobby(WM_LOBBY_IDLE);
+    ASSERT_GT(clock.NowMs(), attemptAt + frmReconnect::kAttemptMs)
+        << "the leave's close wait did not outlast the cycle's next tick";
+    EXPECT_EQ(connecting, 0) << "an attempt was made during the leave";
+    EXPECT_EQ(reconnection.Controller(), nullptr);
+    EXPECT_EQ(form.Sysmsg[0].count(), 0) << "the ticker tells of a reconnection";
+    WaitUntil([] { return false; }, 100);
+    EXPECT_EQ(server.Connections(), 1);
+}
+
+// On the new connection of a reconnection the server reads the reconnect message first, whatever
+// the send ring kept (a keep-alive that came due, passes of the hand) and wherever the cut fell
+// in the packet being received; the kept packets follow it, in their order.
+struct FirstPacketCase {
+    const char* label;
+    bool throughProxy;
+    int cutBytes; // of the packet being received when the link dropped
+    int kept;     // packets waiting in the send ring
+};
+
+void PrintTo(const FirstPacketCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class ReconnectMessageFirst : public ReconnectFixture,
+                              public testing::WithParamInterface<FirstPacketCase> {};
+
+TEST_P(ReconnectMessageFirst, OnTheNewConnection) {
+    const FirstPacketCase& c = GetParam();
+    ChooseRoute(c.throughProxy);
+    SitDown();
+    form.TimerKeepAlive.setEnabled(false); // the keep-alive below is the one that came due
+    if (c.cutBytes > 0) {
+        server.Append(test::SendRawStep{QByteArray(c.cutBytes, '\x07')});
+        ASSERT_TRUE(WaitUntil([&] { return HeldBytes(state.net.recvRing) == c.cutBytes; }));
+    }
+    ASSERT_NO_FATAL_FAILURE(DropTheLink(test::DropAndReconnectScript(state.net.CurSeqNum, 0)));
+    const size_t before = server.Received().size();
+    driver.Advance(frmReconnect::kAttemptMs);
+    // Through the proxy the attempt returns once the proxy's connection is open.
+    ASSERT_TRUE(WaitUntil([&] { return connection.IsConnected(); }));
+    ASSERT_NO_FATAL_FAILURE(QueueKeptPackets(c.kept));
+
+    ExpectServerSucceeded();
+    ASSERT_TRUE(TickUntil([&] { return ReceivedSince(before).size() >= 1u + c.kept; }));
+    std::vector<int> types;
+    for (const GamePacket& packet : ReceivedSince(before))
+        types.push_back(MessageType(packet));
+    std::vector<int> expected{MSG_RECONNECT, MSG_KEEPALIVE};
+    expected.resize(1 + c.kept, MSG_PLAY);
+    EXPECT_EQ(types, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Session, ReconnectMessageFirst,
+    testing::Values(FirstPacketCase{"DirectCutBetweenPacketsAKeepAlive", false, 0, 1},
+                    FirstPacketCase{"DirectCutInsideAPacketFortyKept", false, 271, 40},
+                    FirstPacketCase{"ThroughSocks5CutAfterAByteAKeepAlive", true, 1, 1},
+                    FirstPacketCase{"ThroughSocks5CutHalfWayFortyKept", true, 136, 40}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // Logged in but not seated yet when the link drops, there is no hand to resume: "connect again"

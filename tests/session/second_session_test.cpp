@@ -3,8 +3,11 @@
 // chat, prize and purchase under way and the tournament's second tick armed; then it reaches its
 // moment (between hands, the deal's flight, a calling turn, the player's own lead, the previous
 // trick on show, the after-hand sequence, the ranking growing open, and with the link down after
-// a reconnection attempt, between hands or in the player's own lead) and ends by one route. After
-// a login at a new server and 20 s of game time, what the client shows, runs, holds, sounds and
+// a reconnection attempt, between hands or in the player's own lead) and ends by one route. The
+// new server drops the first connection of the second session between its login and the reply:
+// that session has no accepted login, so nothing reconnects (no cycle, no reconnect message for
+// the hand left), and the lobby's next "connect again" logs in afresh. After that login at the
+// new server and 20 s of game time, what the client shows, runs, holds, sounds and
 // sends must be what it showed, ran, held, sounded and sent in the 20 s after its very first
 // login, before the player did anything. The comparison walks every widget and every armed timer
 // of the process, so a window or a timer added later cannot slip past a list; the texts of what
@@ -40,6 +43,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <algorithm>
 #include <bit>
 #include <functional>
 #include <map>
@@ -232,24 +236,48 @@ public:
     }
 
     // The lobby asks for a connection to at, unless the route already did; the server there
-    // accepts the login and seats the player with three others; then 20 s of game time pass.
-    void LogInAt(test::TableServer& at) {
+    // accepts the login (after dropping the first connection before its reply, when told to) and
+    // seats the player with three others; then 20 s of game time pass.
+    void LogInAt(test::TableServer& at, bool dropBeforeReply = false) {
         state.connection.ServerPort = at.Port();
         if (!askedForNext)
             FromLobby(WM_LOBBY_RECONNECT);
         // Whatever comes before the login is the test's to judge, not the script's.
-        ASSERT_TRUE(TickUntil([&] {
-            const std::vector<GamePacket>& heard = at.Received();
-            return std::any_of(heard.begin(), heard.end(), [](const GamePacket& packet) {
-                return MessageType(packet) == MSG_LOGIN;
-            });
-        }));
+        ASSERT_TRUE(TickUntil([&] { return Logins(at) > 0; }));
+        if (dropBeforeReply) {
+            ASSERT_NO_FATAL_FAILURE(LoseTheLinkBeforeTheReply(at));
+        }
         at.Append(test::SendStep{test::LoginReplyPacket()});
         for (int seat = 0; seat < kSeatCount; ++seat)
             at.Append(test::SendStep{PlayerRecord(static_cast<quint8>(1 << seat))});
         ASSERT_TRUE(TickUntil([&] { return state.seats[0].SeatMask == kOwnMask; }));
         Tick(kComparedTicks);
         WaitUntil([] { return false; }, 100); // what the client wrote reaches the server
+    }
+
+    static int Logins(const test::TableServer& at) {
+        const std::vector<GamePacket>& heard = at.Received();
+        return static_cast<int>(std::count_if(heard.begin(), heard.end(), [](const GamePacket& p) {
+            return MessageType(p) == MSG_LOGIN;
+        }));
+    }
+
+    // The server drops the connection before it answers the login. Long enough for the link
+    // check and a reconnection cycle's first attempt, nothing reconnects; then the lobby asks
+    // again and the client logs in on a new connection.
+    void LoseTheLinkBeforeTheReply(test::TableServer& at) {
+        at.Append(test::CloseStep{});
+        ASSERT_TRUE(WaitUntil([&] { return !connection.IsConnected(); }));
+        Tick((frmReconnect::kAttemptMs + 500) / Pump::kTickMs);
+        WaitUntil([] { return false; }, 100); // what the client wrote reaches the server
+        ASSERT_EQ(reconnection.Controller(), nullptr) << "the new session started a reconnection";
+        const std::vector<GamePacket>& heard = at.Received();
+        ASSERT_TRUE(std::none_of(heard.begin(), heard.end(), [](const GamePacket& packet) {
+            return MessageType(packet) == MSG_RECONNECT;
+        })) << "the new server heard a reconnect message";
+        const int logins = Logins(at);
+        FromLobby(WM_LOBBY_RECONNECT);
+        ASSERT_TRUE(TickUntil([&] { return Logins(at) > logins; }));
     }
 
     // The server deals a hand of its own; the table, prepared anew for its first hand, shows it
@@ -713,7 +741,7 @@ TEST_P(SecondSession, StartsAsCleanAsTheFirst) {
         c.route.end(*this);
     });
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_NO_FATAL_FAILURE(LogInAt(next));
+    ASSERT_NO_FATAL_FAILURE(LogInAt(next, true));
     const Look second = Now();
 
     // Each leftover is named once, by its outermost widget that is left over.
@@ -746,15 +774,17 @@ TEST_P(SecondSession, StartsAsCleanAsTheFirst) {
     EXPECT_EQ(second.sounding, fresh.sounding) << "sounds";
     EXPECT_EQ(second.minimised, fresh.minimised) << "the table window did not come back";
 
-    // The new server hears the login first, then in 20 s what the fresh session sent in its
-    // first 20 s: no call, play, ready, order or sign-up of the old table.
+    // The new server hears the login alone on the connection it dropped, then the login again,
+    // then in 20 s what the fresh session sent in its first 20 s: no call, play, ready, order or
+    // sign-up of the old table.
     const std::vector<GamePacket>& heard = next.Received();
-    ASSERT_FALSE(heard.empty());
-    EXPECT_EQ(heard.front(), freshPackets.front()) << "type " << int(MessageType(heard.front()));
+    ASSERT_GE(heard.size(), 2u);
+    for (size_t login = 0; login < 2; ++login)
+        EXPECT_EQ(heard[login], freshPackets.front()) << "type " << int(MessageType(heard[login]));
     std::vector<int> types;
     std::vector<int> freshTypes;
-    for (const GamePacket& packet : heard)
-        types.push_back(MessageType(packet));
+    for (auto packet = heard.begin() + 1; packet != heard.end(); ++packet)
+        types.push_back(MessageType(*packet));
     for (const GamePacket& packet : freshPackets)
         freshTypes.push_back(MessageType(packet));
     EXPECT_EQ(types, freshTypes);

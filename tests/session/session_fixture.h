@@ -79,8 +79,9 @@ protected:
         SettleLobby();
     }
 
-    bool SendFromLobby(quint32 msg) {
-        return lobbies.lobby.Command(QStringLiteral("send 0x%1").arg(msg, 0, 16));
+    // The lobby sends msg, times over in a row.
+    bool SendFromLobby(quint32 msg, int times = 1) {
+        return lobbies.lobby.Command(QStringLiteral("send 0x%1").arg(msg, 0, 16), times);
     }
 
     // Long enough for posts in flight to reach the lobby's log.

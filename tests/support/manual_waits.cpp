@@ -1,6 +1,7 @@
 #include "support/manual_waits.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <algorithm>
 #include <utility>
 
@@ -11,6 +12,8 @@ void ManualWaits::WaitMs(int ms) {
 }
 
 bool ManualWaits::WaitUntil(const std::function<bool()>& done, int limitMs) {
+    deepest_ = std::max(deepest_, ++nesting_);
+    const auto left = qScopeGuard([this] { --nesting_; });
     const qint64 end = clock_.NowMs() + limitMs;
     if (hook_)
         std::exchange(hook_, nullptr)();

@@ -27,12 +27,16 @@ public:
     bool HookPending() const { return static_cast<bool>(hook_); }
 
     qint64 SleptMs() const { return slept_; }
+    // The most waits that have run inside each other so far.
+    int DeepestNesting() const { return deepest_; }
 
 private:
     ManualTimerDriver& driver_;
     ManualClock& clock_;
     std::function<void()> hook_;
     qint64 slept_ = 0;
+    int nesting_ = 0;
+    int deepest_ = 0;
 };
 
 } // namespace corvana::test

@@ -34,12 +34,13 @@ public:
         return WaitForLine(QStringLiteral("ready"));
     }
 
-    // Sends one command line and waits until the lobby has carried it out.
-    bool Command(const QString& line) {
+    // Sends one command line, times over in one write, and waits until the lobby has carried
+    // them all out.
+    bool Command(const QString& line, int times = 1) {
         const QString done = QStringLiteral("done ") + line;
         const int before = Count(done);
-        process_.write((line + QLatin1Char('\n')).toUtf8());
-        return WaitForLine(done, before + 1);
+        process_.write((line + QLatin1Char('\n')).repeated(times).toUtf8());
+        return WaitForLine(done, before + times);
     }
 
     // Waits until the program has printed line count times since it started.
