@@ -4,8 +4,8 @@
 # CORVANA_RUN_BIN names them, runs them from a copy whose stand-in site takes a free port, starts
 # a virtual screen of 1280x1024 with openbox (scripts/lib/virtual-screen.sh; a window manager is
 # needed for minimising), and gives the steps of a run through scripts/run: start it, find the
-# client window, click at places relative to it, chat, press 继续, open and answer the leave
-# confirmation, and finish with the leave seen by the table server, the lobby restored, the client
+# client window, click at places relative to it, chat, press 开始 and 继续, open and answer the
+# leave confirmation, and finish with the leave seen by the table server, the lobby restored, the client
 # ended and no sanitizer report. A check that fails, by fail or otherwise, leaves the failure
 # report of scripts/lib/failure-report.sh (the run's log, any sanitizer report, the screen's logs,
 # windows and picture, kept in a folder it names) before its processes are ended; with
@@ -258,4 +258,16 @@ press_continue() {
         wait_for 2 bash -c "(( \$(grep -c '^server: client ready' '$work/run.log') > $before ))" && return 0
     done
     return 1
+}
+
+# A new player's first press: 开始, which has no clock before the first hand; the table server
+# deals that hand on the ready message it sends. The button takes clicks once the login is in.
+# A sanitizer build on a loaded machine may send it after press_continue has stopped looking.
+press_start() {
+    local before
+    wait_for 60 run_said '^server: client logged in' || fail "the table server saw no login"
+    before=$(run_count '^server: client ready')
+    press_continue ||
+        wait_for 20 bash -c "(( \$(grep -c '^server: client ready' '$work/run.log') > $before ))" ||
+        fail "开始 sent no ready message"
 }

@@ -164,7 +164,9 @@ void HandServer::Handle(const GamePacket& packet) {
             emit Refused(game_->Violations()[i]);
         if (game_->ClientReady()) {
             emit ClientReady(game_->HandsDealt());
-            if (options_.hands == 0 || game_->HandsDealt() < options_.hands) {
+            if (game_->HandsDealt() == 0)
+                Queue(game_->Start());
+            else if (options_.hands == 0 || game_->HandsDealt() < options_.hands) {
                 if (options_.goods)
                     Queue({goods_.SpendChip()});
                 if (runs_)
@@ -212,8 +214,10 @@ void HandServer::Handle(const GamePacket& packet) {
     }
     if (play_)
         opening.push_back(play_->MyList());
-    for (const GamePacket& dealt : game_->Start())
-        opening.push_back(dealt);
+    if (options_.dealAtLogin) {
+        for (const GamePacket& dealt : game_->Start())
+            opening.push_back(dealt);
+    }
     Queue(std::move(opening));
     emit ClientLoggedIn();
     TellClientTurn();
