@@ -155,7 +155,7 @@ void HandServer::Handle(const GamePacket& packet) {
             Queue(winnings_.AfterHand(game_->HandsDealt()));
         }
         if (play_ && game_->IsOver() && !overBefore)
-            Queue(play_->AfterHand());
+            Queue(play_->AfterHand(StandInTournament::ServerClock()));
         if (game_->ClientLeft() && !leftBefore)
             emit ClientLeft();
         if (game_->ClientChats().size() > chatsBefore)
@@ -170,7 +170,7 @@ void HandServer::Handle(const GamePacket& packet) {
                 if (options_.goods)
                     Queue({goods_.SpendChip()});
                 if (runs_)
-                    Queue(runs_->AfterHand(game_->HandsDealt()));
+                    Queue(runs_->AfterHand(StandInTournament::ServerClock()));
                 DealAfterShuffle(game_->Start());
             }
         }

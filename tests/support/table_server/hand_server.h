@@ -47,8 +47,8 @@ struct HandServerOptions {
     bool prizes = false;
     // Where the site serves the room's tournament configuration (StandInTournament); the
     // server names it after the login and gives its clock, then lists the runs
-    // (StandInMatchRuns), answers ranking requests and announces the champions of ended
-    // matches between hands.
+    // (StandInMatchRuns), answers ranking requests and announces between hands the champions
+    // of the matches that have ended since.
     // Empty: the room has no tournaments.
     QString matchConfigUrl{};
     // The player takes part in the room's tournaments (StandInMatchPlay, with a configuration):
