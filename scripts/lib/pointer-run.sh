@@ -260,12 +260,21 @@ press_continue() {
     return 1
 }
 
-# A new player's first press: 开始, which has no clock before the first hand; the table server
-# deals that hand on the ready message it sends. The button takes clicks once the login is in.
-# A sanitizer build on a loaded machine may send it after press_continue has stopped looking.
+# Whether the client has taken the seats and the goods of the last login's table: the goods list,
+# which follows the seats, makes it declare its stake.
+table_set() {
+    awk '/^server: client logged in$/ { set = 0 } /^server: stake / { set = 1 } END { exit !set }' \
+        "$work/run.log"
+}
+
+# A new player's first press at a table: 开始, which has no clock before the first hand; the
+# table server deals that hand on the ready message it sends. The player presses it once the
+# table is set, as it shows all four seats: a press before clears the table and drops what the
+# client has not yet read of the login's news. A sanitizer build on a loaded machine may send
+# the ready message after press_continue has stopped looking.
 press_start() {
     local before
-    wait_for 60 run_said '^server: client logged in' || fail "the table server saw no login"
+    wait_for 60 table_set || fail "the table was not set after the login (no stake declared)"
     before=$(run_count '^server: client ready')
     press_continue ||
         wait_for 20 bash -c "(( \$(grep -c '^server: client ready' '$work/run.log') > $before ))" ||

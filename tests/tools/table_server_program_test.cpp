@@ -212,7 +212,8 @@ TEST_F(TableServerProgram, InPlayModePlaysAHandChatsAndReportsRefusedPackets) {
 // The playing mode deals the first hand, as every later one, on the client's ready message, which
 // the client sends once the player has pressed 开始; --deal-at-login deals it at once. Every
 // packet of the login's opening has gone out before the answer to a chat message sent after the
-// login: the deal is among them only with --deal-at-login.
+// login: the deal is among them only with --deal-at-login. The seats the opening introduces are
+// ready but the client's own, which is ready once the player has pressed 开始.
 struct FirstDeal {
     const char* name;
     QStringList options;
@@ -236,15 +237,21 @@ TEST_P(TableServerFirstDeal, ComesWhenTheOptionsSay) {
                           << GetParam().options));
     LogIn();
     Send(Bytes(Emoticon(kMask, 7)));
+    constexpr int kReadyByte = 208;
+    constexpr int kPlayerSeatByte = 226;
     int deals = 0;
+    std::vector<int> readySeats; // seat masks
     for (;;) {
         const QByteArray bytes = ReadPacket();
         ASSERT_EQ(bytes.size(), kPacketSize) << "the emoticon never came back";
         deals += bytes[kTypeByte] == MSG_DEAL ? 1 : 0;
+        if (bytes[kTypeByte] == MSG_PLAYER_INFO && bytes[kReadyByte] == 1)
+            readySeats.push_back(bytes[kPlayerSeatByte]);
         if (bytes[kTypeByte] == MSG_CHAT && bytes[kChatKindByte] == kEmoticonKind)
             break;
     }
     EXPECT_EQ(deals, GetParam().dealtAtLogin ? 1 : 0);
+    EXPECT_EQ(readySeats, (std::vector<int>{2, 4, 8}));
     if (!GetParam().dealtAtLogin) {
         Send(Bytes(BuildReadyPacket(kMask)));
         QByteArray packet;

@@ -51,7 +51,8 @@ const std::array<SeatPlayer, 4> kSeatPlayers{{
 }};
 
 // The client's own seat carries its login name as the account, as the server knows it by; the
-// client signs its phrases and emoticons with it.
+// client signs its phrases and emoticons with it. The computer seats are ready at once; the
+// client is ready once the player has pressed the start button.
 GamePacket PlayerAt(quint8 ownMask, int seat, const QByteArray& clientName) {
     const bool own = (1 << seat) == ownMask;
     const SeatPlayer& player = kSeatPlayers[static_cast<size_t>(seat)];
@@ -68,7 +69,7 @@ GamePacket PlayerAt(quint8 ownMask, int seat, const QByteArray& clientName) {
         .Set("namePrefix", QStringLiteral("新手"))
         .Set("uid", own ? FromGbk(clientName) : QStringLiteral("seat%1").arg(seat + 1))
         .Set("coins", 100000)
-        .Set("ready", 1)
+        .Set("ready", own ? 0 : 1)
         .Set("seatMask", 1 << seat);
 }
 
