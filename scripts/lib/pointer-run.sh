@@ -4,8 +4,8 @@
 # CORVANA_RUN_BIN names them, runs them from a copy whose stand-in site takes a free port, starts
 # a virtual screen of 1280x1024 with openbox (scripts/lib/virtual-screen.sh; a window manager is
 # needed for minimising), and gives the steps of a run through scripts/run: start it, find the
-# client window, click at places relative to it, chat, press 继续, open and answer the leave
-# confirmation, and finish with the leave seen by the table server, the lobby restored, the client
+# client window, click at places relative to it, chat, press 开始 and 继续, open and answer the
+# leave confirmation, and finish with the leave seen by the table server, the lobby restored, the client
 # ended and no sanitizer report. A check that fails, by fail or otherwise, leaves the failure
 # report of scripts/lib/failure-report.sh (the run's log, any sanitizer report, the screen's logs,
 # windows and picture, kept in a folder it names) before its processes are ended; with
@@ -258,4 +258,25 @@ press_continue() {
         wait_for 2 bash -c "(( \$(grep -c '^server: client ready' '$work/run.log') > $before ))" && return 0
     done
     return 1
+}
+
+# Whether the client has taken the seats and the goods of the last login's table: the goods list,
+# which follows the seats, makes it declare its stake.
+table_set() {
+    awk '/^server: client logged in$/ { set = 0 } /^server: stake / { set = 1 } END { exit !set }' \
+        "$work/run.log"
+}
+
+# A new player's first press at a table: 开始, which has no clock before the first hand; the
+# table server deals that hand on the ready message it sends. The player presses it once the
+# table is set, as it shows all four seats: a press before clears the table and drops what the
+# client has not yet read of the login's news. A sanitizer build on a loaded machine may send
+# the ready message after press_continue has stopped looking.
+press_start() {
+    local before
+    wait_for 60 table_set || fail "the table was not set after the login (no stake declared)"
+    before=$(run_count '^server: client ready')
+    press_continue ||
+        wait_for 20 bash -c "(( \$(grep -c '^server: client ready' '$work/run.log') > $before ))" ||
+        fail "开始 sent no ready message"
 }

@@ -12,10 +12,14 @@ namespace {
 constexpr int kHandMs = 240000;
 
 // The client's third play comes after away mode has started, so the drop hits a trick in full
-// swing rather than the calling phase.
-const QStringList kDroppingServer{
-    QStringLiteral("--play"),    QStringLiteral("--seat=4"), QStringLiteral("--turn-seconds=1"),
-    QStringLiteral("--delay=0"), QStringLiteral("--seed=3"), QStringLiteral("--drop-after-play=3")};
+// swing rather than the calling phase. Nobody presses 开始: the hand is dealt at the login.
+const QStringList kDroppingServer{QStringLiteral("--play"),
+                                  QStringLiteral("--deal-at-login"),
+                                  QStringLiteral("--seat=4"),
+                                  QStringLiteral("--turn-seconds=1"),
+                                  QStringLiteral("--delay=0"),
+                                  QStringLiteral("--seed=3"),
+                                  QStringLiteral("--drop-after-play=3")};
 
 void ExpectHandFinishedAfterOneReconnection(ClientRun& run) {
     const bool finished = run.WaitForServer(kHandMs);

@@ -1,6 +1,7 @@
 // The program as the lobby starts it, against the table server's playing mode: nobody touches
 // the client, so every call and play is the turn clock's, the between-hands clock says "ready"
-// for the next hand, and the server judges each packet.
+// for the next hand, and the server judges each packet. Nobody presses 开始 either, which has no
+// clock before the first hand: the server deals that hand at the login.
 #include "client_run.h"
 #include "rules/settle/hand_record.h"
 
@@ -21,9 +22,10 @@ bool StoredWhole(const HandHistory& history, int hand, SheetLists& lists) {
 
 TEST(WholeHands, TheClockPlaysTwoHandsTheServerAcceptsAndTheHistoryKeepsThem) {
     ClientRun run;
-    ASSERT_EQ(run.Start({QStringLiteral("--play"), QStringLiteral("--seat=4"),
-                         QStringLiteral("--turn-seconds=1"), QStringLiteral("--delay=0"),
-                         QStringLiteral("--seed=38"), QStringLiteral("--hands=2")}),
+    ASSERT_EQ(run.Start({QStringLiteral("--play"), QStringLiteral("--deal-at-login"),
+                         QStringLiteral("--seat=4"), QStringLiteral("--turn-seconds=1"),
+                         QStringLiteral("--delay=0"), QStringLiteral("--seed=38"),
+                         QStringLiteral("--hands=2")}),
               QString());
     const bool finished = run.WaitForServer(kTwoHandsMs);
     // The server ends with its last message sent; the client stores the hand once it is read.

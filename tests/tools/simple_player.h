@@ -12,15 +12,18 @@
 
 namespace corvana::test {
 
-// Plays one seat from the server's messages alone: calls with its first card as banker, leads
-// its first card, follows with the hint search but passes every third time it follows, and is
-// ready for the next hand as soon as the fourth settlement message is in.
+// Plays one seat from the server's messages alone: is ready for the first hand as soon as the
+// login reply is in (a player who presses the start button at once), calls with its first card
+// as banker, leads its first card, follows with the hint search but passes every third time it
+// follows, and is ready for the next hand as soon as the fourth settlement message is in.
 class SimplePlayer {
 public:
     explicit SimplePlayer(quint8 mask) : mask_(mask) {}
 
     std::vector<GamePacket> OnServerPacket(const GamePacket& packet) {
         switch (MessageType(packet)) {
+        case MSG_LOGIN_REPLY:
+            return {BuildReadyPacket(mask_)};
         case MSG_DEAL:
             *this = SimplePlayer(mask_);
             for (int i = 0; i < 27; ++i)

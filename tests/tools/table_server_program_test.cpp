@@ -209,6 +209,65 @@ TEST_F(TableServerProgram, InPlayModePlaysAHandChatsAndReportsRefusedPackets) {
     EXPECT_TRUE(chatKinds.contains({3, false}));
 }
 
+// The playing mode deals the first hand, as every later one, on the client's ready message, which
+// the client sends once the player has pressed 开始; --deal-at-login deals it at once. Every
+// packet of the login's opening has gone out before the answer to a chat message sent after the
+// login: the deal is among them only with --deal-at-login. The seats the opening introduces are
+// ready but the client's own, which is ready once the player has pressed 开始.
+struct FirstDeal {
+    const char* name;
+    QStringList options;
+    bool dealtAtLogin;
+};
+
+const FirstDeal kFirstDeals[] = {
+    {"on_the_ready_message", {}, false},
+    {"at_the_login", {QStringLiteral("--deal-at-login")}, true},
+};
+
+class TableServerFirstDeal : public TableServerProgram,
+                             public testing::WithParamInterface<FirstDeal> {};
+
+TEST_P(TableServerFirstDeal, ComesWhenTheOptionsSay) {
+    constexpr quint8 kMask = 1;
+    constexpr int kChatKindByte = 9;
+    constexpr int kEmoticonKind = 3;
+    ASSERT_TRUE(StartWith(QStringList{QStringLiteral("--play"), QStringLiteral("--seat=1"),
+                                      QStringLiteral("--delay=0")}
+                          << GetParam().options));
+    LogIn();
+    Send(Bytes(Emoticon(kMask, 7)));
+    constexpr int kReadyByte = 208;
+    constexpr int kPlayerSeatByte = 226;
+    int deals = 0;
+    std::vector<int> readySeats; // seat masks
+    for (;;) {
+        const QByteArray bytes = ReadPacket();
+        ASSERT_EQ(bytes.size(), kPacketSize) << "the emoticon never came back";
+        deals += bytes[kTypeByte] == MSG_DEAL ? 1 : 0;
+        if (bytes[kTypeByte] == MSG_PLAYER_INFO && bytes[kReadyByte] == 1)
+            readySeats.push_back(bytes[kPlayerSeatByte]);
+        if (bytes[kTypeByte] == MSG_CHAT && bytes[kChatKindByte] == kEmoticonKind)
+            break;
+    }
+    EXPECT_EQ(deals, GetParam().dealtAtLogin ? 1 : 0);
+    EXPECT_EQ(readySeats, (std::vector<int>{2, 4, 8}));
+    if (!GetParam().dealtAtLogin) {
+        Send(Bytes(BuildReadyPacket(kMask)));
+        QByteArray packet;
+        do
+            packet = ReadPacket();
+        while (packet.size() == kPacketSize && packet[kTypeByte] != MSG_DEAL);
+        EXPECT_EQ(packet.size(), kPacketSize) << "no deal after the ready message";
+    }
+    server_.kill();
+    server_.waitForFinished();
+    EXPECT_EQ(server_.readAll().contains("client ready"), !GetParam().dealtAtLogin);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TableServerFirstDeal, testing::ValuesIn(kFirstDeals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The playing mode's shop: it prints each purchase and stake it takes and the stake of the hand
 // at its settlement, and a purchase message it refuses counts against the run.
 TEST_F(TableServerProgram, InPlayModeSellsCigarettesTakesStakesAndCountsBrokenOrders) {

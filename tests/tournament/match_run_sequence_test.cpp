@@ -25,6 +25,7 @@ constexpr quint8 kSeat = 1;
 constexpr qint32 kPlayedRun = 101;
 constexpr qint32 kSignUpRun = 103;
 constexpr int kRunIdByte = 16;
+constexpr int kMatchStateByte = 24;
 
 // A seat on loopback that plays with SimplePlayer, asks to sign up for its runs once it is in
 // and, unless told not to, asks for the ranking of the first match that starts.
@@ -120,6 +121,16 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return Seen(seat, MSG_MATCH_STATE) == 2 && Seen(seat, MSG_MATCH_NEXT_RUN) == 1; },
             40000));
+        // Its champion follows between hands; the server announces no match the seat did not
+        // see start.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Seen(seat, MSG_MATCH_CHAMPION) > 0; }, 40000));
+        for (const GamePacket& packet : seat.Seen()) {
+            const std::pair match{ReadI32Le(packet, kRunIdByte), ReadI32Le(packet, 20)};
+            if (MessageType(packet) == MSG_MATCH_STATE && packet[kMatchStateByte] == 1)
+                startsSeen.push_back(match);
+            if (MessageType(packet) == MSG_MATCH_CHAMPION)
+                championsSeen.push_back(match);
+        }
         ASSERT_NE(server.Game(), nullptr);
         EXPECT_EQ(server.Game()->Violations(), QStringList());
         startSeenAt = seat.StartSeenAt();
@@ -156,6 +167,9 @@ protected:
                        .firstMatchInSeconds = 1}};
     std::vector<StandInMatchRuns::Run> listed;
     qint64 startSeenAt = 0;
+    // Matches as (run, start) the seat saw start, and those whose champion it was told.
+    std::vector<std::pair<qint32, qint32>> startsSeen;
+    std::vector<std::pair<qint32, qint32>> championsSeen;
     TableFixture table{kLargeTableScreen};
     RecordingMatchView recorder{table.app.match};
     TournamentState& t = table.state.tournament;
@@ -184,6 +198,14 @@ TEST_F(MatchRunSequence, TheServersRunsSignUpsAndResultsReachTheRecords) {
               TimeNumToStr(listed[0].start + StandInMatchRuns::PeriodOf(listed[0]), true))
         << "the run's next match";
     EXPECT_EQ(played.LastRankTime, playedStart);
+    // The champion of his match: the list's card over its row names his place.
+    EXPECT_EQ(championsSeen.front(), std::pair(kPlayedRun, listed[0].start));
+    for (const auto& champion : championsSeen)
+        EXPECT_NE(std::find(startsSeen.begin(), startsSeen.end(), champion), startsSeen.end())
+            << "the champion of run " << champion.first << "'s match at "
+            << TimeNumToStr(champion.second, true).toStdString() << ", which never started";
+    EXPECT_TRUE(played.CLastFlg);
+    EXPECT_EQ(played.LStratTime, played.LastRankTime);
     EXPECT_EQ(played.MyPlace, StandInMatchRuns::kOwnPlace);
     EXPECT_EQ(played.MyScore, StandInMatchRuns::ScoreOf(StandInMatchRuns::kOwnPlace));
     EXPECT_EQ(played.CPstate, 0);

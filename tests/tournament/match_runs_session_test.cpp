@@ -2,11 +2,14 @@
 // list, sign-up counts, pool and reminder after the login, a ranking asked for and answered in
 // pages, and what the server says between hands.
 #include "match_runs_fixture.h"
+#include "protocol/match_config_messages.h"
 #include "protocol/session_messages.h"
 #include "support/table_server/hand_server.h"
+#include "support/table_server/stand_in_match_play.h"
 #include "support/table_server/stand_in_match_runs.h"
 #include "support/table_server/stand_in_tournament.h"
 #include "support/table_server/web_site.h"
+#include "tournament/match_binding.h"
 #include "tournament/match_config.h"
 #include "tournament/match_requests.h"
 #include "tournament/time_texts.h"
@@ -81,33 +84,93 @@ TEST_F(MatchRunsSession, TheRunListAndARequestedRankingReachTheRecords) {
     ASSERT_TRUE(table.PumpUntil([&] { return refused.count() == 1; }));
 }
 
-// What the server sends between hands, taken by a client that holds the server's runs: the
-// champion of a match that ended before the server's clock, the run's coming match untouched.
-using MatchRunsBetweenHands = MatchRunsFixture;
+// What the server says between hands, taken by a client that holds the server's runs: the
+// champion of a match only once that match, which the list showed and started, has ended; never
+// one of a match before the server's clock started the list.
+class MatchRunsBetweenHands : public MatchRunsFixture {
+protected:
+    // The login's opening, the first list page binding the runs to their definitions.
+    void SetUp() override {
+        MatchRunsFixture::SetUp();
+        t.MatchCfgParsed = true; // the fixture's definitions
+        recorder.showFirstListPage = [] { return true; };
+        Take(runs.Opening());
+        BindMatchRuns(t);
+        Take({play.MyList()});
+    }
 
-TEST_F(MatchRunsBetweenHands, AChampionOfAnEndedMatchReachesTheRecords) {
+    void Take(const std::vector<GamePacket>& packets) {
+        for (const GamePacket& packet : packets)
+            table.Receive(packet);
+    }
+
+    // The list's rows of ended matches: one for each run whose last match has its champion.
+    std::vector<MatchRun> EndedRows() const {
+        std::vector<MatchRun> ended;
+        std::copy_if(t.CurMatchShow.begin() + 1, t.CurMatchShow.end(), std::back_inserter(ended),
+                     [](const MatchRun& row) { return row.CLastFlg; });
+        return ended;
+    }
+
     const qint64 clock = StandInTournament::ServerClock();
-    StandInMatchRuns runs(clock, QStringLiteral("东风"));
-    for (const GamePacket& packet : runs.Opening())
-        table.Receive(packet);
-    ASSERT_EQ(t.CurMatchNum(), 3);
-    for (size_t i = 1; i <= 3; ++i)
-        t.CurMatch[i].MatchIndex = GetAllMatchIndex(t, t.CurMatch[i].CId);
-    const QString coming = t.CurMatch[2].StratTime;
+    StandInMatchRuns runs{clock, QStringLiteral("东风")};
+    StandInMatchPlay play{runs};
+};
 
-    for (const GamePacket& packet : runs.AfterHand(1))
-        table.Receive(packet);
-    const StandInMatchRuns::Run& listed = runs.Runs()[1];
-    const qint32 ended = listed.start - StandInMatchRuns::PeriodOf(listed);
-    EXPECT_LE(ended + listed.duration, clock) << "the match had ended";
-    const MatchRun& run = t.CurMatch[2];
-    EXPECT_EQ(run.LStratTime, TimeNumToStr(ended, true));
-    EXPECT_EQ(run.nike, runs.RankingNames(listed).front());
-    EXPECT_TRUE(run.CLastFlg);
-    EXPECT_EQ(run.StratTime, coming);
-    EXPECT_EQ(run.SignCount, listed.signedUp);
-    EXPECT_EQ(sysLines.size(), 3U);
-    EXPECT_EQ(marquee.size(), 1U);
+// The player's match runs through his hands: its champion comes after its end, and its row, the
+// only ended one, carries his own place, so its card shows his place and prize.
+TEST_F(MatchRunsBetweenHands, ThePlayersFinishedMatchIsTheOneAnnounced) {
+    EXPECT_TRUE(runs.AfterHand(clock).empty()) << "a champion before any match ran";
+    const qint32 cid = runs.Runs().front().cid;
+    Take({play.SignUpAnswer(BuildMatchSignUpPacket(cid))});
+    const ListedRun played = runs.Runs().front();
+    Take(play.StartsDue(played.start));
+    constexpr qint32 kHandSeconds = 60;
+    qint64 now = played.start;
+    for (int hand = 0; hand < StandInMatchPlay::kHandsPerMatch; ++hand) {
+        now += kHandSeconds;
+        Take(play.AfterHand(now));
+        if (hand + 1 < StandInMatchPlay::kHandsPerMatch) {
+            EXPECT_TRUE(runs.AfterHand(now).empty()) << "a champion while the match ran";
+        }
+    }
+    const std::vector<GamePacket> announced = runs.AfterHand(now);
+    ASSERT_EQ(announced.size(), 1U);
+    Take(announced);
+    EXPECT_TRUE(runs.AfterHand(now).empty()) << "the champion announced twice";
+
+    const std::vector<MatchRun> ended = EndedRows();
+    ASSERT_EQ(ended.size(), 1U);
+    EXPECT_EQ(ended[0].CId, cid);
+    EXPECT_EQ(ended[0].LStratTime, TimeNumToStr(played.start, true));
+    EXPECT_EQ(ended[0].LastRankTime, ended[0].LStratTime) << "the card names no place of his";
+    EXPECT_EQ(ended[0].MyPlace, StandInMatchRuns::kOwnPlace);
+    EXPECT_EQ(ended[0].nike, runs.RankingNames(played).front());
+    EXPECT_TRUE(
+        std::find(
+            sysLines.begin(), sysLines.end(),
+            QStringLiteral("冠军(%1)：%2").arg(TimeNumToStr(played.start, true), ended[0].nike)) !=
+        sysLines.end());
+}
+
+// A match that starts without the player goes on for its duration: its champion comes once the
+// server's clock has passed its end, and the run's next match opens with its other players.
+TEST_F(MatchRunsBetweenHands, AMatchWithoutThePlayerIsAnnouncedAfterItsDuration) {
+    const ListedRun first = runs.Runs().front();
+    Take(play.StartsDue(first.start));
+    const qint64 end = first.start + first.duration;
+    EXPECT_TRUE(runs.AfterHand(end - 1).empty()) << "a champion while the match ran";
+    const std::vector<GamePacket> announced = runs.AfterHand(end);
+    ASSERT_EQ(announced.size(), 1U);
+    Take(announced);
+
+    const std::vector<MatchRun> ended = EndedRows();
+    ASSERT_EQ(ended.size(), 1U);
+    EXPECT_EQ(ended[0].LStratTime, TimeNumToStr(first.start, true));
+    EXPECT_NE(ended[0].LastRankTime, ended[0].LStratTime) << "a place in a match he missed";
+    EXPECT_EQ(ended[0].nike, runs.RankingNames(first).front());
+    EXPECT_EQ(runs.Runs().front().signedUp, first.signedUp);
+    EXPECT_EQ(runs.Runs().front().start, first.start + StandInMatchRuns::PeriodOf(first));
 }
 
 // The configuration's descriptions tell the player when a run's matches start: each names the

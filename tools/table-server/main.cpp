@@ -3,7 +3,9 @@
 // "listening PORT", then each failure, and exits 0 when the script succeeded. With --login it
 // accepts the client's login instead, prints "logged in" and stays up with the client. With
 // --play it plays hands with the client against three computer seats, each after the client's
-// ready message, the computer seats chatting now and then (a client that logs in again, even in
+// ready message (the first one too, which the client sends when the player presses 开始; with
+// --deal-at-login the first hand is dealt right after the login), the computer seats chatting
+// now and then (a client that logs in again, even in
 // the middle of a hand, sits at a new table), and prints "client logged in" for each accepted
 // login, "client to call" and "client to play" as the client's turns come, each packet of the
 // client that breaks the rules (its chat messages included), "chat from client: kind K" for
@@ -72,6 +74,7 @@ int PlayHand(QCoreApplication& app, const QCommandLineParser& parser, quint16 po
         .turnSeconds = parser.value(QStringLiteral("turn-seconds")).toInt(),
         .moveDelayMs = parser.value(QStringLiteral("delay")).toInt(),
         .hands = hands,
+        .dealAtLogin = parser.isSet(QStringLiteral("deal-at-login")),
         .dropAfterPlay = parser.value(QStringLiteral("drop-after-play")).toInt(),
         .seatsChat = true,
         .goods = true,
@@ -153,6 +156,10 @@ int main(int argc, char** argv) {
     parser.addOption({QStringLiteral("hands"),
                       QStringLiteral("Hands to play in --play before ending (0: no end)."),
                       QStringLiteral("count"), QStringLiteral("1")});
+    parser.addOption({QStringLiteral("deal-at-login"),
+                      QStringLiteral("In --play, deal the first hand right after the login, "
+                                     "without waiting for the client's ready message (for runs "
+                                     "in which nobody presses the start button).")});
     parser.addOption({QStringLiteral("seat"),
                       QStringLiteral("The client's seat mask in --play (1, 2, 4 or 8)."),
                       QStringLiteral("mask"), QStringLiteral("1")});

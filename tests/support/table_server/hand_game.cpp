@@ -366,7 +366,8 @@ void HandGame::Ready(const GamePacket& packet) {
         Refuse(QStringLiteral("a second ready message for the same hand"));
         return;
     }
-    if (phase_ != Phase::Over) {
+    // Before the first deal the client is ready as soon as the player presses the start button.
+    if (phase_ != Phase::Over && phase_ != Phase::Idle) {
         Refuse(QStringLiteral("a ready message before the hand is over"));
         return;
     }

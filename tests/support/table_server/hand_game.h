@@ -29,10 +29,10 @@ int CardPoints(CardCode code);
 // search and lead with all cards of their lowest face. Every packet the client sends is judged
 // against the rules; a packet that breaks them is refused and described in Violations().
 //
-// After the settlement the client says it is ready for the next hand (type 16, its seat,
-// byte 15 = 1), once; Start() then deals the next hand from the same generator, a fresh shuffle
-// with a new hand id. The client leaves the table with the same type and byte 15 = 0, at any
-// moment; after that nothing more is dealt to it.
+// Before the first hand and after each settlement the client says it is ready (type 16, its
+// seat, byte 15 = 1), once; Start() then deals the next hand from the same generator, a fresh
+// shuffle with a new hand id. The client leaves the table with the same type and byte 15 = 0, at
+// any moment; after that nothing more is dealt to it.
 //
 // The client may chat at any moment: each chat message is checked (ClientChatFault), a broken
 // one is refused, the kinds of the others are kept in ClientChats(). With seatsChat the computer
@@ -58,8 +58,12 @@ public:
     // The answer to one packet of the client.
     std::vector<GamePacket> OnClientPacket(const GamePacket& packet);
 
-    bool IsOver() const { return phase_ == Phase::Over || phase_ == Phase::Ready; }
-    // The hand is over and the client has said it is ready for the next.
+    // The hand dealt last is over (before the first deal there is none).
+    bool IsOver() const {
+        return handsDealt_ > 0 && (phase_ == Phase::Over || phase_ == Phase::Ready);
+    }
+    // The client has said it is ready for the next hand: the first, or the one after the hand
+    // that is over.
     bool ClientReady() const { return phase_ == Phase::Ready; }
     // The human seat has to call, or to play, now.
     bool HumanToCall() const { return phase_ == Phase::Calling && turn_ == human_; }

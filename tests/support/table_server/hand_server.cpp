@@ -51,7 +51,8 @@ const std::array<SeatPlayer, 4> kSeatPlayers{{
 }};
 
 // The client's own seat carries its login name as the account, as the server knows it by; the
-// client signs its phrases and emoticons with it.
+// client signs its phrases and emoticons with it. The computer seats are ready at once; the
+// client is ready once the player has pressed the start button.
 GamePacket PlayerAt(quint8 ownMask, int seat, const QByteArray& clientName) {
     const bool own = (1 << seat) == ownMask;
     const SeatPlayer& player = kSeatPlayers[static_cast<size_t>(seat)];
@@ -68,7 +69,7 @@ GamePacket PlayerAt(quint8 ownMask, int seat, const QByteArray& clientName) {
         .Set("namePrefix", QStringLiteral("新手"))
         .Set("uid", own ? FromGbk(clientName) : QStringLiteral("seat%1").arg(seat + 1))
         .Set("coins", 100000)
-        .Set("ready", 1)
+        .Set("ready", own ? 0 : 1)
         .Set("seatMask", 1 << seat);
 }
 
@@ -155,7 +156,7 @@ void HandServer::Handle(const GamePacket& packet) {
             Queue(winnings_.AfterHand(game_->HandsDealt()));
         }
         if (play_ && game_->IsOver() && !overBefore)
-            Queue(play_->AfterHand());
+            Queue(play_->AfterHand(StandInTournament::ServerClock()));
         if (game_->ClientLeft() && !leftBefore)
             emit ClientLeft();
         if (game_->ClientChats().size() > chatsBefore)
@@ -164,11 +165,13 @@ void HandServer::Handle(const GamePacket& packet) {
             emit Refused(game_->Violations()[i]);
         if (game_->ClientReady()) {
             emit ClientReady(game_->HandsDealt());
-            if (options_.hands == 0 || game_->HandsDealt() < options_.hands) {
+            if (game_->HandsDealt() == 0)
+                Queue(game_->Start());
+            else if (options_.hands == 0 || game_->HandsDealt() < options_.hands) {
                 if (options_.goods)
                     Queue({goods_.SpendChip()});
                 if (runs_)
-                    Queue(runs_->AfterHand(game_->HandsDealt()));
+                    Queue(runs_->AfterHand(StandInTournament::ServerClock()));
                 DealAfterShuffle(game_->Start());
             }
         }
@@ -212,8 +215,10 @@ void HandServer::Handle(const GamePacket& packet) {
     }
     if (play_)
         opening.push_back(play_->MyList());
-    for (const GamePacket& dealt : game_->Start())
-        opening.push_back(dealt);
+    if (options_.dealAtLogin) {
+        for (const GamePacket& dealt : game_->Start())
+            opening.push_back(dealt);
+    }
     Queue(std::move(opening));
     emit ClientLoggedIn();
     TellClientTurn();

@@ -23,8 +23,13 @@ struct HandServerOptions {
     quint32 seed = 1;
     int turnSeconds = 15; // sent in the login reply
     int moveDelayMs = 0;  // pause before each message, so a person can follow the computer seats
-    // How many hands are dealt, each after the client's ready message; 0: no end.
+    // How many hands are dealt, each after the client's ready message (the first too: the
+    // player presses the start button); 0: no end.
     int hands = 1;
+    // The first hand is dealt right after the login, as if the client had said it was ready at
+    // once: for runs in which nobody presses the start button, which has no clock before the
+    // first hand.
+    bool dealAtLogin = false;
     // Above 0: the connection drops right after the client's play with this number, before
     // the server answers it (DropClient).
     int dropAfterPlay = 0;
@@ -42,8 +47,8 @@ struct HandServerOptions {
     bool prizes = false;
     // Where the site serves the room's tournament configuration (StandInTournament); the
     // server names it after the login and gives its clock, then lists the runs
-    // (StandInMatchRuns), answers ranking requests and announces the champions of ended
-    // matches between hands.
+    // (StandInMatchRuns), answers ranking requests and announces between hands the champions
+    // of the matches that have ended since.
     // Empty: the room has no tournaments.
     QString matchConfigUrl{};
     // The player takes part in the room's tournaments (StandInMatchPlay, with a configuration):
@@ -62,10 +67,10 @@ struct HandServerOptions {
 
 // A game server on the loopback interface that plays hands with the client that connects:
 // it accepts the login, seats the client and three computer players, and then lets a HandGame
-// deal, call and play, judging every packet the client sends. The next hand is dealt when the
-// client says it is ready, until the hands of the options are played. A client that logs in
-// again, at any moment and with or without a leave first, sits down at a new table, whose hands
-// come from the next seed.
+// deal, call and play, judging every packet the client sends. Each hand, the first included, is
+// dealt when the client says it is ready, until the hands of the options are played. A client that
+// logs in again, at any moment and with or without a leave first, sits down at a new table, whose
+// hands come from the next seed.
 class HandServer : public QObject {
     Q_OBJECT
 
@@ -97,9 +102,10 @@ signals:
     void Refused(const QString& why);
     // The client came back after a drop and the hand goes on.
     void Reconnected();
-    // The client said it is ready for the next hand: it has read the whole settlement.
-    // hand: the hands dealt so far; the ready message may arrive before the server has sent the
-    // last of what follows that hand's settlement.
+    // The client said it is ready for the next hand: the player pressed the start button
+    // before the first hand, or the client has read the whole settlement.
+    // hand: the hands dealt so far (0 before the first); the ready message may arrive before the
+    // server has sent the last of what follows that hand's settlement.
     void ClientReady(int hand);
     // The client's login was accepted: the first, or a new one after it left the table.
     void ClientLoggedIn();

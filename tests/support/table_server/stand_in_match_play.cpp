@@ -73,13 +73,13 @@ std::vector<GamePacket> StandInMatchPlay::StartsDue(qint64 now) {
             continue;
         }
         due.push_back(State(run, kStarted, QStringLiteral("下一场比赛开始接受报名")));
-        for (const GamePacket& next : runs_.NextMatch(run.cid, false))
+        for (const GamePacket& next : runs_.NextMatch(run.cid, now, false))
             due.push_back(next);
     }
     return due;
 }
 
-std::vector<GamePacket> StandInMatchPlay::AfterHand() {
+std::vector<GamePacket> StandInMatchPlay::AfterHand(qint64 now) {
     std::vector<GamePacket> ended;
     for (auto it = handsPlayed_.begin(); it != handsPlayed_.end();) {
         if (++it->second < kHandsPerMatch) {
@@ -93,7 +93,7 @@ std::vector<GamePacket> StandInMatchPlay::AfterHand() {
             ended.push_back(page);
         ended.push_back(Rank(MSG_MATCH_FINAL_RANK, run, place, StandInMatchRuns::ScoreOf(place)));
         ended.push_back(State(run, kEndedRanked, QStringLiteral("感谢参赛")));
-        for (const GamePacket& next : runs_.NextMatch(cid, true))
+        for (const GamePacket& next : runs_.NextMatch(cid, now, true))
             ended.push_back(next);
         it = handsPlayed_.erase(it);
     }

@@ -28,8 +28,8 @@ public:
     GamePacket SignUpAnswer(const GamePacket& request);
     // The matches whose start time has come by now (seconds of the server's clock) start.
     std::vector<GamePacket> StartsDue(qint64 now);
-    // What follows the settlement of a hand.
-    std::vector<GamePacket> AfterHand();
+    // What follows the settlement of a hand, now by the server's clock.
+    std::vector<GamePacket> AfterHand(qint64 now);
 
 private:
     StandInMatchRuns& runs_;

@@ -42,7 +42,6 @@ StandInMatchRuns::StandInMatchRuns(qint64 serverClock, const QString& ownName, q
     qint32 start = static_cast<qint32>(serverClock) + firstMatchIn;
     for (Run run : kRunShapes) {
         run.start = start;
-        run.endedStart = start - PeriodOf(run);
         runs_.push_back(run);
         start += kRunGapSeconds;
     }
@@ -138,12 +137,21 @@ std::optional<std::vector<GamePacket>> StandInMatchRuns::RankingOf(qint32 cid) c
     return pages;
 }
 
-std::vector<GamePacket> StandInMatchRuns::NextMatch(qint32 cid, bool ended) {
+std::vector<GamePacket> StandInMatchRuns::NextMatch(qint32 cid, qint64 now, bool ended) {
     Run& run = *FindRun(cid);
-    if (ended)
-        run.endedStart = run.start;
+    const std::vector<QString> ranked = RankingNames(run);
+    // Nobody to be champion of a match nobody played.
+    if (!ranked.empty()) {
+        // The runs keep the order of their shapes.
+        const size_t shape = static_cast<size_t>(&run - runs_.data());
+        unannounced_.push_back({.cid = cid,
+                                .start = run.start,
+                                .end = ended ? static_cast<qint32>(now) : run.start + run.duration,
+                                .champion = ranked.front(),
+                                .firstPrize = kFirstPrizes[shape]});
+    }
     run.start += PeriodOf(run);
-    run.signedUp = 0;
+    run.signedUp = static_cast<qint16>(run.signedUp - (run.ownSignedUp ? 1 : 0));
     run.ownSignedUp = false;
     run.running = false;
     return {ServerPacket(MSG_MATCH_NEXT_RUN)
@@ -153,17 +161,24 @@ std::vector<GamePacket> StandInMatchRuns::NextMatch(qint32 cid, bool ended) {
             SignUpCount(cid)};
 }
 
-std::vector<GamePacket> StandInMatchRuns::AfterHand(int hand) const {
-    const int runs = static_cast<int>(runs_.size());
-    if (hand < 1 || hand > runs)
-        return {};
-    const size_t index = static_cast<size_t>(hand % runs);
-    const Run& run = runs_[index];
-    return {ServerPacket(MSG_MATCH_CHAMPION)
-                .Set("cid", run.cid)
-                .Set("start", run.endedStart)
-                .Set("nike", OtherName(0))
-                .Set("prize", kFirstPrizes[index])};
+std::vector<GamePacket> StandInMatchRuns::AfterHand(qint64 now) {
+    std::vector<PlayedMatch> ended;
+    std::erase_if(unannounced_, [&](const PlayedMatch& match) {
+        if (match.end > now)
+            return false;
+        ended.push_back(match);
+        return true;
+    });
+    std::stable_sort(ended.begin(), ended.end(),
+                     [](const PlayedMatch& a, const PlayedMatch& b) { return a.end < b.end; });
+    std::vector<GamePacket> announced;
+    for (const PlayedMatch& match : ended)
+        announced.push_back(ServerPacket(MSG_MATCH_CHAMPION)
+                                .Set("cid", match.cid)
+                                .Set("start", match.start)
+                                .Set("nike", match.champion)
+                                .Set("prize", match.firstPrize));
+    return announced;
 }
 
 } // namespace corvana::test

@@ -16,9 +16,12 @@ namespace corvana::test {
 // the sign-up answers and the rankings agree; every message gives the match's prize pool as the
 // list's base, so the prizes the client works out read the same whichever message came last. The
 // first run's match is due a while after the login, the others a few minutes apart; a match
-// starts when its start time comes (StandInMatchPlay), nobody is signed up for one until the
-// client asks, and every run comes round again a period after its match (PeriodOf). The champions
-// the server announces are those of matches that have ended.
+// starts when its start time comes (StandInMatchPlay), the client is signed up for one only once
+// he asks, and every run comes round again a period after its match (PeriodOf), with the same
+// other players signed up. The champions the server announces are those of matches that ran
+// while it was up and have ended: a match the client played as soon as it has ended, one that
+// went on without him once its duration has passed by the server's clock; a match before the
+// login is never announced.
 class StandInMatchRuns {
 public:
     struct Run {
@@ -28,8 +31,15 @@ public:
         qint16 poolBase;     // the current match's prize pool
         qint16 signedUp = 0; // the client included while ownSignedUp
         bool ownSignedUp = false;
-        bool running = false;  // the current match has started
-        qint32 endedStart = 0; // the start of the run's last match that has ended
+        bool running = false; // the current match has started
+    };
+    // A match that started while the server was up, for its champion's announcement.
+    struct PlayedMatch {
+        qint32 cid;
+        qint32 start;
+        qint32 end; // seconds since 1970, the server's clock
+        QString champion;
+        QString firstPrize;
     };
 
     // serverClock: the server's clock at the login; ownName: the client's nickname, which the
@@ -56,12 +66,15 @@ public:
     // signed up; nullopt for a run the list does not hold.
     std::optional<std::vector<GamePacket>> RankingOf(qint32 cid) const;
     // Run cid moves on to its next match, a period after the current one, which opens for
-    // sign-up with nobody signed up yet; ended: the current match has ended (otherwise it goes on
-    // without the client).
-    std::vector<GamePacket> NextMatch(qint32 cid, bool ended);
-    // What follows hand number hand (from 1): after each of the first three hands the champion
-    // of one run's last ended match, the second run's first.
-    std::vector<GamePacket> AfterHand(int hand) const;
+    // sign-up without the client; now: the server's clock; ended: the current match has ended
+    // with the client's last hand in it (otherwise it goes on without the client until its
+    // duration has passed).
+    std::vector<GamePacket> NextMatch(qint32 cid, qint64 now, bool ended);
+    // What the server says between hands, now by its clock: the champion of each match that has
+    // ended since the last time, in the order they ended.
+    std::vector<GamePacket> AfterHand(qint64 now);
+    // The matches that have started and whose champion is still to be announced.
+    const std::vector<PlayedMatch>& Unannounced() const { return unannounced_; }
 
     static constexpr qint32 kRemindSeconds = 120;
     // Beyond the reminder, so the first run waits for a sign-up a while before the client signs
@@ -80,6 +93,7 @@ private:
     Run* FindRun(qint32 cid);
 
     std::vector<Run> runs_;
+    std::vector<PlayedMatch> unannounced_;
     QString ownName_;
 };
 
