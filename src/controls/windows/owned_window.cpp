@@ -1,5 +1,8 @@
 #include "controls/windows/owned_window.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
 namespace corvana {
 
 OwnedWindow::OwnedWindow(QWidget* owner, Qt::WindowFlags extraFlags)
@@ -16,6 +19,18 @@ void OwnedWindow::setVisible(bool visible) {
             setWindowState(state ^ Qt::WindowMinimized);
     }
     QWidget::setVisible(visible);
+}
+
+void OwnedWindow::keyPressEvent(QKeyEvent* event) {
+    QWidget* keyboard = owner_ ? owner_->focusWidget() : nullptr;
+    if (event->key() != Qt::Key_Escape || !keyboard) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    QKeyEvent there(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                    event->nativeVirtualKey(), event->nativeModifiers(), event->text(),
+                    event->isAutoRepeat(), static_cast<quint16>(event->count()));
+    QApplication::sendEvent(keyboard, &there);
 }
 
 } // namespace corvana
