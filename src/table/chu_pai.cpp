@@ -13,8 +13,8 @@ const QRect kCloseMark(136, 0, 41, 17);
 } // namespace
 
 ChuPai::ChuPai(QWidget* owner)
-    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint), Label1(*new KitLabel(this)),
-      owner_(owner), surface_(IllegalPlayNoticeArt(QSize(kWidth, kHeight), kCloseMark)) {
+    : OwnedWindow(owner), Label1(*new KitLabel(this)),
+      surface_(IllegalPlayNoticeArt(QSize(kWidth, kHeight), kCloseMark)) {
     setWindowTitle(QStringLiteral("出牌非法"));
     setFixedSize(kWidth, kHeight);
     Label1.Move(kCloseMark.x(), kCloseMark.y(), kCloseMark.width(), kCloseMark.height());
@@ -25,7 +25,7 @@ ChuPai::ChuPai(QWidget* owner)
 }
 
 void ChuPai::ShowCentredOnOwner() {
-    const QRect main = owner_->frameGeometry();
+    const QRect main = Owner()->frameGeometry();
     move(main.left() + (main.width() - width()) / 2, main.top() + (main.height() - height()) / 2);
     show();
     raise();

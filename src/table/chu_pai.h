@@ -1,15 +1,14 @@
 #pragma once
 
 #include "controls/kit/text_controls.h"
-
-#include <QWidget>
+#include "controls/windows/owned_window.h"
 
 namespace corvana {
 
-// The illegal-play notice: a small borderless window whose surface is its picture, closed by
-// the transparent label over the mark in its top right corner. The window stays opaque: the
-// translucent look belonged to one old system only.
-class ChuPai : public QWidget {
+// The illegal-play notice: a small window the main window owns, whose surface is its picture,
+// closed by the transparent label over the mark in its top right corner. The window stays
+// opaque: the translucent look belonged to one old system only.
+class ChuPai : public OwnedWindow {
     Q_OBJECT
 public:
     static constexpr int kWidth = 178;
@@ -26,7 +25,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QWidget* owner_;
     QPixmap surface_;
 };
 

@@ -30,9 +30,9 @@ void SetUpWarning(ImageControl& image, const QRect& place, const QString& text) 
 } // namespace
 
 frmExit::frmExit(QWidget* owner, bool advertShown)
-    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint), Image3(*new ImageControl(this)),
-      Image2(*new ImageControl(this)), Image1(*new ImageControl(this)),
-      pbCloseMe(*new ImageControl(this)), pbCancel(*new ImageControl(this)), owner_(owner) {
+    : OwnedWindow(owner), Image3(*new ImageControl(this)), Image2(*new ImageControl(this)),
+      Image1(*new ImageControl(this)), pbCloseMe(*new ImageControl(this)),
+      pbCancel(*new ImageControl(this)) {
     setWindowTitle(QStringLiteral("退出"));
     setFixedSize(kWidth, kHeight);
     if (!advertShown)
@@ -69,9 +69,9 @@ void frmExit::ChooseWarning(bool startAnimRunning, bool gameRunning) {
 }
 
 void frmExit::CentreOverOwner() {
-    if (!owner_)
+    if (!Owner())
         return;
-    const QRect main = owner_->frameGeometry();
+    const QRect main = Owner()->frameGeometry();
     move(main.left() + (main.width() - width()) / 2, main.top() + (main.height() - height()) / 2);
 }
 

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "controls/kit/image_control.h"
+#include "controls/windows/owned_window.h"
 
 #include <QPixmap>
-#include <QWidget>
 
 namespace corvana {
 
 // The leave confirmation: one of three warning pictures over a confirm and a cancel button, in
-// a small borderless window centred over the table window. The buttons only relay their clicks;
+// a small window the table window owns, centred over it. The buttons only relay their clicks;
 // what a confirm does belongs to its controller.
-class frmExit : public QWidget {
+class frmExit : public OwnedWindow {
     Q_OBJECT
 public:
     static constexpr int kWidth = 320;
@@ -48,7 +48,6 @@ private:
     void pbCancel_MouseMove();
     void Form_MouseMove();
 
-    QWidget* owner_;
     QPixmap background_;
 };
 

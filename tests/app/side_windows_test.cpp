@@ -123,6 +123,57 @@ TEST_F(SideWindowReach, EveryWindowJoinsTheRegistryAsItsOwnerMakesIt) {
     }
 }
 
+// A window manager keeps a window above the table, and minimises and restores it with the
+// table, when it is a tool window whose transient parent is the table's window (on X11 the
+// window names the table in WM_TRANSIENT_FOR). The speech bubbles and the notice window have no
+// owner and stand above every window: the bubbles go whenever the table is minimised, and the
+// notice, which leads back to the lobby, stays on the screen while the table is minimised.
+TEST_F(SideWindowReach, EveryWindowTheTableOwnsIsATransientOfTheTable) {
+    const OpenWindows windows = OpenEverySideWindow(table.app);
+    for (int slot = 0; slot < kSideWindowIds; ++slot) {
+        const auto id = static_cast<SideWindowId>(slot);
+        const QWidget* window = windows[static_cast<size_t>(slot)].data();
+        ASSERT_NE(window, nullptr) << slot;
+        if (!window->isWindow())
+            continue; // a panel on the table surface
+        ASSERT_NE(window->windowHandle(), nullptr) << slot;
+        const bool owned = id != W::speakbox && id != W::frmOtherExit;
+        EXPECT_EQ(window->windowType(), Qt::Tool) << slot;
+        EXPECT_EQ(window->windowHandle()->transientParent(),
+                  owned ? table.form.windowHandle() : nullptr)
+            << slot;
+        if (!owned) {
+            EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) << slot;
+        }
+    }
+}
+
+// The score sheet that the after-hand steps show while the player has minimised the table comes
+// up minimised with it, and so comes back with the table rather than stand alone on the desktop.
+TEST_F(SideWindowReach, AWindowShownWhileTheTableIsMinimisedWaitsForTheTable) {
+    table.form.showMinimized();
+    table.app.afterHand.Steps().showScoreSheet();
+    const QWidget* sheet = table.app.records.ScoreIfCreated();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_TRUE(sheet->isMinimized());
+}
+
+// A window manager minimises the table's windows with the table and brings them back with it;
+// one that was hidden in between (the lobby's leave order while the table is minimised) comes
+// up as the table stands when it is opened again, not minimised beside it.
+TEST_F(SideWindowReach, AWindowMinimisedWithTheTableAndHiddenComesUpAsTheTableStands) {
+    QWidget& rules = *OpenSideWindow(table.app, W::rule);
+    table.form.showMinimized();
+    rules.setWindowState(rules.windowState() | Qt::WindowMinimized);
+    table.app.leave.ResetSession();
+    ASSERT_FALSE(rules.isVisible());
+    table.form.showNormal();
+    QTest::mouseClick(&table.form.AnNiu[7], Qt::LeftButton); // 规则
+    EXPECT_TRUE(rules.isVisible());
+    EXPECT_FALSE(rules.isMinimized());
+}
+
 // What each of the table's actions does to the side windows when every one of them is open:
 // the windows it takes away, in that order, and which of them it destroys. Every other window
 // stays on show. The speech bubbles also go whenever the main window is minimised, by its own

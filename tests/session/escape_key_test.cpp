@@ -1,10 +1,13 @@
 // Esc on the table closes one open panel a key and, with none open, the exit confirmation opens
 // or closes; Alt then C keeps working around it; a click on a card leaves the keys with the
-// table.
+// table; a side window that takes the keyboard hands Esc to the table, and the chat box keeps
+// its keys.
 #include "support/table_fixture.h"
 
+#include <QGuiApplication>
 #include <QPointer>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace corvana {
@@ -45,6 +48,17 @@ protected:
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
         ASSERT_EQ(QApplication::focusWidget(), &table.form.Pic1);
         QTest::keyClick(&table.form.Pic1, key, modifiers);
+    }
+    // Once the activation given in the constructor has reached the table window.
+    bool TableHoldsTheKeyboard() const {
+        return test::WaitUntil(
+            [this] { return QGuiApplication::focusWindow() == table.form.windowHandle(); });
+    }
+    // A key as the keyboard delivers it: to the window that holds the keyboard.
+    static void PressWhereTheKeyboardIs(Qt::Key key) {
+        QWindow* window = QGuiApplication::focusWindow();
+        ASSERT_NE(window, nullptr);
+        QTest::keyClick(window, key);
     }
 
     static size_t Index(SideWindowId id) {
@@ -108,6 +122,78 @@ TEST_F(EscapeKey, AClickOnACardLeavesTheKeysWithTheTable) {
     QTest::mouseClick(&card, Qt::LeftButton, {}, card.rect().center());
     Press(Qt::Key_Escape);
     EXPECT_TRUE(ExitShown());
+}
+
+// A side window opened from the toolbar or by Alt then C takes the keyboard as it comes up (this
+// screen gives it the keyboard, as some window managers do); Esc there acts as on the table,
+// whose felt the opening click or keys left with the keyboard.
+struct OpenCase {
+    const char* name;
+    std::function<void(test::TableFixture&)> open;
+    SideWindowId window;
+};
+
+void PrintTo(const OpenCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+void Toolbar(test::TableFixture& t, int button) {
+    QTest::mouseClick(&t.form.AnNiu[button], Qt::LeftButton);
+}
+
+const OpenCase kOpenCases[] = {
+    {"Rules", [](test::TableFixture& t) { Toolbar(t, 7); }, SideWindowId::rule},
+    {"SoundSettings", [](test::TableFixture& t) { Toolbar(t, 3); }, SideWindowId::VosSet},
+    {"ScoreSheet", [](test::TableFixture& t) { Toolbar(t, 5); }, SideWindowId::Score},
+    {"Records", [](test::TableFixture& t) { Toolbar(t, 6); }, SideWindowId::Hero},
+    {"AltThenC",
+     [](test::TableFixture& t) {
+         QWindow* table = t.form.windowHandle();
+         QTest::keyClick(table, Qt::Key_Alt, Qt::AltModifier);
+         QTest::keyClick(table, Qt::Key_C);
+     },
+     SideWindowId::Talk},
+};
+
+class EscapeFromASideWindow : public EscapeKey, public testing::WithParamInterface<OpenCase> {};
+
+TEST_P(EscapeFromASideWindow, AsksWhetherToLeaveAndTakesTheQuestionBack) {
+    ASSERT_TRUE(TableHoldsTheKeyboard());
+    GetParam().open(table);
+    const QWidget* window = table.app.sideWindows.Find(GetParam().window);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->isVisible());
+    ASSERT_TRUE(test::WaitUntil(
+        [window] { return QGuiApplication::focusWindow() == window->windowHandle(); }));
+    PressWhereTheKeyboardIs(Qt::Key_Escape);
+    EXPECT_TRUE(ExitShown());
+    EXPECT_TRUE(window->isVisible());
+    PressWhereTheKeyboardIs(Qt::Key_Escape);
+    EXPECT_FALSE(ExitShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EscapeFromASideWindow, testing::ValuesIn(kOpenCases),
+                         [](const testing::TestParamInfo<OpenCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// What is typed goes to the chat box, whose Esc does nothing, also when a side window that came
+// up meanwhile holds the keyboard: the table's keyboard is the chat box's.
+TEST_F(EscapeKey, TheChatBoxKeepsItsKeys) {
+    ASSERT_TRUE(TableHoldsTheKeyboard());
+    table.form.Chat.setFocus();
+    for (char typed : {'a', 'b'})
+        QTest::keyClick(QGuiApplication::focusWindow(), typed);
+    PressWhereTheKeyboardIs(Qt::Key_Escape);
+    EXPECT_EQ(table.form.Chat.text(), QStringLiteral("ab"));
+    EXPECT_FALSE(ExitShown());
+
+    table.app.afterHand.Steps().showScoreSheet();
+    const QWidget* sheet = table.app.records.ScoreIfCreated();
+    ASSERT_TRUE(test::WaitUntil(
+        [sheet] { return QGuiApplication::focusWindow() == sheet->windowHandle(); }));
+    PressWhereTheKeyboardIs(Qt::Key_Escape);
+    EXPECT_FALSE(ExitShown());
 }
 
 } // namespace

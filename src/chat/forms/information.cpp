@@ -22,10 +22,9 @@ constexpr int kRowMostWidth = kInformationWidth - 10 - static_cast<int>(kRowLeft
 } // namespace
 
 Information::Information(QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
-      Inf(*new KitLabel(this)), background_(InformationBackground()) {
+    : OwnedWindow(mainWindow, Qt::WindowDoesNotAcceptFocus), Inf(*new KitLabel(this)),
+      background_(InformationBackground()) {
     setWindowTitle(QStringLiteral("Information"));
-    setAttribute(Qt::WA_ShowWithoutActivating);
     setMouseTracking(true);
     setFixedSize(kInformationWidth, kInformationHeight);
 

@@ -2,16 +2,16 @@
 
 #include "controls/kit/control_array.h"
 #include "controls/kit/text_controls.h"
+#include "controls/windows/owned_window.h"
 
 #include <QPixmap>
-#include <QWidget>
 
 namespace corvana {
 
-// The player card "Information": a small frameless window over the table with nine value rows
-// Inf(0..8) on its drawn background. It never takes the focus, so showing it on a hover leaves
-// the chat box and the table as they were.
-class Information : public QWidget {
+// The player card "Information": a small window the main window owns, over the table, with
+// nine value rows Inf(0..8) on its drawn background. It never takes the focus, so showing it
+// on a hover leaves the chat box and the table as they were.
+class Information : public OwnedWindow {
     Q_OBJECT
 public:
     explicit Information(QWidget* mainWindow);

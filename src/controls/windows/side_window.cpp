@@ -8,20 +8,20 @@
 namespace corvana {
 
 SideWindow::SideWindow(QWidget* mainWindow, int width, int height, Qt::MouseButtons dragButtons)
-    : QWidget(mainWindow, Qt::Window | Qt::FramelessWindowHint), main_(mainWindow),
-      dragButtons_(dragButtons) {
+    : OwnedWindow(mainWindow), dragButtons_(dragButtons) {
     setFixedSize(width, height);
 }
 
 void SideWindow::CentreOverMain() {
-    if (!main_)
+    const QWidget* main = Owner();
+    if (!main)
         return;
-    const QRect outer = main_->frameGeometry();
+    const QRect outer = main->frameGeometry();
     QPoint place((outer.width() - width()) / 2 + outer.left(),
                  (outer.height() - height()) / 2 + outer.top());
     // A main window partly above or left of its screen (as a window manager places one that
     // fills a small screen) would carry the window's top, and its close mark, off the screen.
-    if (const QScreen* screen = main_->screen()) {
+    if (const QScreen* screen = main->screen()) {
         const QRect room = screen->availableGeometry();
         place.setX(std::max(place.x(), room.left()));
         place.setY(std::max(place.y(), room.top()));

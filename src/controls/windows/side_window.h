@@ -3,18 +3,18 @@
 #include "controls/kit/control_array.h"
 #include "controls/kit/image_control.h"
 #include "controls/kit/lazy_picture.h"
+#include "controls/windows/owned_window.h"
 
 #include <QPixmap>
 #include <QPoint>
-#include <QWidget>
 #include <functional>
 
 namespace corvana {
 
-// A side window: frameless, of a fixed design size, centred over the main window when asked,
-// and moved by dragging its surface (and any part registered with DragBy). The drag moves the
-// window itself on every mouse move, so it works without a window manager.
-class SideWindow : public QWidget {
+// A side window: a window the main window owns, of a fixed design size, centred over the main
+// window when asked, and moved by dragging its surface (and any part registered with DragBy).
+// The drag moves the window itself on every mouse move, so it works without a window manager.
+class SideWindow : public OwnedWindow {
     Q_OBJECT
 public:
     // dragButtons: the mouse buttons that start a drag.
@@ -46,7 +46,6 @@ protected:
 private:
     bool DragEvent(QEvent* event);
 
-    QWidget* main_;
     LazyPicture background_;
     Qt::MouseButtons dragButtons_;
     bool dragging_ = false;
