@@ -148,6 +148,9 @@ cancel_at() { click_in_confirmation "$1" "$2" $((320 - 89)) 125; }
 # True while no table window is on the screen.
 no_table_window() { ! table_window >/dev/null; }
 
+# True once the table window is there or the run has ended.
+window_or_run_ended() { table_window >/dev/null || ended "$run_pid"; }
+
 start_run() {
     rm -f "$work"/sanitizer*
     # The X server takes an ended client's windows away only once it has seen the client go: the
@@ -157,10 +160,7 @@ start_run() {
     run_pid=$!
     pids+=("$run_pid")
     # Two minutes for the window, unless the run ends before.
-    for _ in $(seq 1200); do
-        table_window >/dev/null || ended "$run_pid" && break
-        sleep 0.1
-    done
+    wait_for 120 window_or_run_ended || true
     table_window >/dev/null || fail "the client window did not come up: $(tail -5 "$work/run.log")"
     window=$(table_window)
     wait_for 30 viewable "$window" ||

@@ -1,18 +1,24 @@
-# Sourced by the scripts that start programs in the background and wait on them
-# (scripts/lib/virtual-screen.sh and its users). wait_for SECONDS COMMAND... polls the command
-# until it succeeds; ended PID tells a process that has gone; end_processes ends the caller's
-# pids that are still its children, newest first, so a run quits its lobby and client while the
-# screen is still there.
+# Sourced by the scripts that start programs in the background and wait on them (scripts/run,
+# scripts/lib/virtual-screen.sh and its users, scripts/long-session,
+# tests/tools/run_script_test). wait_for SECONDS COMMAND... polls the command until it succeeds,
+# for that many seconds of the clock; ended PID tells a process that has gone; end_processes
+# ends the caller's pids that are still its children, newest first, so a run quits its lobby and
+# client while the screen is still there.
 
-# Waits up to $1 seconds for the command after it to succeed.
+# Waits up to $1 seconds for the command after it to succeed. The seconds are the clock's, not a
+# count of tries: on a loaded machine each try takes much longer than the pause between tries
+# (a "10 s" wait counted in tries took 16 s). The time since the machine started is read, as no
+# change of the time of day moves it.
 wait_for() {
-    local seconds=$1
+    local up _ deadline
+    read -r up _ </proc/uptime
+    deadline=$((10#${up/./} + $1 * 100))
     shift
-    for _ in $(seq $((seconds * 10))); do
-        "$@" && return 0
+    until "$@"; do
+        read -r up _ </proc/uptime
+        ((10#${up/./} < deadline)) || return 1
         sleep 0.1
     done
-    return 1
 }
 
 # True once the process has ended (an ended child of this shell stays a zombie until waited for).
