@@ -1,9 +1,10 @@
 # Sourced by the scripts that start programs in the background and wait on them (scripts/run,
 # scripts/lib/virtual-screen.sh and its users, scripts/long-session,
 # tests/tools/run_script_test). wait_for SECONDS COMMAND... polls the command until it succeeds,
-# for that many seconds of the clock; ended PID tells a process that has gone; end_processes
-# ends the caller's pids that are still its children, newest first, so a run quits its lobby and
-# client while the screen is still there.
+# for that many seconds of the clock; ended PID tells a process that has gone; child_named NAME
+# PID finds the child of process PID that runs program NAME; end_processes ends the caller's
+# pids that are still its children, newest first, so a run quits its lobby and client while the
+# screen is still there.
 
 # Waits up to $1 seconds for the command after it to succeed. The seconds are the clock's, not a
 # count of tries: on a loaded machine each try takes much longer than the pause between tries
@@ -33,6 +34,16 @@ ended() {
 # True while process $1 is a child of this shell. The number of a child that has ended and been
 # waited for goes to the next process the system starts, anyone's: only a child is signalled.
 own_child() { [[ $(ps -o ppid= -p "$1" 2>/dev/null) -eq $$ ]]; }
+
+# Prints the child of process $2 that runs program $1 (as ps names it). A search of all the
+# machine's command lines would also find the same program started by another run.
+child_named() {
+    local pid name
+    while read -r pid name; do
+        [[ $name == "$1" ]] && echo "$pid" && return 0
+    done < <(ps -o pid=,comm= --ppid "$2" 2>/dev/null)
+    return 1
+}
 
 # Asks child $1 to end and waits for it; one that is still there after ten seconds is killed, so
 # that a process that does not take the request cannot hold the script for ever.
