@@ -45,12 +45,15 @@ child_named() {
     return 1
 }
 
-# Asks child $1 to end and waits for it; one that is still there after ten seconds is killed, so
-# that a process that does not take the request cannot hold the script for ever.
+# The seconds a child has to end once asked before it is killed, so that a process that does not
+# take the request cannot hold the script for ever.
+end_grace=10
+
+# Asks child $1 to end and waits for it; one that is still there after end_grace is killed.
 end_process() {
     own_child "$1" || return 0
     kill "$1" 2>/dev/null || true
-    wait_for 10 ended "$1" || kill -KILL "$1" 2>/dev/null || true
+    wait_for "$end_grace" ended "$1" || kill -KILL "$1" 2>/dev/null || true
     wait "$1" 2>/dev/null || true
 }
 
