@@ -25,6 +25,8 @@ built=$(realpath "${CORVANA_RUN_BIN:-build-asan/bin}")
 
 # shellcheck source=lib/virtual-screen.sh
 source scripts/lib/virtual-screen.sh
+# shellcheck source=lib/run-ending.sh
+source scripts/lib/run-ending.sh
 
 work=$(mktemp -d)
 pids=()
@@ -158,7 +160,7 @@ start_run() {
     wait_for 30 no_table_window || fail "the table window of the last run is still there"
     CORVANA_RUN_BIN=$bin scripts/run >"$work/run.log" 2>&1 &
     run_pid=$!
-    pids+=("$run_pid")
+    add_run "$run_pid"
     # Two minutes for the window, unless the run ends before.
     wait_for 120 window_or_run_ended || true
     table_window >/dev/null || fail "the client window did not come up: $(tail -5 "$work/run.log")"

@@ -2,9 +2,10 @@
 # scripts/lib/virtual-screen.sh and its users, scripts/long-session,
 # tests/tools/run_script_test). wait_for SECONDS COMMAND... polls the command until it succeeds,
 # for that many seconds of the clock; ended PID tells a process that has gone; child_named NAME
-# PID finds the child of process PID that runs program NAME; end_processes ends the caller's
-# pids that are still its children, newest first, so a run quits its lobby and client while the
-# screen is still there.
+# PID finds the child of process PID that runs program NAME; end_process PID [SECONDS] ends a
+# child of this shell; end_processes ends the caller's pids that are still its children, newest
+# first, so a run quits its lobby and client while the screen is still there, each given the
+# time its own clean-up takes.
 
 # Waits up to $1 seconds for the command after it to succeed. The seconds are the clock's, not a
 # count of tries: on a loaded machine each try takes much longer than the pause between tries
@@ -46,21 +47,25 @@ child_named() {
 }
 
 # The seconds a child has to end once asked before it is killed, so that a process that does not
-# take the request cannot hold the script for ever.
+# take the request cannot hold the script for ever. A child whose own clean-up takes longer
+# (scripts/run ends its server and its lobby) is given its time in end_grace_of, by its pid:
+# killed in the middle of that clean-up, it would leave what it was ending running.
 end_grace=10
+declare -gA end_grace_of=()
 
-# Asks child $1 to end and waits for it; one that is still there after end_grace is killed.
+# Asks child $1 to end and waits for it; one that is still there after $2 seconds (end_grace
+# unless given) is killed.
 end_process() {
     own_child "$1" || return 0
     kill "$1" 2>/dev/null || true
-    wait_for "$end_grace" ended "$1" || kill -KILL "$1" 2>/dev/null || true
+    wait_for "${2:-$end_grace}" ended "$1" || kill -KILL "$1" 2>/dev/null || true
     wait "$1" 2>/dev/null || true
 }
 
 end_processes() {
     local i
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        end_process "${pids[i]}"
+        end_process "${pids[i]}" "${end_grace_of[${pids[i]}]:-$end_grace}"
     done
     pids=()
 }
