@@ -53,6 +53,11 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 start_virtual_screen "$work"
 
+# How long the client may take to answer a click or a key (a window minimised or brought back,
+# a card shown or gone) before a check takes it for a failure: on a loaded machine the sanitizer
+# build has taken more than five seconds to minimise its window.
+answer_seconds=20
+
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 iconic() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; }
 corner() { xwininfo -id "$1" | sed -n 's/^ *Absolute upper-left [XY]: *//p' | paste -sd' '; }
@@ -103,7 +108,7 @@ restore() {
     find_table_window
     iconic "$window" || return 0
     xdotool windowactivate "$window" 2>/dev/null || true
-    wait_for 5 bash -c "! xprop -id $window WM_STATE | grep -q Iconic" ||
+    wait_for "$answer_seconds" bash -c "! xprop -id $window WM_STATE | grep -q Iconic" ||
         fail "the window stayed minimised"
     sleep 0.3
 }
