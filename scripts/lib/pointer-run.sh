@@ -94,13 +94,16 @@ table_window() {
     return 1
 }
 
-# Sets window to the table window's id; without one, fails naming the window it was (in hex, as
-# the failure report lists the windows).
+# Sets window to the table window's id, looking again for up to answer_seconds: one look can
+# miss it (xdotool ends on the X error of a window that goes while it searches, and the
+# browser's windows come and go while the advert pane starts). Without one, fails naming the
+# window it was (in hex, as the failure report lists the windows).
 find_table_window() {
     local was=${window:-}
-    window=$(table_window) ||
+    wait_for "$answer_seconds" look_up_table_window ||
         fail "the table window is gone${was:+ (it was $(printf '0x%x' "$was"))}"
 }
+look_up_table_window() { window=$(table_window); }
 
 # Brings the table window back to the screen (and sets window to its id): the client puts itself
 # away when its own turn clock runs out, and a check must not mistake that for its own doing.
@@ -168,8 +171,7 @@ start_run() {
     add_run "$run_pid"
     # Two minutes for the window, unless the run ends before.
     wait_for 120 window_or_run_ended || true
-    table_window >/dev/null || fail "the client window did not come up: $(tail -5 "$work/run.log")"
-    window=$(table_window)
+    look_up_table_window || fail "the client window did not come up: $(tail -5 "$work/run.log")"
     wait_for 30 viewable "$window" ||
         fail "the client window ($(printf 0x%x "$window")) is not shown"
     client_pid=$(xdotool getwindowpid "$window")
