@@ -54,7 +54,7 @@ report_screen() {
         tail -n 20
     echo "---- virtual screen $display: the window manager's log (last 20 lines)"
     tail -n 20 "$folder/openbox.log" 2>&1
-    if ! DISPLAY=$display timeout 10 xdpyinfo >/dev/null 2>&1; then
+    if ! DISPLAY=$display xdpyinfo >/dev/null 2>&1; then
         echo "---- virtual screen $display does not answer"
         return
     fi
@@ -80,9 +80,9 @@ describe_windows() {
         echo "no window manager holds the screen"
     fi
     echo "active window: $(xprop -root -notype _NET_ACTIVE_WINDOW 2>/dev/null | sed 's/.*# //')"
-    LC_ALL=C.UTF-8 timeout 10 xwininfo -root -tree | grep ': ("' | while read -r id line; do
-        map=$(timeout 5 xwininfo -id "$id" 2>/dev/null | sed -n 's/^[[:space:]]*Map State: //p')
-        state=$(timeout 5 xprop -id "$id" WM_STATE 2>/dev/null |
+    LC_ALL=C.UTF-8 xwininfo -root -tree | grep ': ("' | while read -r id line; do
+        map=$(xwininfo -id "$id" 2>/dev/null | sed -n 's/^[[:space:]]*Map State: //p')
+        state=$(xprop -id "$id" WM_STATE 2>/dev/null |
             sed -n 's/^[[:space:]]*window state: //p')
         echo "$id $line  map: ${map:-gone}  WM_STATE: ${state:-none}"
     done

@@ -25,6 +25,8 @@ built=$(realpath "${CORVANA_RUN_BIN:-build-asan/bin}")
 
 # shellcheck source=lib/virtual-screen.sh
 source scripts/lib/virtual-screen.sh
+# shellcheck source=lib/run-ending.sh
+source scripts/lib/run-ending.sh
 
 work=$(mktemp -d)
 pids=()
@@ -50,6 +52,11 @@ export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$PWD/tests/lsan.
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 start_virtual_screen "$work"
+
+# How long the client may take to answer a click or a key (a window minimised or brought back,
+# a card shown or gone) before a check takes it for a failure: on a loaded machine the sanitizer
+# build has taken more than five seconds to minimise its window.
+answer_seconds=20
 
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 iconic() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; }
@@ -87,13 +94,16 @@ table_window() {
     return 1
 }
 
-# Sets window to the table window's id; without one, fails naming the window it was (in hex, as
-# the failure report lists the windows).
+# Sets window to the table window's id, looking again for up to answer_seconds: one look can
+# miss it (xdotool ends on the X error of a window that goes while it searches, and the
+# browser's windows come and go while the advert pane starts). Without one, fails naming the
+# window it was (in hex, as the failure report lists the windows).
 find_table_window() {
     local was=${window:-}
-    window=$(table_window) ||
+    wait_for "$answer_seconds" look_up_table_window ||
         fail "the table window is gone${was:+ (it was $(printf '0x%x' "$was"))}"
 }
+look_up_table_window() { window=$(table_window); }
 
 # Brings the table window back to the screen (and sets window to its id): the client puts itself
 # away when its own turn clock runs out, and a check must not mistake that for its own doing.
@@ -101,7 +111,7 @@ restore() {
     find_table_window
     iconic "$window" || return 0
     xdotool windowactivate "$window" 2>/dev/null || true
-    wait_for 5 bash -c "! xprop -id $window WM_STATE | grep -q Iconic" ||
+    wait_for "$answer_seconds" bash -c "! xprop -id $window WM_STATE | grep -q Iconic" ||
         fail "the window stayed minimised"
     sleep 0.3
 }
@@ -148,6 +158,9 @@ cancel_at() { click_in_confirmation "$1" "$2" $((320 - 89)) 125; }
 # True while no table window is on the screen.
 no_table_window() { ! table_window >/dev/null; }
 
+# True once the table window is there or the run has ended.
+window_or_run_ended() { table_window >/dev/null || ended "$run_pid"; }
+
 start_run() {
     rm -f "$work"/sanitizer*
     # The X server takes an ended client's windows away only once it has seen the client go: the
@@ -155,14 +168,10 @@ start_run() {
     wait_for 30 no_table_window || fail "the table window of the last run is still there"
     CORVANA_RUN_BIN=$bin scripts/run >"$work/run.log" 2>&1 &
     run_pid=$!
-    pids+=("$run_pid")
+    add_run "$run_pid"
     # Two minutes for the window, unless the run ends before.
-    for _ in $(seq 1200); do
-        table_window >/dev/null || ended "$run_pid" && break
-        sleep 0.1
-    done
-    table_window >/dev/null || fail "the client window did not come up: $(tail -5 "$work/run.log")"
-    window=$(table_window)
+    wait_for 120 window_or_run_ended || true
+    look_up_table_window || fail "the client window did not come up: $(tail -5 "$work/run.log")"
     wait_for 30 viewable "$window" ||
         fail "the client window ($(printf 0x%x "$window")) is not shown"
     client_pid=$(xdotool getwindowpid "$window")

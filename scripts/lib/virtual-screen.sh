@@ -1,6 +1,7 @@
 # Sourced by the scripts that need a virtual screen with a window manager
 # (scripts/lib/pointer-run.sh, scripts/bench); brings in scripts/lib/processes.sh and
-# scripts/lib/failure-report.sh. start_virtual_screen FOLDER starts Xvfb with one screen of
+# scripts/lib/failure-report.sh, and gives the X clients that read the screen (xdpyinfo, xprop,
+# xwininfo) a time limit. start_virtual_screen FOLDER starts Xvfb with one screen of
 # 1280x1024 on the first free display (or :N with CORVANA_DISPLAY=N) and waits until it answers,
 # then starts openbox on it (a window manager is needed for minimising and gives the windows
 # their focus, as a desktop does) and waits until openbox has taken the screen; an openbox that
@@ -15,6 +16,16 @@ source scripts/lib/processes.sh
 source scripts/lib/failure-report.sh
 
 screens=()
+
+# An X server that has stopped answering (stopped, or starved on a loaded machine) must not hold
+# a check for ever: the X clients that read the screen give up after ten seconds, which reads as
+# "not so" (not ready, no such window). They stand in for the programs in the scripts that source
+# this and, exported, in the shells those start (bash -c "... xprop ..."); timeout runs the
+# program itself.
+xdpyinfo() { timeout 10 xdpyinfo "$@"; }
+xprop() { timeout 10 xprop "$@"; }
+xwininfo() { timeout 10 xwininfo "$@"; }
+export -f xdpyinfo xprop xwininfo
 
 display_answers() { xdpyinfo >/dev/null 2>&1; }
 

@@ -14,12 +14,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
 #include <sys/stat.h>
 #include <vector>
 
@@ -175,18 +176,26 @@ TEST_F(FetchTest, EachDownloadEndsAsItsAnswerDeserves) {
 }
 
 // A redirect stays on the scheme, host and port it was asked of: a server on the way must not
-// send a download to a place of its choosing. What counts is how often the redirect's target is
-// asked for: Qt's HTTP thread sometimes writes the redirected request once more on its kept-alive
-// connection before the redirect is followed on a new one (seen on a loaded machine), so the
-// number of all requests depends on connection reuse, not on the client.
+// send a download to a place of its choosing. The client asks for each address once, the
+// redirect's first and, within the origin, its target; what counts is on how many connections
+// the site is asked for it. Qt's HTTP thread sometimes writes a request once more on the
+// connection that carried it (seen on a loaded machine: the redirected request twice on one
+// connection, the redirect then followed on a new one), which the client did not ask for; a
+// second ask of the client's own, while the first is under way, comes on a connection of its
+// own.
 TEST_F(FetchTest, ARedirectIsFollowedOnlyWithinItsOrigin) {
     QTemporaryDir otherDir;
     test::WebSite other{otherDir.path()};
     other.AddFile(QStringLiteral("ad.html"), "<html><body>elsewhere</body></html>");
     ASSERT_TRUE(other.Listen());
-    QStringList asked;
+    std::map<QString, std::set<quint16>> connectionsAsking; // by path, the client's ports
     QObject::connect(&site, &test::WebSite::Requested,
-                     [&](const QString& path) { asked.append(path); });
+                     [&](const QString& path, quint16 clientPort) {
+                         connectionsAsking[path].insert(clientPort);
+                     });
+    const auto connectionsFor = [&](const char* path) {
+        return connectionsAsking[QString::fromLatin1(path)].size();
+    };
     const struct {
         const char* name;
         QUrl to;
@@ -207,13 +216,13 @@ TEST_F(FetchTest, ARedirectIsFollowedOnlyWithinItsOrigin) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         site.AddRedirect(QStringLiteral("moved.html"), c.to);
-        asked.clear();
+        connectionsAsking.clear();
         const FetchResult& result =
             Await(service.Fetch(Request(site.Url(QStringLiteral("moved.html")))));
         EXPECT_EQ(result.failure, c.failure) << result.reason.toStdString();
         EXPECT_EQ(result.body, c.body);
-        EXPECT_EQ(asked.count(QStringLiteral("/ad.html")), c.failure == FetchFailure::None ? 1 : 0)
-            << asked.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(connectionsFor("/moved.html"), 1u);
+        EXPECT_EQ(connectionsFor("/ad.html"), c.failure == FetchFailure::None ? 1u : 0u);
     }
     EXPECT_EQ(other.Requests(), 0);
 }

@@ -66,7 +66,7 @@ void WebSite::AddRedirect(const QString& relativePath, const QUrl& to) {
 
 bool WebSite::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
     ++requests_;
-    emit Requested(request.url().path(QUrl::FullyEncoded));
+    emit Requested(request.url().path(QUrl::FullyEncoded), socket->peerPort());
     QHttpServerResponder responder = makeResponder(request, socket);
     if (request.method() != QHttpServerRequest::Method::Get) {
         responder.write(Status::MethodNotAllowed);

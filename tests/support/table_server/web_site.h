@@ -41,8 +41,9 @@ public:
     int Requests() const { return requests_; }
 
 signals:
-    // A request arrived for this path (as the client wrote it, before any check).
-    void Requested(const QString& path);
+    // A request arrived for this path (as the client wrote it, before any check) on the
+    // connection from this port of the client's.
+    void Requested(const QString& path, quint16 clientPort);
 
 protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
