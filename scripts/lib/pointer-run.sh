@@ -275,6 +275,10 @@ table_set() {
     awk '/^server: client logged in$/ { set = 0 } /^server: stake / { set = 1 } END { exit !set }' \
         "$work/run.log"
 }
+# Fails unless the table is set within a minute.
+await_table_set() {
+    wait_for 60 table_set || fail "the table was not set after the login (no stake declared)"
+}
 
 # A new player's first press at a table: 开始, which has no clock before the first hand; the
 # table server deals that hand on the ready message it sends. The player presses it once the
@@ -283,7 +287,7 @@ table_set() {
 # the ready message after press_continue has stopped looking.
 press_start() {
     local before
-    wait_for 60 table_set || fail "the table was not set after the login (no stake declared)"
+    await_table_set
     before=$(run_count '^server: client ready')
     press_continue ||
         wait_for 20 bash -c "(( \$(grep -c '^server: client ready' '$work/run.log') > $before ))" ||
