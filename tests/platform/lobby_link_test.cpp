@@ -7,7 +7,9 @@
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
+#include <csignal>
 #include <gtest/gtest.h>
 
 namespace corvana {
@@ -59,6 +61,21 @@ TEST_F(LobbyLinkTest, ALobbyClosedAndReopenedIsFoundAgain) {
     link.PostToLobby(WM_LOBBY_RECONNECT);
     EXPECT_TRUE(lobby.WaitForLine(QStringLiteral("post 0x16")));
     EXPECT_FALSE(lobby.Lines().contains(QStringLiteral("post 0x303")));
+}
+
+// A test reads the lobby's log once a command is done, so the answer must come after every post
+// made before the command, also when the lobby gets to both at once: here it is stopped while
+// the posts and the command are made, and goes on only then.
+TEST_F(LobbyLinkTest, ACommandIsDoneAfterThePostsMadeBeforeIt) {
+    ASSERT_TRUE(lobby.Start(kTitle));
+    ASSERT_EQ(::kill(static_cast<pid_t>(lobby.ProcessId()), SIGSTOP), 0);
+    link.PostToLobby(WM_LOBBY_IDLE);
+    link.PostToLobby(WM_LOBBY_BUSY);
+    link.PostToLobby(WM_LOBBY_HANDSTART);
+    QTimer::singleShot(50, [&] { ::kill(static_cast<pid_t>(lobby.ProcessId()), SIGCONT); });
+    ASSERT_TRUE(lobby.Command(QStringLiteral("answer")));
+    for (const char* line : {"post 0x400", "post 0x465", "post 0x467"})
+        EXPECT_EQ(lobby.Count(QString::fromLatin1(line)), 1) << line;
 }
 
 TEST_F(LobbyLinkTest, TheLobbysMessagesReachTheReceiverAcrossAReopen) {

@@ -23,6 +23,9 @@ void Obey(corvana::test::TestLobby& lobby, const QString& title, const QString& 
     const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (words.isEmpty())
         return;
+    // A test reads the log once its command is done: the posts a client made before it must
+    // be in the log by then.
+    lobby.CatchUp();
     bool ok = false;
     if (words[0] == QLatin1String("send") && words.size() == 2) {
         const quint32 msg = words[1].toUInt(&ok, 0);

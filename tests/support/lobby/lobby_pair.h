@@ -17,8 +17,9 @@ struct LobbyPair {
     }
 
     // How often the lobby has logged line ("post 0x16", "restore", "minimize"). A command's
-    // answer comes after everything the lobby logged before it, so window commands (which the
-    // client waits for) are all counted; posts may still be on their way.
+    // answer comes after everything the lobby logged before it and after every post whose
+    // connection was made before it, so window commands (which the client waits for) and the
+    // posts the client has made are all counted.
     int Logged(const QString& line) {
         lobby.Command(QStringLiteral("answer"));
         return lobby.Count(line);

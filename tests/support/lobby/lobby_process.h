@@ -56,6 +56,7 @@ public:
     }
 
     const QStringList& Lines() const { return lines_; }
+    qint64 ProcessId() const { return process_.processId(); }
 
     // Waits for the program to end by itself: its exit code, -1 when it crashed or still runs.
     int WaitForExit() {

@@ -74,8 +74,22 @@ bool TestLobby::StartClient(const QString& program, const QStringList& arguments
     return true;
 }
 
+void TestLobby::CatchUp() {
+    // A connection taken in empties the server's queue at once (Accept), so only the count
+    // tells whether a look found one.
+    for (int before = -1; before != accepted_;) {
+        before = accepted_;
+        server_.waitForNewConnection(0);
+    }
+    // What a peer has written comes in as its readyRead, which runs Read.
+    for (QLocalSocket* peer : server_.findChildren<QLocalSocket*>())
+        if (peer->state() == QLocalSocket::ConnectedState)
+            peer->waitForReadyRead(0);
+}
+
 void TestLobby::Accept() {
     while (QLocalSocket* peer = server_.nextPendingConnection()) {
+        ++accepted_;
         connect(peer, &QLocalSocket::readyRead, this, [this, peer] { Read(peer); });
         connect(peer, &QLocalSocket::disconnected, this, [this, peer] {
             std::erase(listeners_, peer);

@@ -41,6 +41,11 @@ public:
 
     const QStringList& Log() const { return log_; }
 
+    // Takes in every connection already made to the lobby and what its peer has written so far,
+    // so that whatever the lobby does next comes after every post made before it, however busy
+    // the machine.
+    void CatchUp();
+
 signals:
     void Logged(const QString& line);
 
@@ -53,6 +58,7 @@ private:
     QLocalServer server_;
     std::vector<QLocalSocket*> listeners_;
     std::unordered_map<QLocalSocket*, QByteArray> inboxes_; // bytes short of a whole frame
+    int accepted_ = 0;
     bool answering_ = true;
     QStringList log_;
     QProcess client_;
