@@ -42,16 +42,10 @@ TEST_P(ConnectAgainOrders, WhileOneWaitsForTheProxyNestNoWait) {
     // The lobby's "done" does not say that the client has read the orders: each group is given
     // only once the client has handled the one before, all of them inside the running one's wait,
     // so a leave never ends that wait ahead of the orders meant to come after it.
-    int given = 0;
-    const auto give = [&](quint32 msg, int times) {
-        ASSERT_TRUE(SendFromLobby(msg, times));
-        given += times;
-        ASSERT_TRUE(WaitUntil([&] { return handledLobbyMessages == given; }));
-    };
     waits.DuringNextWait([&] {
-        give(WM_LOBBY_RECONNECT, c.connectsBefore);
-        give(WM_LOBBY_IDLE, c.leave ? 1 : 0);
-        give(WM_LOBBY_RECONNECT, c.connectsAfter);
+        FromLobby(WM_LOBBY_RECONNECT, c.connectsBefore);
+        FromLobby(WM_LOBBY_IDLE, c.leave ? 1 : 0);
+        FromLobby(WM_LOBBY_RECONNECT, c.connectsAfter);
     });
     FromLobby(WM_LOBBY_RECONNECT);
     ASSERT_FALSE(waits.HookPending()) << "the request did not wait for the proxy";

@@ -70,12 +70,12 @@ protected:
         form.TimerKeepAlive.setEnabled(true);
     }
 
-    // The lobby sends msg; returns once the client has handled it (its answer, if any, is
-    // logged by then).
-    void FromLobby(quint32 msg) {
+    // The lobby sends msg, times over; returns once the client has handled them (their answers,
+    // if any, are logged by then).
+    void FromLobby(quint32 msg, int times = 1) {
         const int before = handledLobbyMessages;
-        ASSERT_TRUE(SendFromLobby(msg));
-        ASSERT_TRUE(WaitUntil([&] { return handledLobbyMessages > before; }));
+        ASSERT_TRUE(SendFromLobby(msg, times));
+        ASSERT_TRUE(WaitUntil([&] { return handledLobbyMessages >= before + times; }));
         SettleLobby();
     }
 
