@@ -118,12 +118,10 @@ void Pump::LoginStep() {
 void Pump::SendStep() {
     NetState& net = state_.net;
     if (net.SendTicks >= kSendEvery && net.SendPending) {
-        if (HeldBytes(net.sendRing) < kPacketSize) {
+        if (HeldBytes(net.sendRing) < kPacketSize)
             net.SendPending = false;
-        } else if (!connection_.LoginDue()) {
-            // Dropped when the socket is not connected.
-            connection_.WritePacket(TakePacket(net.sendRing));
-        }
+        else
+            connection_.SendNextQueued();
         net.SendTicks = 0;
     }
     if (net.SendTicks >= kSendEvery)

@@ -71,10 +71,12 @@ void LobbyRequests::AnswerLeavesDue() {
         lobby_.PostToLobby(WM_LOBBY_IDLE);
 }
 
-// Tells the server only while the connection is open; without one there is nothing to tell
-// and no reason to pause. A leave that ran whole during the pause leaves nothing to reset.
+// Tells the server only once the connection's login has gone out: before it (no connection, a
+// connection still opening, or one whose proxy handshake runs) the server knows nobody there,
+// so there is nothing to tell and no reason to pause, and the reset closes what is open. A
+// leave that ran whole during the pause leaves nothing to reset.
 void LobbyRequests::LeaveNow() {
-    if (connection_.IsConnected()) {
+    if (connection_.LoginSent()) {
         state_.session.LinkCheck = false;
         state_.pump.LinkCheckTicks = 0;
         if (!leave_.SendLeave())
