@@ -193,7 +193,9 @@ void Pump::ChatBlinkStep() {
 void Pump::LinkCheckStep() {
     PumpState& pump = state_.pump;
     SessionState& session = state_.session;
-    if (pump.LinkCheckTicks >= kLinkCheckEvery && session.LinkCheck && !connection_.IsConnected()) {
+    // A connection to the proxy whose tunnel is not open is no live link.
+    if (pump.LinkCheckTicks >= kLinkCheckEvery && session.LinkCheck &&
+        !connection_.GameLinkOpen()) {
         if (!lobby_.LobbyFound())
             EndProgram();
         if (session.LoggedIn) {

@@ -134,8 +134,8 @@ void LobbyRequests::CarryOutConnectAgain() {
 // Logged in, seated and cut off from the game server (no connection, or the proxy's tunnel not
 // open yet), with no leave ending the session.
 bool LobbyRequests::ResumesTheHand() const {
-    const bool linkUp = connection_.IsConnected() && state_.net.TunnelReady;
-    return state_.session.LoggedIn && state_.seats[0].SeatMask != 0 && !linkUp && !leave_.Leaving();
+    return state_.session.LoggedIn && state_.seats[0].SeatMask != 0 &&
+           !connection_.GameLinkOpen() && !leave_.Leaving();
 }
 
 // While its connection is open or opening, while the player is logged in (a reconnection cycle
