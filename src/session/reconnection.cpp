@@ -108,6 +108,8 @@ void Reconnection::AttemptAtTheLobbysRequest() {
         return;
     if (CycleRunning())
         TakeTheNextAttemptsPlace();
+    else
+        EndCycle(); // one that gave up: a cut of the connection made now starts a fresh one
     ReconnectServer(state_.net.LoginPacket);
 }
 

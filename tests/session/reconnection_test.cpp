@@ -608,6 +608,25 @@ TEST_F(ReconnectCycle, GivesUpAfter2001AttemptsAndStaysLoaded) {
     EXPECT_EQ(notices.size(), 1);
 }
 
+// A cycle that gave up stays loaded only until the lobby's attempt: when the connection that
+// attempt made is cut in its turn, a fresh cycle repairs it.
+TEST_F(ReconnectFixture, TheLobbysConnectionAfterTheCycleGaveUpIsRepairedWhenCut) {
+    SitDown();
+    test::TableScript script = test::DropAndReconnectScript(state.net.CurSeqNum, state.net.HandId);
+    for (test::ScriptStep& step : test::DropAndReconnectScript(state.net.CurSeqNum, 0))
+        script.push_back(std::move(step)); // the second cut, and its repair
+    ASSERT_NO_FATAL_FAILURE(DropTheLink(std::move(script)));
+    const quint16 port = std::exchange(state.connection.ServerPort, test::FreeLoopbackPort());
+    // The outage outlasts the cycle: its count stands at the limit, so its next tick gives up.
+    reconnection.Controller()->ReconnectCount = Reconnection::kLastAttempt + 1;
+    driver.Advance(frmReconnect::kAttemptMs);
+    ASSERT_EQ(notices, QStringList{QStringLiteral("重连失败，请检查您的网络！")});
+
+    state.connection.ServerPort = port; // the server is back, and the lobby sends the player
+    FromLobby(WM_LOBBY_RECONNECT);
+    ExpectServerSucceeded(); // the lobby's attempt, the next cut, and the fresh cycle's repair
+}
+
 TEST_F(ReconnectCycle, TheRetypedLoginCarriesTheHandIdLittleEndian) {
     struct Case {
         qint32 handId;
