@@ -10,6 +10,7 @@
 #include "table/table_pictures.h"
 
 #include <QScopedValueRollback>
+#include <optional>
 
 namespace corvana {
 
@@ -91,7 +92,7 @@ void LobbyRequests::LeaveNow() {
 // leave order after them takes their place.
 void LobbyRequests::ConnectAgain() {
     if (connectingAgain_) {
-        connectAgainDue_ = true;
+        connectAgainDue_ = connectAgainDue_ || !ResumeWaitsForTheProxy();
         return;
     }
     const QScopedValueRollback running(connectingAgain_, true);
@@ -110,6 +111,7 @@ void LobbyRequests::ConnectAgain() {
 // waiting on the last one stops after its wait, the pause of a leave among them.
 void LobbyRequests::CarryOutConnectAgain() {
     if (ResumesTheHand()) {
+        const QScopedValueRollback resuming(resumingIn_, std::optional(state_.session.Epoch));
         reconnection_.AttemptAtTheLobbysRequest();
         return;
     }
@@ -129,6 +131,13 @@ void LobbyRequests::CarryOutConnectAgain() {
         LoadGifEntry(form_.AnNiu[kStartButton], state_.pictures.AnNiuPicId[kStartButtonPicture]);
     form_.Time_Img.setVisible(false);
     form_.Number.setVisible(false);
+}
+
+// The lobby's own attempt of this session still waits for the proxy: a request that comes now is
+// that attempt already; carried out after it, it would drop the connection the attempt has just
+// opened, and count one attempt more.
+bool LobbyRequests::ResumeWaitsForTheProxy() const {
+    return resumingIn_ == state_.session.Epoch && !leave_.Leaving();
 }
 
 // Logged in, seated and cut off from the game server (no connection, or the proxy's tunnel not

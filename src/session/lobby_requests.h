@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QtGlobal>
+#include <optional>
 
 namespace corvana {
 
@@ -36,6 +37,7 @@ private:
     void ConnectAgain();
     void CarryOutConnectAgain();
     bool ResumesTheHand() const;
+    bool ResumeWaitsForTheProxy() const;
     bool SessionUnderWay() const;
 
     ClientState& state_;
@@ -50,6 +52,8 @@ private:
     // A "connect again" is carried out, and another came meanwhile.
     bool connectingAgain_ = false;
     bool connectAgainDue_ = false;
+    // The session whose hand the lobby's own attempt is resuming, while that attempt runs.
+    std::optional<quint32> resumingIn_;
 };
 
 } // namespace corvana

@@ -480,6 +480,25 @@ INSTANTIATE_TEST_SUITE_P(Session, HungProxy,
                                                        Hung::NeverTakes, false, 2}),
                          [](const auto& info) { return std::string(info.param.label); });
 
+// The lobby repeats "connect again" while its own attempt still waits for the proxy: the requests
+// are that attempt. They neither drop the connection it opens nor count as more attempts.
+TEST_F(ReconnectFixture, ConnectAgainWhileTheLobbysAttemptWaitsForTheProxyIsThatAttempt) {
+    test::TestSocksProxy silent{test::TestSocksProxy::Hung()};
+    ASSERT_TRUE(silent.Listen());
+    state.connection.ProxyType = kProxySocks5;
+    state.connection.ProxyHost = QStringLiteral("127.0.0.1");
+    state.connection.ProxyPort = silent.Port();
+    SitDown();
+    ASSERT_NO_FATAL_FAILURE(DropTheLink(test::DropAndReconnectScript(state.net.CurSeqNum, 0)));
+
+    waits.DuringNextWait([this] { FromLobby(WM_LOBBY_RECONNECT, 5); });
+    FromLobby(WM_LOBBY_RECONNECT);
+    ASSERT_FALSE(waits.HookPending()) << "the lobby's attempt did not wait for the proxy";
+    EXPECT_EQ(silent.Connections(), 1);
+    EXPECT_TRUE(connection.IsConnected()) << "the attempt's connection was dropped";
+    EXPECT_EQ(reconnection.Controller()->ReconnectCount, 1);
+}
+
 // The lobby orders the leave while the cycle's attempt is still connecting to a server that does
 // not answer: the leave's close waits for that connection (up to its limit), and the cycle's next
 // tick falls inside the wait. The cycle has ended before: no attempt is made for the table being
