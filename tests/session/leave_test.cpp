@@ -184,20 +184,18 @@ TEST_F(LeaveTest, AResetDuringTheCloseWaitLeavesTheConnectionMadeAfterIt) {
 }
 
 // The lobby orders a leave and, during its pause, sends the player to the next table, where the
-// login is answered at once: the lobby hears that the client left before the next login's
-// news, never after it.
+// login is answered at once: the request waits for the leave, so the lobby hears that the client
+// left before the next login's news, never after it.
 TEST_F(LeaveTest, AConnectAgainDuringThePauseAnswersTheLeaveBeforeTheNextLogin) {
     SitDown();
     server.Append(test::ExpectStep{{{kTypeByte, MSG_SEAT_STATUS}}}); // the leave
     server.Append(test::ExpectStep{{{kTypeByte, MSG_LOGIN}}});
     server.Append(test::SendStep{test::LoginReplyPacket()});
-    waits.DuringNextWait([&] {
-        FromLobby(WM_LOBBY_RECONNECT);
-        ASSERT_TRUE(TickUntil([&] { return LobbyPosts(WM_LOBBY_QUERY) > 0; }))
-            << "the next login was not answered";
-    });
+    waits.DuringNextWait([&] { FromLobby(WM_LOBBY_RECONNECT); });
     FromLobby(WM_LOBBY_IDLE);
     ASSERT_FALSE(waits.HookPending()) << "the leave did not pause";
+    ASSERT_TRUE(TickUntil([&] { return LobbyPosts(WM_LOBBY_QUERY) > 0; }))
+        << "the next login was not answered";
     EXPECT_TRUE(server.Succeeded()) << server.Failures().join(u'\n').toStdString();
 
     LobbyPosts(WM_LOBBY_IDLE); // reads everything the lobby logged so far
