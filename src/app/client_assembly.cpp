@@ -29,7 +29,7 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
       resets(trap),
       reconnection(state, connection, proxy, lobby, form, boxes, trap, builtHooks, parts.timers),
       leave(state, connection, reconnection, form, waits, resets),
-      lobbyRequests(state, connection, proxy, lobby, form, leave, reconnection),
+      lobbyRequests(state, connection, proxy, lobby, form, leave, reconnection, trap),
       sound(PartOrOwn(parts.soundBackend, ownSoundBackend_)),
       events(form, state, lobby, sound, trap, builtHooks),
       titleBar(form, state.table, sideWindows, trap),

@@ -33,19 +33,43 @@ void GameConnection::Open(const QString& host, quint16 port, ConnectionFor purpo
     socket_.connectToHost(host, port);
 }
 
-bool GameConnection::WritePacket(const GamePacket& packet) {
+GameConnection::Block GameConnection::Blocked() const {
     if (!IsConnected())
+        return Block::NoConnection;
+    return loginDue_ ? Block::LoginFirst : Block::None;
+}
+
+bool GameConnection::WritePacket(const GamePacket& packet) {
+    if (Blocked() != Block::None)
         return false;
-    socket_.write(reinterpret_cast<const char*>(packet.data()), kPacketSize);
+    Write(packet);
     return true;
+}
+
+void GameConnection::SendNextQueued() {
+    switch (Blocked()) {
+    case Block::LoginFirst:
+        return;
+    case Block::NoConnection:
+        TakePacket(net_.sendRing); // dropped: no connection of today takes yesterday's packet
+        return;
+    case Block::None:
+        Write(TakePacket(net_.sendRing));
+        return;
+    }
 }
 
 bool GameConnection::SendLoginPacket() {
     StampLoginPacket(net_.LoginPacket, net_.CurSeqNum);
-    if (!WritePacket(net_.LoginPacket))
+    if (!IsConnected())
         return false;
+    Write(net_.LoginPacket);
     loginDue_ = false;
     return true;
+}
+
+void GameConnection::Write(const GamePacket& packet) {
+    socket_.write(reinterpret_cast<const char*>(packet.data()), kPacketSize);
 }
 
 void GameConnection::OnDataArrival() {

@@ -23,8 +23,9 @@ class LobbyLink;
 enum class ConnectionFor { NewSession, Reconnection };
 
 // The one TCP connection to the game server. Arriving bytes go into the receive ring (or,
-// while a proxy handshake runs, out through HandshakeBytes); packets leave only through
-// WritePacket, called by the pump for queued packets and directly for the login and leave.
+// while a proxy handshake runs, out through HandshakeBytes). Every packet leaves here: the login
+// packet through SendLoginPacket, a queued one through SendNextQueued, any other (the leave)
+// through WritePacket; all of them pass the one rule of what may go out (Blocked).
 class GameConnection : public QObject {
     Q_OBJECT
 
@@ -34,21 +35,26 @@ public:
 
     QTcpSocket& Socket() { return socket_; }
     bool IsConnected() const { return socket_.state() == QAbstractSocket::ConnectedState; }
+    // The game connection is open: directly, the socket's own connection; through a proxy, the
+    // tunnel behind it. A connection to the proxy whose tunnel is not open carries no game yet.
+    bool GameLinkOpen() const { return IsConnected() && net_.TunnelReady; }
+    // The login packet (the login, or the reconnect message) has gone out on the open
+    // connection: the server knows whom what follows comes from.
+    bool LoginSent() const { return IsConnected() && !loginDue_; }
 
     // Drops the connection of the moment, if any, leaves in the rings what purpose keeps and
     // opens a new one to host (the game server, or the proxy in front of it).
     void Open(const QString& host, quint16 port, ConnectionFor purpose);
 
-    // Writes one packet straight to the socket; false (nothing written) when not connected.
+    // Writes one packet straight to the socket; false (nothing written) when it is blocked.
     bool WritePacket(const GamePacket& packet);
+
+    // The send step's packet: the send ring's next one waits there while the login is due, and
+    // is taken otherwise, to be written, or dropped when there is no connection.
+    void SendNextQueued();
 
     // Stamps the login packet with the sequence bytes current now and writes it.
     bool SendLoginPacket();
-
-    // Connected, and the login packet (the login, or the reconnect message) has not gone out on
-    // this connection yet. Queued packets wait meanwhile: the server reads the login first, and
-    // through a proxy the connection still carries the handshake.
-    bool LoginDue() const { return IsConnected() && loginDue_; }
 
     // Game bytes for the receive ring: what the socket delivers once the tunnel is ready, and
     // what arrived behind the proxy's CONNECT reply.
@@ -59,6 +65,12 @@ signals:
     void HandshakeBytes(const QByteArray& bytes);
 
 private:
+    // Why no packet but the login may go out now. A connection's first packet is its login (or
+    // the reconnect message): the server reads that first, and through a proxy the connection
+    // carries the handshake until then.
+    enum class Block { None, NoConnection, LoginFirst };
+    Block Blocked() const;
+    void Write(const GamePacket& packet);
     void OnDataArrival();
     void OnPeerClosed();
 

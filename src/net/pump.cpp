@@ -118,12 +118,10 @@ void Pump::LoginStep() {
 void Pump::SendStep() {
     NetState& net = state_.net;
     if (net.SendTicks >= kSendEvery && net.SendPending) {
-        if (HeldBytes(net.sendRing) < kPacketSize) {
+        if (HeldBytes(net.sendRing) < kPacketSize)
             net.SendPending = false;
-        } else if (!connection_.LoginDue()) {
-            // Dropped when the socket is not connected.
-            connection_.WritePacket(TakePacket(net.sendRing));
-        }
+        else
+            connection_.SendNextQueued();
         net.SendTicks = 0;
     }
     if (net.SendTicks >= kSendEvery)
@@ -195,7 +193,9 @@ void Pump::ChatBlinkStep() {
 void Pump::LinkCheckStep() {
     PumpState& pump = state_.pump;
     SessionState& session = state_.session;
-    if (pump.LinkCheckTicks >= kLinkCheckEvery && session.LinkCheck && !connection_.IsConnected()) {
+    // A connection to the proxy whose tunnel is not open is no live link.
+    if (pump.LinkCheckTicks >= kLinkCheckEvery && session.LinkCheck &&
+        !connection_.GameLinkOpen()) {
         if (!lobby_.LobbyFound())
             EndProgram();
         if (session.LoggedIn) {

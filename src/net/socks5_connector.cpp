@@ -86,8 +86,6 @@ bool Socks5Connector::ConnectProxy(ConnectionFor purpose, int timeoutMs) {
     ProxyReplyBuf.clear();
     proxyState_ = kGreetingDue;
     ProxySendStep();
-    state_.session.LinkCheck = true;
-    state_.pump.LinkCheckTicks = 0;
     return true;
 }
 
@@ -173,6 +171,10 @@ void Socks5Connector::JudgeConnectReply() {
     lobby_.PostToLobby(WM_LOBBY_QUERY);
     emit TickerLine(QStringLiteral("连接代理服务器成功！"));
     connection_.SendLoginPacket();
+    // The link is watched from its login on, as a direct one is: a handshake still running is
+    // no lost link, nor is a proxy that has taken the connection and hung a live one.
+    state_.session.LinkCheck = true;
+    state_.pump.LinkCheckTicks = 0;
     emit TunnelOpened();
     if (!gameBytes.isEmpty())
         connection_.StoreGameBytes(gameBytes);

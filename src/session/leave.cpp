@@ -24,19 +24,22 @@ void ForEachLoaded(const ControlArray<Control>& controls, Action action) {
             action(controls[index]);
 }
 
+} // namespace
+
 // Counts a leave as under way for as long as it runs, however it ends.
-class UnderWay {
+class TableLeave::UnderWay {
 public:
-    explicit UnderWay(int& count) : count_(count) { ++count_; }
-    ~UnderWay() { --count_; }
+    explicit UnderWay(TableLeave& leave) : leave_(leave) { ++leave_.leavesUnderWay_; }
+    ~UnderWay() {
+        if (--leave_.leavesUnderWay_ == 0)
+            emit leave_.LeaveEnded();
+    }
     UnderWay(const UnderWay&) = delete;
     UnderWay& operator=(const UnderWay&) = delete;
 
 private:
-    int& count_;
+    TableLeave& leave_;
 };
-
-} // namespace
 
 TableLeave::TableLeave(ClientState& state, GameConnection& connection, Reconnection& reconnection,
                        MainForm& form, WaitService& waits, const SessionResets& resets)
@@ -44,13 +47,13 @@ TableLeave::TableLeave(ClientState& state, GameConnection& connection, Reconnect
       waits_(waits), resets_(resets) {}
 
 bool TableLeave::SendLeave() {
-    const UnderWay underWay(leavesUnderWay_);
+    const UnderWay underWay(*this);
     const GamePacket leave = BuildLeavePacket(state_.seats[0].SeatMask);
     StopPumpTasks();
     form_.TimerBong.setEnabled(false);
     form_.TimerKeepAlive.setEnabled(false);
     connection_.WritePacket(leave); // nothing goes out when the socket is not connected
-    // A second leave request arriving meanwhile runs a whole leave of its own in here.
+    // A leave of another route (a click) may run whole in here; the lobby's orders wait.
     const SessionMark mark(state_.session);
     waits_.WaitSeconds(kLeavePauseSeconds);
     if (mark.Ended())
@@ -62,7 +65,7 @@ bool TableLeave::SendLeave() {
 }
 
 bool TableLeave::ResetSession() {
-    const UnderWay underWay(leavesUnderWay_);
+    const UnderWay underWay(*this);
     ++state_.session.Epoch;
     // Before the close wait: a cycle still repairing the link would otherwise reconnect inside
     // it, for the table being left.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QObject>
+
 namespace corvana {
 
 struct ClientState;
@@ -17,7 +19,9 @@ class WaitService;
 // display) is put back by that feature's own reset, so the accepted login, which runs them too,
 // finds the same whichever way the session before it ended. Every reset starts a new session epoch,
 // so handlers that were waiting when it ran stop after their wait.
-class TableLeave {
+class TableLeave : public QObject {
+    Q_OBJECT
+
 public:
     // The pause after the leave message, with events running: the server reads it before
     // the connection closes.
@@ -38,7 +42,14 @@ public:
     // A leave is under way: its pause after the leave message or its reset runs, with events.
     bool Leaving() const { return leavesUnderWay_ > 0; }
 
+signals:
+    // The last leave under way has ended, however it ended. Emitted while its handler still
+    // runs (between a route's two halves among others): connect it queued.
+    void LeaveEnded();
+
 private:
+    class UnderWay;
+
     void StopPumpTasks();
     // False when another reset ran while the connection closed.
     bool CloseConnection();

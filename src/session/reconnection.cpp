@@ -62,7 +62,9 @@ void Reconnection::TimerCount_Timer() {
     if (attemptRunning_)
         return;
     frmReconnect& c = *controller_;
-    if (connection_.IsConnected()) {
+    // Connected means the game connection is open: through a proxy, its tunnel, not the proxy's
+    // own connection, which a proxy that has hung takes and never answers on.
+    if (connection_.GameLinkOpen()) {
         c.TimerCount.setEnabled(false);
         UnloadController();
         return;
@@ -106,6 +108,8 @@ void Reconnection::AttemptAtTheLobbysRequest() {
         return;
     if (CycleRunning())
         TakeTheNextAttemptsPlace();
+    else
+        EndCycle(); // one that gave up: a cut of the connection made now starts a fresh one
     ReconnectServer(state_.net.LoginPacket);
 }
 

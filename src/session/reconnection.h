@@ -57,7 +57,7 @@ public:
     Required<void(const QString&)> showNotice{hooks, "Reconnection::showNotice"};
 
     // The pump's link check: loads the controller unless it is loaded already (after a cycle
-    // that gave up it stays loaded, and nothing new starts).
+    // that gave up it stays loaded, and nothing new starts, until the lobby's attempt).
     void LoadController();
     frmReconnect* Controller() const { return controller_.get(); }
 
@@ -67,7 +67,10 @@ public:
     // The lobby's "connect again" while the link is down and the player still holds his seat: an
     // attempt made now, in place of the running cycle's next one. When it finds no server the
     // cycle goes on as before; when it connects, the cycle's next tick ends the cycle as after any
-    // attempt that connected. An attempt still waiting for the proxy is that attempt already.
+    // attempt that connected. An attempt still waiting for the proxy is that attempt already. A
+    // cycle that gave up ends here: it would otherwise stay loaded past the connection this
+    // attempt makes, and the link check, which loads no cycle while one is, would leave the next
+    // cut of that connection unrepaired.
     void AttemptAtTheLobbysRequest();
 
     // The server's answer to the reconnect message.

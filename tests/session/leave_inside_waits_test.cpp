@@ -1,10 +1,11 @@
 // A lobby's "leave now" that arrives inside each wait that runs events: the exit confirmation's
 // pause after the leave message and its close wait (both under the very click that confirmed,
 // delivered as a real mouse event), the pause after a won trick and a card's flight in the
-// deal (both under a pump tick, the confirmation window open meanwhile). The inner leave owns
-// the table: the client ends up at the lobby, nothing is freed under a running handler (the
-// sanitizer build would stop the case), no handler fails, and the client goes on to the next
-// connection and the next confirmation window.
+// deal (both under a pump tick, the confirmation window open meanwhile). Inside the confirmation's
+// own leave the order waits until that leave is done; inside the other waits it runs there and
+// owns the table. Either way the client ends up at the lobby, the order is answered once, nothing
+// is freed under a running handler (the sanitizer build would stop the case), no handler fails,
+// and the client goes on to the next connection and the next confirmation window.
 #include "session/session_fixture.h"
 #include "session/trick_won_packet.h"
 #include "support/captured_log.h"

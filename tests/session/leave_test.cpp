@@ -132,31 +132,30 @@ INSTANTIATE_TEST_SUITE_P(Leave, LeaveUnconnected, testing::Values(WM_LOBBY_QUERY
                              return info.param == WM_LOBBY_QUERY ? "Query" : "Order";
                          });
 
-TEST_F(LeaveTest, ASecondOrderDuringThePauseRunsAWholeLeaveOfItsOwn) {
+// A second order that comes during the pause waits until the first leave is done, then leaves
+// again: with the connection closed by then, it has nobody to tell and nothing to pause for.
+TEST_F(LeaveTest, ASecondOrderDuringThePauseIsTakenOnceTheFirstLeaveIsDone) {
     SitDown();
     waits.DuringNextWait([&] { FromLobby(WM_LOBBY_IDLE); });
     FromLobby(WM_LOBBY_IDLE);
     EXPECT_FALSE(waits.HookPending());
     EXPECT_EQ(handledLobbyMessages, 2);
-    ASSERT_TRUE(WaitUntil([&] { return server.Received().size() == 2; }));
-    for (const GamePacket& packet : server.Received()) {
-        EXPECT_EQ(MessageType(packet), MSG_SEAT_STATUS);
-        EXPECT_EQ(packet[15], 0);
-    }
+    EXPECT_EQ(waits.DeepestNesting(), 1) << "the second leave ran inside the first one's pause";
+    WaitUntil([] { return false; }, 100); // what the client wrote reaches the server
+    ASSERT_EQ(server.Received().size(), 1u);
+    EXPECT_EQ(MessageType(server.Received()[0]), MSG_SEAT_STATUS);
+    EXPECT_EQ(server.Received()[0][15], 0);
     EXPECT_EQ(LobbyPosts(WM_LOBBY_IDLE), 2);
     EXPECT_TRUE(form.isMinimized());
-    // The second pause runs inside the first, on the manual clock.
-    EXPECT_GE(clock.NowMs(), TableLeave::kLeavePauseSeconds * 1000);
 }
 
-// The leave that ran inside the pause owns the table afterwards: the first one stops, so the
-// connection the lobby asked for next is not closed again.
-TEST_F(LeaveTest, AConnectionMadeAfterALeaveDuringThePauseStaysOpen) {
+// Orders that come during the pause are taken once the leave is done, in their order, so the
+// connection the lobby asked for last stays open.
+TEST_F(LeaveTest, AConnectionAskedForDuringThePauseStaysOpen) {
     SitDown();
     waits.DuringNextWait([&] {
         FromLobby(WM_LOBBY_IDLE);
         FromLobby(WM_LOBBY_RECONNECT);
-        ASSERT_TRUE(WaitUntil([&] { return connection.IsConnected(); }));
     });
     FromLobby(WM_LOBBY_IDLE);
     EXPECT_EQ(handledLobbyMessages, 3);
@@ -184,20 +183,18 @@ TEST_F(LeaveTest, AResetDuringTheCloseWaitLeavesTheConnectionMadeAfterIt) {
 }
 
 // The lobby orders a leave and, during its pause, sends the player to the next table, where the
-// login is answered at once: the lobby hears that the client left before the next login's
-// news, never after it.
+// login is answered at once: the request waits for the leave, so the lobby hears that the client
+// left before the next login's news, never after it.
 TEST_F(LeaveTest, AConnectAgainDuringThePauseAnswersTheLeaveBeforeTheNextLogin) {
     SitDown();
     server.Append(test::ExpectStep{{{kTypeByte, MSG_SEAT_STATUS}}}); // the leave
     server.Append(test::ExpectStep{{{kTypeByte, MSG_LOGIN}}});
     server.Append(test::SendStep{test::LoginReplyPacket()});
-    waits.DuringNextWait([&] {
-        FromLobby(WM_LOBBY_RECONNECT);
-        ASSERT_TRUE(TickUntil([&] { return LobbyPosts(WM_LOBBY_QUERY) > 0; }))
-            << "the next login was not answered";
-    });
+    waits.DuringNextWait([&] { FromLobby(WM_LOBBY_RECONNECT); });
     FromLobby(WM_LOBBY_IDLE);
     ASSERT_FALSE(waits.HookPending()) << "the leave did not pause";
+    ASSERT_TRUE(TickUntil([&] { return LobbyPosts(WM_LOBBY_QUERY) > 0; }))
+        << "the next login was not answered";
     EXPECT_TRUE(server.Succeeded()) << server.Failures().join(u'\n').toStdString();
 
     LobbyPosts(WM_LOBBY_IDLE); // reads everything the lobby logged so far

@@ -7,6 +7,7 @@
 #include "protocol/send_msg.h"
 #include "session/session_fixture.h"
 #include "support/socks_proxy/microsocks.h"
+#include "support/socks_proxy/test_socks_proxy.h"
 #include "support/stalled_port.h"
 #include "support/table_server/hand_game.h"
 #include "support/table_server/login_script.h"
@@ -394,6 +395,110 @@ TEST_P(ReconnectTest, TheCycleGoesOnWhenTheLobbysAttemptFindsNoServer) {
     EXPECT_EQ(reconnection.Controller(), nullptr) << "the cycle did not end once it connected";
 }
 
+// A proxy that has hung: it takes the connection and never answers, or never takes it (its own
+// connection then ends at the client's limit for it). An attempt counts as connected only once
+// the tunnel behind the proxy is open, so the cycle's attempts go on, one at a time, until the
+// proxy answers again; then the reconnect message reaches the server and the cycle ends. When
+// the lobby's attempt comes right after the cut, before the link check has noticed it, the link
+// check does not take the proxy's connection without a tunnel for a live link: it hands over to
+// the cycle.
+enum class Hung { TakesAndNeverAnswers, NeverTakes };
+
+struct HungProxyCase {
+    const char* label;
+    Hung hung;
+    bool lobbysAttemptFirst;
+    int attempts; // of the cycle while the proxy hangs
+};
+
+void PrintTo(const HungProxyCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class HungProxy : public ReconnectFixture, public testing::WithParamInterface<HungProxyCase> {
+protected:
+    quint16 HungPort(Hung hung) {
+        if (hung == Hung::NeverTakes)
+            return stalled.Port();
+        return silent.Listen() ? silent.Port() : 0;
+    }
+
+    test::TestSocksProxy silent{test::TestSocksProxy::Hung()};
+    test::StalledPort stalled;
+};
+
+TEST_P(HungProxy, TheCycleGoesOnUntilTheTunnelOpens) {
+    const HungProxyCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(ChooseRoute(true));
+    const quint16 working = state.connection.ProxyPort;
+    SitDown();
+    state.connection.ProxyPort = HungPort(c.hung);
+    ASSERT_NE(state.connection.ProxyPort, 0);
+    int connecting = 0;
+    QObject::connect(&connection.Socket(), &QAbstractSocket::stateChanged,
+                     [&connecting](QAbstractSocket::SocketState now) {
+                         connecting += now == QAbstractSocket::ConnectingState;
+                     });
+    test::TableScript script = test::DropAndReconnectScript(state.net.CurSeqNum, state.net.HandId);
+    if (c.lobbysAttemptFirst) {
+        for (test::ScriptStep& step : script)
+            server.Append(std::move(step));
+        ASSERT_TRUE(WaitUntil([&] { return !connection.IsConnected(); }));
+        FromLobby(WM_LOBBY_RECONNECT);
+        ASSERT_EQ(connecting, 1) << "the lobby's request made no attempt";
+        Tick(2);
+        ASSERT_NE(reconnection.Controller(), nullptr)
+            << "the link check took the proxy's connection for a live link";
+        driver.Advance(frmReconnect::kStartMs);
+    } else {
+        ASSERT_NO_FATAL_FAILURE(DropTheLink(std::move(script)));
+    }
+    const int before = connecting;
+    for (int attempt = 1; attempt <= c.attempts; ++attempt)
+        driver.Advance(frmReconnect::kAttemptMs);
+    ASSERT_NE(reconnection.Controller(), nullptr) << "the cycle ended without a game connection";
+    EXPECT_EQ(reconnection.Controller()->ReconnectCount, c.attempts);
+    EXPECT_EQ(connecting - before, c.attempts) << "attempts were not made one per tick";
+    EXPECT_EQ(waits.DeepestNesting(), 1) << "an attempt started inside another one's wait";
+    if (c.hung == Hung::TakesAndNeverAnswers) {
+        EXPECT_EQ(silent.Connections(), connecting);
+    }
+
+    state.connection.ProxyPort = working; // the proxy answers again
+    driver.Advance(frmReconnect::kAttemptMs);
+    ExpectServerSucceeded(); // the reconnect message went out, and the reply came
+    driver.Advance(frmReconnect::kAttemptMs);
+    EXPECT_EQ(reconnection.Controller(), nullptr) << "the cycle did not end once it connected";
+}
+
+INSTANTIATE_TEST_SUITE_P(Session, HungProxy,
+                         testing::Values(HungProxyCase{"TakesAndNeverAnswers",
+                                                       Hung::TakesAndNeverAnswers, false, 4},
+                                         HungProxyCase{"TakesAndNeverAnswersAfterTheLobbysAttempt",
+                                                       Hung::TakesAndNeverAnswers, true, 4},
+                                         HungProxyCase{"NeverTakesEachAttemptEndsAtItsLimit",
+                                                       Hung::NeverTakes, false, 2}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// The lobby repeats "connect again" while its own attempt still waits for the proxy: the requests
+// are that attempt. They neither drop the connection it opens nor count as more attempts.
+TEST_F(ReconnectFixture, ConnectAgainWhileTheLobbysAttemptWaitsForTheProxyIsThatAttempt) {
+    test::TestSocksProxy silent{test::TestSocksProxy::Hung()};
+    ASSERT_TRUE(silent.Listen());
+    state.connection.ProxyType = kProxySocks5;
+    state.connection.ProxyHost = QStringLiteral("127.0.0.1");
+    state.connection.ProxyPort = silent.Port();
+    SitDown();
+    ASSERT_NO_FATAL_FAILURE(DropTheLink(test::DropAndReconnectScript(state.net.CurSeqNum, 0)));
+
+    waits.DuringNextWait([this] { FromLobby(WM_LOBBY_RECONNECT, 5); });
+    FromLobby(WM_LOBBY_RECONNECT);
+    ASSERT_FALSE(waits.HookPending()) << "the lobby's attempt did not wait for the proxy";
+    EXPECT_EQ(silent.Connections(), 1);
+    EXPECT_TRUE(connection.IsConnected()) << "the attempt's connection was dropped";
+    EXPECT_EQ(reconnection.Controller()->ReconnectCount, 1);
+}
+
 // The lobby orders the leave while the cycle's attempt is still connecting to a server that does
 // not answer: the leave's close waits for that connection (up to its limit), and the cycle's next
 // tick falls inside the wait. The cycle has ended before: no attempt is made for the table being
@@ -520,6 +625,25 @@ TEST_F(ReconnectCycle, GivesUpAfter2001AttemptsAndStaysLoaded) {
     EXPECT_EQ(reconnection.Controller(), controller);
     EXPECT_EQ(controller->ReconnectCount, Reconnection::kLastAttempt + 1);
     EXPECT_EQ(notices.size(), 1);
+}
+
+// A cycle that gave up stays loaded only until the lobby's attempt: when the connection that
+// attempt made is cut in its turn, a fresh cycle repairs it.
+TEST_F(ReconnectFixture, TheLobbysConnectionAfterTheCycleGaveUpIsRepairedWhenCut) {
+    SitDown();
+    test::TableScript script = test::DropAndReconnectScript(state.net.CurSeqNum, state.net.HandId);
+    for (test::ScriptStep& step : test::DropAndReconnectScript(state.net.CurSeqNum, 0))
+        script.push_back(std::move(step)); // the second cut, and its repair
+    ASSERT_NO_FATAL_FAILURE(DropTheLink(std::move(script)));
+    const quint16 port = std::exchange(state.connection.ServerPort, test::FreeLoopbackPort());
+    // The outage outlasts the cycle: its count stands at the limit, so its next tick gives up.
+    reconnection.Controller()->ReconnectCount = Reconnection::kLastAttempt + 1;
+    driver.Advance(frmReconnect::kAttemptMs);
+    ASSERT_EQ(notices, QStringList{QStringLiteral("重连失败，请检查您的网络！")});
+
+    state.connection.ServerPort = port; // the server is back, and the lobby sends the player
+    FromLobby(WM_LOBBY_RECONNECT);
+    ExpectServerSucceeded(); // the lobby's attempt, the next cut, and the fresh cycle's repair
 }
 
 TEST_F(ReconnectCycle, TheRetypedLoginCarriesTheHandIdLittleEndian) {

@@ -631,18 +631,14 @@ const Route kRoutes[] = {
     {"ConnectAgainInTheConfirmationsCloseWait",
      [](SecondSession& s) {
          // The player confirms the leave, and while its connection closes the lobby already
-         // sends him to the next table: the confirmation's leave must not undo the next one.
-         int restores = 0;
-         s.waits.DuringNextWait([&s, &restores] {
-             s.waits.DuringNextWait([&s, &restores] {
-                 s.AskForNext();
-                 restores = s.LobbyRestores();
-             });
-         });
+         // sends him to the next table: the lobby's order waits until the confirmation's leave
+         // is done (the screen handed back to the lobby), so neither undoes the other.
+         s.waits.DuringNextWait([&s] { s.waits.DuringNextWait([&s] { s.AskForNext(); }); });
+         const int restores = s.LobbyRestores();
          OpenAndConfirmExit(s);
          ASSERT_FALSE(s.waits.HookPending()) << "the leave did not close its connection";
-         EXPECT_EQ(s.LobbyRestores(), restores)
-             << "the confirmation handed the screen back to the lobby after the next table";
+         EXPECT_EQ(s.next.Connections(), 0) << "the lobby's order ran inside the leave";
+         EXPECT_EQ(s.LobbyRestores(), restores + 1) << "the screen did not go back to the lobby";
      },
      static_cast<unsigned>(At::BetweenHands) | static_cast<unsigned>(At::OwnLead) |
          kAfterAnAttempt},

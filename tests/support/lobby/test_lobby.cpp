@@ -12,6 +12,10 @@ QString PostLogLine(quint32 msg) {
 
 namespace {
 
+// How long the lobby waits for a new connection's first frame; a lookup that only checks that
+// the lobby is there closes at once.
+constexpr int kFirstFrameWaitMs = 1000;
+
 QString CommandLogLine(const LobbyFrame& frame) {
     if (frame.message == WM_SYSCOMMAND && frame.wParam == SC_RESTORE)
         return QStringLiteral("restore");
@@ -87,6 +91,9 @@ void TestLobby::CatchUp() {
             peer->waitForReadyRead(0);
 }
 
+// A client makes each post on a connection of its own and has written it before it opens the
+// next, so taking a connection's first frame with the connection logs the posts in the order the
+// client made them, whatever order the connections' data is announced in afterwards.
 void TestLobby::Accept() {
     while (QLocalSocket* peer = server_.nextPendingConnection()) {
         ++accepted_;
@@ -96,6 +103,10 @@ void TestLobby::Accept() {
             inboxes_.erase(peer);
             peer->deleteLater();
         });
+        if (peer->bytesAvailable() > 0)
+            Read(peer);
+        else
+            peer->waitForReadyRead(kFirstFrameWaitMs); // runs Read, or ends with the peer
     }
 }
 

@@ -23,6 +23,12 @@ bool TestSocksProxy::Listen() {
 
 void TestSocksProxy::Accept() {
     while (QTcpSocket* socket = server_.nextPendingConnection()) {
+        ++connections_;
+        if (!options_.answers) {
+            connect(socket, &QTcpSocket::readyRead, this,
+                    [this, socket] { heard_.append(socket->readAll()); });
+            continue;
+        }
         if (client_) {
             socket->close();
             socket->deleteLater();

@@ -28,12 +28,26 @@ public:
         quint8 connectReply = 0x00; // 0x00 success, else the refusal code
         BoundAddress bound = BoundAddress::Ipv4;
         Delivery delivery = Delivery::Together;
+        // false: the proxy takes every connection and never says a word, as one that has hung.
+        bool answers = true;
     };
+
+    // A proxy that has hung: it takes every connection and never says a word.
+    static Options Hung() {
+        Options options;
+        options.answers = false;
+        return options;
+    }
 
     explicit TestSocksProxy(Options options, QObject* parent = nullptr);
 
     bool Listen();
     quint16 Port() const { return server_.serverPort(); }
+
+    // Connections the proxy has taken so far.
+    int Connections() const { return connections_; }
+    // Of a proxy that does not answer: every byte its connections sent, in their order.
+    const QByteArray& Heard() const { return heard_; }
 
     // What the client sent, request by request.
     const QByteArray& Greeting() const { return greeting_; }
@@ -60,6 +74,8 @@ private:
     QByteArray inbox_;
     Stage stage_ = Stage::Greeting;
     bool replySent_ = false;
+    int connections_ = 0;
+    QByteArray heard_;
     QByteArray greeting_;
     QByteArray credentials_;
     QByteArray connectRequest_;
