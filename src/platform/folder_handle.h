@@ -68,7 +68,7 @@ public:
     bool Replace(const QString& name, QByteArrayView bytes, QString* error) const;
 
     // The file under name, read as ReadCappedFile reads a path, except that a link is not
-    // followed: it reads as missing, and nothing of what it names is read.
+    // followed: it is left unread (CappedRead::Link), and nothing of what it names is read.
     CappedFile Read(const QString& name, qint64 maxBytes) const;
 
     // Every entry but "." and "..", with what it is; none when the folder may not be read. The
