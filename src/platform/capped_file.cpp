@@ -20,7 +20,7 @@ CappedFile NotAFile(const QString& path) {
 
 CappedFile ALink(const QString& path) {
     qWarning("%s is a link and is left unread", qUtf8Printable(path));
-    return Failed(CappedRead::Missing);
+    return Failed(CappedRead::Link);
 }
 
 CappedFile TooLarge(const QString& path, qint64 maxBytes) {

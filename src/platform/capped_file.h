@@ -11,7 +11,8 @@ namespace corvana {
 
 enum class CappedRead {
     Read,       // the whole file is in bytes
-    Missing,    // nothing there, or a link where the reader follows none: what it names is unread
+    Missing,    // nothing there
+    Link,       // a link where the reader follows none: what it names was left unread
     Unreadable, // a file there that cannot be opened or read
     TooLarge,   // the file holds more than the cap: nothing of it was read
     NotAFile,   // a folder, a pipe, a device or a socket: nothing of it was read or waited for
@@ -41,7 +42,7 @@ struct FileFinder {
 };
 
 // ReadCappedFile of the file finder finds; name stands for it on standard error. A link it finds
-// reads as missing, with a line on standard error: what the link names is never read.
+// is left unread (Link), with a line on standard error: what the link names is never read.
 CappedFile ReadFoundCappedFile(const QString& name, qint64 maxBytes, const FileFinder& finder);
 
 } // namespace corvana

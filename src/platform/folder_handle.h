@@ -25,12 +25,15 @@ struct FolderEntry {
 // takes nothing new. Names are single entries of the folder, never paths: a name that is empty,
 // "." or "..", or holds a "/" or a NUL is refused by every use. Nothing in it is followed: a
 // link is never read or written through, only replaced or removed as the link itself, and a
-// folder is never removed.
+// folder is never removed. Holding the folder takes only the right to pass through it, as a path
+// through it does: a file in a folder that may be searched but not read is read as by its path;
+// only a listing needs the right to read the folder.
 //
-// This implementation is POSIX (a descriptor opened with O_DIRECTORY, and openat, renameat,
-// unlinkat, fstatat with AT_SYMLINK_NOFOLLOW, fdopendir on a duplicate). A Windows port needs:
-// a directory handle opened with FILE_FLAG_BACKUP_SEMANTICS and FILE_FLAG_OPEN_REPARSE_POINT and
-// refused when it is a reparse point (a link or a junction); every file opened relative to it
+// This implementation is POSIX (a descriptor opened with O_PATH and O_DIRECTORY, and openat,
+// renameat, unlinkat, fstatat with AT_SYMLINK_NOFOLLOW, fdopendir on the folder opened again to
+// read). A Windows port needs: a directory handle opened for FILE_TRAVERSE alone, with
+// FILE_FLAG_BACKUP_SEMANTICS and FILE_FLAG_OPEN_REPARSE_POINT, and refused when it is a reparse
+// point (a link or a junction); every file opened relative to it
 // (NtCreateFile with the handle as RootDirectory, FILE_OPEN_REPARSE_POINT); a rename through
 // SetFileInformationByHandle (FILE_RENAME_INFO with RootDirectory and ReplaceIfExists); a
 // listing through GetFileInformationByHandleEx (FileIdBothDirectoryInfo, whose attributes tell
@@ -59,17 +62,17 @@ public:
     // replaced hands its permissions on to the new one (a private file stays private); in the
     // place of anything else the new file gets those of any new file. The temporary files that
     // writes of name cut off before their rename left behind go first, found by their names
-    // alone, so a write looks closer at nothing else in the folder. A folder under name, or a
-    // folder that cannot be written, makes it fail with the reason in error; its new file is
-    // then removed again.
+    // alone, so a write looks closer at nothing else in the folder; a folder that may not be
+    // read keeps them, as it keeps its listing. A folder under name, or a folder that cannot be
+    // written, makes it fail with the reason in error; its new file is then removed again.
     bool Replace(const QString& name, QByteArrayView bytes, QString* error) const;
 
     // The file under name, read as ReadCappedFile reads a path, except that a link is not
-    // followed: it reads as missing, and nothing of what it names is read.
+    // followed: it is left unread (CappedRead::Link), and nothing of what it names is read.
     CappedFile Read(const QString& name, qint64 maxBytes) const;
 
-    // Every entry but "." and "..", with what it is. The listing reads through a descriptor of
-    // its own, closed on exec like the handle's.
+    // Every entry but "." and "..", with what it is; none when the folder may not be read. The
+    // listing reads through a descriptor of its own, closed on exec like the handle's.
     std::vector<FolderEntry> List() const;
 
     // Removes the entry under name unless it is a folder: a file, a pipe, or a link itself,

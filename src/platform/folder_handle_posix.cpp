@@ -18,6 +18,10 @@ constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxy
 constexpr QLatin1String kTemporaryMark(".new-");
 constexpr qsizetype kRandomLetters = 8;
 
+// A handle holds its folder without reading it (O_PATH): what passes through the folder needs
+// only the right to search it, as a path through it does; a listing opens it to read.
+constexpr int kHeldFolder = O_PATH | O_DIRECTORY | O_CLOEXEC;
+
 QString Reason(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
@@ -33,11 +37,12 @@ QString NoEntry(const QString& name) {
     return QStringLiteral("\"%1\" is no single entry of a folder").arg(name);
 }
 
-// Calls found with the name of every entry but "." and "..", as the folder holds it. The
-// listing reads through a descriptor of its own, from the start (the duplicate shares its
-// position with the handle), which a program started meanwhile does not inherit.
+// Calls found with the name of every entry but "." and "..", as the folder holds it. Only a
+// listing needs the right to read the folder: it opens the folder for reading through a
+// descriptor of its own, which a program started meanwhile does not inherit. A folder that may
+// not be read lists nothing.
 template <typename Found> void ForEachEntry(int descriptor, const Found& found) {
-    const int listing = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+    const int listing = ::openat(descriptor, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (listing < 0)
         return;
     DIR* folder = ::fdopendir(listing);
@@ -45,7 +50,6 @@ template <typename Found> void ForEachEntry(int descriptor, const Found& found) 
         ::close(listing);
         return;
     }
-    ::rewinddir(folder);
     while (const dirent* read = ::readdir(folder)) {
         const QByteArrayView raw(read->d_name);
         if (raw != "." && raw != "..")
@@ -83,8 +87,7 @@ bool WriteWhole(int descriptor, QByteArrayView bytes) {
 } // namespace
 
 std::optional<FolderHandle> FolderHandle::Open(const QString& path, QString* error) {
-    const int descriptor =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int descriptor = ::open(QFile::encodeName(path).constData(), kHeldFolder);
     if (descriptor < 0) {
         *error = Reason(errno);
         return std::nullopt;
@@ -120,11 +123,16 @@ std::optional<FolderHandle> FolderHandle::Subfolder(const QString& name, QString
         *error = Reason(errno);
         return std::nullopt;
     }
-    // O_NOFOLLOW refuses a link as the last part of the name, O_DIRECTORY anything but a folder.
-    const int descriptor =
-        ::openat(descriptor_, entry.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    // O_NOFOLLOW keeps a link as the last part of the name a link, which O_DIRECTORY then
+    // refuses as it refuses anything but a folder.
+    const int descriptor = ::openat(descriptor_, entry.constData(), kHeldFolder | O_NOFOLLOW);
     if (descriptor < 0) {
-        *error = errno == ELOOP ? QStringLiteral("a link lies there") : Reason(errno);
+        const int failure = errno;
+        struct stat info {};
+        const bool link =
+            ::fstatat(descriptor_, entry.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISLNK(info.st_mode);
+        *error = link ? QStringLiteral("a link lies there") : Reason(failure);
         return std::nullopt;
     }
     return FolderHandle(descriptor, QDir(path_).filePath(name));

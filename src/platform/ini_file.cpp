@@ -53,7 +53,8 @@ public:
         if (!folder)
             return std::nullopt;
         CappedFile file = folder->Read(name, maxBytes);
-        if (file.status != CappedRead::Read && file.status != CappedRead::Missing)
+        if (file.status != CappedRead::Read && file.status != CappedRead::Missing &&
+            file.status != CappedRead::Link)
             return std::nullopt;
         IniLines ini(std::move(*folder), name);
         QByteArray& content = file.bytes;

@@ -35,6 +35,7 @@ QString GetFileMd5(const QString& path, qint64 maxBytes) {
     case CappedRead::Read:
         return GetMd5OfBytes(file.bytes.size(), file.bytes);
     case CappedRead::Missing:
+    case CappedRead::Link:
         return GetMd5OfBytes(0, {});
     case CappedRead::Unreadable: {
         const qint64 size = QFileInfo(path).size();

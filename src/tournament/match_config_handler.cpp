@@ -57,11 +57,12 @@ bool GetMatchFileName(TournamentState& t) {
     return name.has_value();
 }
 
-// Whether the local copy is the server's. A missing copy (or what is no file) also means the
-// list is not ready until a download has read one; a copy with another digest leaves the flag
-// alone.
+// Whether the local copy is the server's. A missing copy (or a link, or what is no file) also
+// means the list is not ready until a download has read one; a copy with another digest leaves
+// the flag alone.
 bool checkMd5(TournamentState& t, const CappedFile& stored) {
-    if (stored.status == CappedRead::Missing || stored.status == CappedRead::NotAFile) {
+    if (stored.status == CappedRead::Missing || stored.status == CappedRead::Link ||
+        stored.status == CappedRead::NotAFile) {
         t.MatchListReady = false;
         return false;
     }

@@ -26,11 +26,14 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <chrono>
+#include <cstdio>
 #include <fcntl.h>
 #include <functional>
 #include <future>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace corvana {
@@ -333,6 +336,110 @@ TEST(FileCaps, AFileOverItsCapIsNotWritten) {
     ASSERT_TRUE(historyAfter.open(QIODevice::ReadOnly));
     EXPECT_EQ(historyAfter.readAll(), full);
 }
+
+// A folder that may be passed through but not read: the program's folder installed by another
+// user with mode 0711, or one of the player's with 0311 or 0111. Each file in it reads as a read
+// by its path reads it, whatever the client reads it through, and a stake saved is there after
+// when the folder may be written, as a write by path would leave it.
+struct PassOnlyFolder {
+    const char* name;
+    mode_t mode;
+    bool readersOwn;         // the reader owns the folder, else another user does
+    qint64 stakeAfterSaving; // 1 when the stake is not saved, as a stake never saved reads
+};
+
+void PrintTo(const PassOnlyFolder& folder, std::ostream* out) {
+    *out << folder.name;
+}
+
+class PassOnlyFolderTest : public testing::TestWithParam<PassOnlyFolder> {};
+
+// Root passes every folder, so a test running as root reads as this unprivileged user.
+constexpr uid_t kReader = 65534;
+
+QString ReadLine(const FileKind& kind, const QString& read) {
+    return QString::fromLatin1(kind.file) + QStringLiteral(": ") + read + u'\n';
+}
+
+QString StakeLine(qint64 stake) {
+    return QStringLiteral("bob's stake: %1").arg(stake);
+}
+
+// What the client makes of each kind's whole file in folder, and of a stake saved there, as
+// read by a child process that runs as the reader: one line each.
+QString ReadAsTheReader(const std::vector<FileKind>& kinds, const QString& folder) {
+    int out[2];
+    if (::pipe(out) != 0)
+        return QStringLiteral("no pipe");
+    const pid_t child = fork();
+    if (child == 0) {
+        ::close(out[0]);
+        QString read;
+        if (::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(kReader) != 0 || ::setuid(kReader) != 0)) {
+            read = QStringLiteral("could not become user %1").arg(kReader);
+        } else {
+            for (const FileKind& kind : kinds)
+                read += ReadLine(kind, kind.read(QDir(folder).filePath(QLatin1String(kind.file))));
+            const QString stakes = QDir(folder).filePath(QStringLiteral("userinfo.ini"));
+            SaveUserChip(stakes, QStringLiteral("bob"), 5);
+            read += StakeLine(GetUserChip(stakes, QStringLiteral("bob")));
+        }
+        const QByteArray bytes = read.toUtf8();
+        const bool written = ::write(out[1], bytes.constData(), bytes.size()) == bytes.size();
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(out[1]);
+    QByteArray read;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
+        read.append(buffer, n);
+    ::close(out[0]);
+    int status = 0;
+    EXPECT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    return QString::fromUtf8(read);
+}
+
+TEST_P(PassOnlyFolderTest, EachFileReadsAsItsPathReads) {
+    const PassOnlyFolder& param = GetParam();
+    const bool root = ::geteuid() == 0;
+    if (!param.readersOwn && !root)
+        GTEST_SKIP() << "only root can give the folder to a user other than the one reading it";
+    QTemporaryDir top;
+    ASSERT_TRUE(top.isValid());
+    ASSERT_EQ(::chmod(QFile::encodeName(top.path()).constData(), 0711), 0);
+    const QString folder = top.filePath(QStringLiteral("folder"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const std::vector<FileKind> kinds = Kinds(folder);
+    QString expected;
+    for (const FileKind& kind : kinds) {
+        const QString path = QDir(folder).filePath(QLatin1String(kind.file));
+        WriteFile(path, kind.whole);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);
+        expected += ReadLine(kind, kind.wholeReads);
+    }
+    expected += StakeLine(param.stakeAfterSaving);
+    const QByteArray folderPath = QFile::encodeName(folder);
+    if (root && param.readersOwn) {
+        ASSERT_EQ(::chown(folderPath.constData(), kReader, kReader), 0);
+    }
+    ASSERT_EQ(::chmod(folderPath.constData(), param.mode), 0);
+
+    EXPECT_EQ(ReadAsTheReader(kinds, folder), expected);
+    ASSERT_EQ(::chmod(folderPath.constData(), 0700), 0); // so that the folder can be removed
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, PassOnlyFolderTest,
+    testing::Values(PassOnlyFolder{"another user's folder of mode 0711", 0711, false, 1},
+                    PassOnlyFolder{"the reader's folder of mode 0311", 0311, true, 5},
+                    PassOnlyFolder{"the reader's folder of mode 0111", 0111, true, 1}),
+    [](const testing::TestParamInfo<PassOnlyFolder>& info) {
+        char mode[8];
+        std::snprintf(mode, sizeof mode, "%04o", info.param.mode);
+        return std::string("Mode") + mode + (info.param.readersOwn ? "ReadersOwn" : "AnotherUsers");
+    });
 
 } // namespace
 } // namespace corvana

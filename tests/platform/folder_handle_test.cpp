@@ -84,7 +84,8 @@ TEST_F(FolderHandleTest, NothingInTheFolderIsFollowedAndNoFolderIsRemoved) {
     EXPECT_FALSE(folder.Subfolder(QStringLiteral("to-a-folder"), &error)) << "a link is refused";
     EXPECT_FALSE(folder.Subfolder(QStringLiteral("plain"), &error)) << "a file is refused";
     EXPECT_TRUE(folder.Subfolder(QStringLiteral("planted"), &error));
-    EXPECT_EQ(folder.Read(QStringLiteral("to-a-file"), 1024).status, CappedRead::Missing);
+    EXPECT_EQ(folder.Read(QStringLiteral("to-a-file"), 1024).status, CappedRead::Link);
+    EXPECT_EQ(folder.Read(QStringLiteral("nothing-here"), 1024).status, CappedRead::Missing);
     EXPECT_EQ(folder.Read(QStringLiteral("plain"), 1024).bytes, "plain bytes");
 
     std::map<QString, EntryKind> kinds;

@@ -107,19 +107,37 @@ TEST_F(MatchConfigHandler, ALocalCopyWithTheServersMd5IsReadWithoutADownload) {
     EXPECT_EQ(table.state.match.RoomChipTab[2].Num, 2000);
 }
 
-// While the download runs, a missing copy leaves no list ready; a copy with another digest
-// leaves the flag to the download.
+// While the download runs, a missing copy, or a link in its place (never followed, even to a
+// copy with the server's digest), leaves no list ready; a copy with another digest leaves the
+// flag to the download.
 TEST_F(MatchConfigHandler, AStaleOrMissingCopyIsDownloadedAndReplaced) {
-    for (const bool stale : {true, false}) {
-        SCOPED_TRACE(stale ? "stale copy" : "no copy");
+    enum class Copy { Stale, None, LinkToTheServers };
+    const struct {
+        const char* name;
+        Copy copy;
+        bool readyWhileDownloading;
+    } cases[] = {
+        {"stale copy", Copy::Stale, true},
+        {"no copy", Copy::None, false},
+        {"a link to the server's copy", Copy::LinkToTheServers, false},
+    };
+    const QString linked = table.dataDir.filePath(QStringLiteral("linked.xml"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         QFile::remove(LocalPath());
-        if (stale)
+        if (c.copy == Copy::Stale)
             WriteLocal("<matchconfig>old</matchconfig>");
+        if (c.copy == Copy::LinkToTheServers) {
+            QFile file(linked);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(config) == config.size());
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(LocalPath()).path()));
+            ASSERT_TRUE(QFile::link(linked, LocalPath()));
+        }
         t.MatchListReady = true;
         const int before = site.Requests();
         ReceiveConfig(QStringLiteral("match/") + kName, configMd5, 350);
         EXPECT_TRUE(t.MatchCfgDownloading);
-        EXPECT_EQ(t.MatchListReady, stale);
+        EXPECT_EQ(t.MatchListReady, c.readyWhileDownloading);
         EXPECT_EQ(table.state.table.roombase, 350);
         ASSERT_TRUE(DownloadEnded());
         EXPECT_EQ(site.Requests(), before + 1);
