@@ -1,5 +1,6 @@
 // The score sheet of a hand as the player sees it, on the assembled client: shown after the hand
-// and opened again from the history with 积分, every line is in view and whole.
+// and opened again from the history with 积分, every line is in view and each line starts where
+// it does in the other columns and on the other showing.
 #include "records/forms/records_art.h"
 #include "records/forms/score_form.h"
 #include "records/records_windows.h"
@@ -99,6 +100,16 @@ bool Stroke(QRgb pixel, QRgb ink) {
     return qGray(pixel) < (qGray(ink) + qGray(kRecordsPaper)) / 2;
 }
 
+// Where the first pixel that is not paper lies in rect of picture, counted from left; -1 for
+// none.
+int InkStart(const QImage& picture, const QRect& rect, int left) {
+    for (int x = left; x <= rect.right(); ++x)
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            if (picture.pixel(x, y) != kRecordsPaper)
+                return x - left;
+    return -1;
+}
+
 // How many pixel rows of rect in picture hold strokes of ink.
 int StrokeRows(const QImage& picture, const QRect& rect, QRgb ink) {
     int rows = 0;
@@ -151,6 +162,18 @@ void ExpectEveryLineWhole(ScoreForm& score, const SheetCase& c, const char* when
     }
 }
 
+// Where the start line, the rule under it and the room's line of each seat start.
+void ReadStarts(ScoreForm& score, std::vector<std::array<int, 3>>& starts) {
+    const QImage shown = score.grab().toImage();
+    for (int s = 0; s < 4; ++s) {
+        const KitListBox& box = score.State[s];
+        std::array<int, 3> seat{};
+        for (int k = 0; k < 3; ++k)
+            seat[k] = InkStart(shown, RowRect(score, box, std::array{0, 1, 3}[k]), box.x());
+        starts.push_back(seat);
+    }
+}
+
 TEST_P(ScoreSheetLines, EveryLineIsInViewAndWhole) {
     const SheetCase& c = GetParam();
     Settle(c);
@@ -163,6 +186,19 @@ INSTANTIATE_TEST_SUITE_P(Hands, ScoreSheetLines, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<SheetCase>& info) {
                              return std::string(info.param.name);
                          });
+
+TEST_F(ScoreSheet, EachLineStartsAtOnePlaceInEveryColumnAfterTheHandAndOpenedAgain) {
+    Settle(kCases[0]);
+    std::vector<std::array<int, 3>> starts;
+    ReadStarts(ShowAfterHand(), starts);
+    ReopenWithTheScoreButton();
+    ReadStarts(records.Score(), starts);
+    for (size_t k = 1; k < starts.size(); ++k)
+        EXPECT_EQ(starts[k], starts[0])
+            << (k < 4 ? "after the hand" : "opened again") << ", seat " << k % 4
+            << ": where its start line, the rule under it and the room's line start (0: a frame "
+               "or a marked row at the column's edge), against seat 0 after the hand";
+}
 
 } // namespace
 } // namespace corvana::test

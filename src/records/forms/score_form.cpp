@@ -23,10 +23,31 @@ constexpr int kLineRole = Qt::UserRole;
 constexpr int kSheetRowPixels = 12;
 constexpr int kSheetTextPixels = 11;
 
-// The sheet pads its names with blanks to one width, a blank being half a Chinese character
-// in the 宋体 its lines were written for: each shows as an en space, which is that wide here too.
-QString ShownLine(QString line) {
-    return line.replace(u' ', QChar(0x2002));
+bool IsBlank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
+
+// A line shows as the hand history gives it back, without the blanks at its ends, so a sheet
+// looks the same after the hand and opened again. The sheet pads its names with blanks to one
+// width, a blank being half a Chinese character in the 宋体 its lines were written for: each
+// blank inside a line shows as an en space, which is that wide here too.
+QString ShownLine(QStringView line) {
+    while (!line.isEmpty() && IsBlank(line.front()))
+        line = line.sliced(1);
+    while (!line.isEmpty() && IsBlank(line.back()))
+        line.chop(1);
+    return line.toString().replace(u' ', QChar(0x2002));
+}
+
+// Every list alike (a loaded copy keeps neither the frame nor the scroll bars), so the lines
+// of one column start where they do in the others. The lines are only read: no list takes the
+// keyboard or marks a line.
+void StyleList(KitListBox& list, const QFont& font) {
+    list.setFrameShape(QFrame::NoFrame);
+    list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list.setFocusPolicy(Qt::NoFocus);
+    list.setSelectionMode(QAbstractItemView::NoSelection);
+    list.setFont(font);
 }
 
 } // namespace
@@ -43,18 +64,16 @@ ScoreForm::ScoreForm(QWidget* mainWindow)
     });
 
     SetListText(State[0], kSheetBlack);
-    State[0].setFrameShape(QFrame::NoFrame);
-    State[0].setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    State[0].setFont(DesignPixelFont(kSheetTextPixels, true));
     State[0].Move(kColumnLeft[0], 103, kColumnWidth, 326);
     for (int s = 1; s < 8; ++s)
         State.Load(s);
     for (int s = 0; s < 8; ++s) {
         State[s].Move(kColumnLeft[s % 4], s < 4 ? 103 : 440, kColumnWidth, s < 4 ? 326 : 53);
         if (s < 4) {
+            StyleList(State[s], DesignPixelFont(kSheetTextPixels, true));
             SetRowHeight(State[s], kSheetRowPixels);
         } else {
-            State[s].setFont(DesignFont(10.5, true));
+            StyleList(State[s], DesignFont(10.5, true));
             SetListColour(s, kRecordsRed);
         }
         FitWholeRows(State[s]);
