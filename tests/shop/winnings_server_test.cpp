@@ -65,6 +65,28 @@ TEST(StandInWinnings, AHandsEndChangesTheCoinsAndMarksTheRankingChanged) {
     EXPECT_EQ(winnings.Wins().front().id, 101);
 }
 
+// The line that comes with a hand's change of the own coins says which way they went, on the
+// hands that raise them and on those that lower them.
+TEST(StandInWinnings, TheCoinsLineSaysWhichWayTheCoinsWent) {
+    test::TableFixture table{test::kLargeTableScreen};
+    const KitListBox& history = table.app.talk.Text1;
+    test::StandInWinnings winnings;
+    for (int hand = 1; hand <= 4; ++hand) {
+        const quint64 before = 1000;
+        table.state.seating.Detail[0].Coins = before;
+        for (const GamePacket& packet : winnings.AfterHand(hand))
+            table.Receive(packet);
+        const quint64 after = table.state.seating.Detail[0].Coins;
+        ASSERT_NE(after, before) << "hand " << hand;
+        const QString expected = after > before
+                                     ? QStringLiteral("您获得了%1金币").arg(after - before)
+                                     : QStringLiteral("您失去了%1金币").arg(before - after);
+        ASSERT_GT(history.count(), 0) << "hand " << hand;
+        EXPECT_EQ(history.item(history.count() - 1)->text(), expected)
+            << "hand " << hand << ": coins " << before << " -> " << after;
+    }
+}
+
 TEST(StandInWinnings, AnswersOnlyWellFormedRequestsWithTheNewerWins) {
     const test::StandInWinnings winnings;
     const std::optional<GamePacket> newer = winnings.Answer(BuildPrizeRankingRequestPacket(10));

@@ -4,9 +4,27 @@
 #include "records/forms/records_art.h"
 #include "records/forms/text_contrast.h"
 
+#include <QStyledItemDelegate>
 #include <algorithm>
 
 namespace corvana {
+namespace {
+
+class FixedRowHeight : public QStyledItemDelegate {
+public:
+    FixedRowHeight(int pixels, QObject* parent) : QStyledItemDelegate(parent), pixels_(pixels) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(pixels_);
+        return size;
+    }
+
+private:
+    int pixels_;
+};
+
+} // namespace
 
 QRgb PlateFor(QRgb textColour) {
     return ContrastRatio(textColour, kRecordsPaper) >= kReadableContrast ? kRecordsPaper
@@ -26,6 +44,10 @@ void SetListText(KitListBox& list, QRgb colour) {
     palette.setColor(QPalette::Base, QColor(kRecordsPaper));
     palette.setColor(QPalette::Text, QColor(colour));
     list.setPalette(palette);
+}
+
+void SetRowHeight(KitListBox& list, int pixels) {
+    list.setItemDelegate(new FixedRowHeight(pixels, &list));
 }
 
 void FitWholeRows(KitListBox& list) {

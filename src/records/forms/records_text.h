@@ -16,6 +16,10 @@ void SetListText(KitListBox& list, QRgb colour);
 // The background a text colour gets from SetPlatedText.
 QRgb PlateFor(QRgb textColour);
 
+// Gives every row of a list the same height in pixels, whatever its font. Call it before
+// FitWholeRows.
+void SetRowHeight(KitListBox& list, int pixels);
+
 // Shortens a list to a whole number of its rows (as tall as fit in its height now), so no row
 // shows cut off at the bottom. Call it once the list has its font.
 void FitWholeRows(KitListBox& list);

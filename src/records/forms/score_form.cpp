@@ -15,10 +15,39 @@ constexpr QRgb kSheetBlack = qRgb(0, 0, 0);
 // Where an item keeps its line as the sheet wrote it.
 constexpr int kLineRole = Qt::UserRole;
 
-// The sheet pads its names with blanks to one width, a blank being half a Chinese character
-// in the 宋体 its lines were written for: each shows as an en space, which is that wide here too.
-QString ShownLine(QString line) {
-    return line.replace(u' ', QChar(0x2002));
+// The sheet's box was drawn for 27 rows of 宋体 at 9 points, one em (12 pixels) each. The face
+// shown here lays its lines out taller, 15 pixels at 9 points, at which only 21 rows would fit
+// the box, fewer than the 22 lines of a common sheet; and its characters at 12 pixels run from a
+// row's top edge to its bottom, losing their soft top edge. So the sheet keeps the designed rows
+// and writes its lines at 11 pixels, where the characters stand whole in them.
+constexpr int kSheetRowPixels = 12;
+constexpr int kSheetTextPixels = 11;
+
+bool IsBlank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
+
+// A line shows as the hand history gives it back, without the blanks at its ends, so a sheet
+// looks the same after the hand and opened again. The sheet pads its names with blanks to one
+// width, a blank being half a Chinese character in the 宋体 its lines were written for: each
+// blank inside a line shows as an en space, which is that wide here too.
+QString ShownLine(QStringView line) {
+    while (!line.isEmpty() && IsBlank(line.front()))
+        line = line.sliced(1);
+    while (!line.isEmpty() && IsBlank(line.back()))
+        line.chop(1);
+    return line.toString().replace(u' ', QChar(0x2002));
+}
+
+// Every list alike (a loaded copy keeps neither the frame nor the scroll bars), so the lines
+// of one column start where they do in the others. The lines are only read: no list takes the
+// keyboard or marks a line.
+void StyleList(KitListBox& list, const QFont& font) {
+    list.setFrameShape(QFrame::NoFrame);
+    list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list.setFocusPolicy(Qt::NoFocus);
+    list.setSelectionMode(QAbstractItemView::NoSelection);
+    list.setFont(font);
 }
 
 } // namespace
@@ -35,16 +64,16 @@ ScoreForm::ScoreForm(QWidget* mainWindow)
     });
 
     SetListText(State[0], kSheetBlack);
-    State[0].setFrameShape(QFrame::NoFrame);
-    State[0].setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    State[0].setFont(DesignFont(9, true));
     State[0].Move(kColumnLeft[0], 103, kColumnWidth, 326);
     for (int s = 1; s < 8; ++s)
         State.Load(s);
     for (int s = 0; s < 8; ++s) {
         State[s].Move(kColumnLeft[s % 4], s < 4 ? 103 : 440, kColumnWidth, s < 4 ? 326 : 53);
-        if (s >= 4) {
-            State[s].setFont(DesignFont(10.5, true));
+        if (s < 4) {
+            StyleList(State[s], DesignPixelFont(kSheetTextPixels, true));
+            SetRowHeight(State[s], kSheetRowPixels);
+        } else {
+            StyleList(State[s], DesignFont(10.5, true));
             SetListColour(s, kRecordsRed);
         }
         FitWholeRows(State[s]);

@@ -37,6 +37,15 @@ StandInWin WinOfHand(int hand) {
             .category = static_cast<quint8>(hand % 2 ? 1 : 255)};
 }
 
+// The own coins' change, whose line says which way the coins go.
+GamePacket OwnCoinsChange(bool lost, qint64 amount) {
+    return ServerPacket(MSG_MY_COINS)
+        .Set("sign", lost ? 1 : 0)
+        .Set("amount", amount)
+        .Set("text",
+             QString::fromUtf8(lost ? StandInWinnings::kLossLine : StandInWinnings::kGainLine));
+}
+
 } // namespace
 
 int WritePrizeRecord(GamePacket& packet, int at, const StandInWin& win) {
@@ -89,19 +98,15 @@ StandInWinnings::StandInWinnings() {
 }
 
 std::vector<GamePacket> StandInWinnings::AfterLogin() const {
-    return {ServerPacket(MSG_MY_COINS)
-                .Set("amount", kLoginCoins)
-                .Set("text", QString::fromUtf8(kCoinsLine)),
+    return {OwnCoinsChange(false, kLoginCoins),
             ServerPacket(MSG_PLAYER_COINS).Set("amount", 700).Set("uid", QStringLiteral("seat2")),
             ServerPacket(MSG_MARQUEE).Set("text", QStringLiteral("欢迎来到五十K牌桌"))};
 }
 
 std::vector<GamePacket> StandInWinnings::AfterHand(int hand) {
     wins_.insert(wins_.begin(), WinOfHand(hand));
-    return {ServerPacket(MSG_MY_COINS)
-                .Set("sign", hand % 2 ? 1 : 0)
-                .Set("amount", 100 * hand)
-                .Set("text", QString::fromUtf8(kCoinsLine)),
+    // Odd hands cost the client coins, even hands bring some.
+    return {OwnCoinsChange(hand % 2 != 0, 100 * hand),
             ServerPacket(MSG_PLAYER_COINS)
                 .Set("sign", 1)
                 .Set("amount", 50)

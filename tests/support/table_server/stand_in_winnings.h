@@ -44,7 +44,9 @@ public:
     const std::vector<StandInWin>& Wins() const { return wins_; } // newest first
 
     static constexpr qint64 kLoginCoins = 2500;
-    static constexpr const char* kCoinsLine = "您获得了%d金币";
+    // The system lines of the own coins' change, one for each way it goes.
+    static constexpr const char* kGainLine = "您获得了%d金币";
+    static constexpr const char* kLossLine = "您失去了%d金币";
 
 private:
     std::vector<StandInWin> wins_;
