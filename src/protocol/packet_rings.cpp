@@ -46,11 +46,16 @@ GamePacket TakePacket(RecvRing& ring) {
     return TakePacketAt(ring, 0);
 }
 
+quint8 PacketTypeAt(const RecvRing& ring, qint32 at) {
+    Q_ASSERT(at >= 0 && HeldBytes(ring) >= (at + 1) * kPacketSize);
+    const qint32 start = (ring.RecvReadPos + at * kPacketSize) % kRingSize;
+    return ring.bytes[static_cast<size_t>(start + kTypeByte)];
+}
+
 std::optional<qint32> FirstPacketPast(const RecvRing& ring, quint8 heldType) {
     const qint32 whole = HeldBytes(ring) / kPacketSize;
     for (qint32 at = 0; at < whole; ++at) {
-        const qint32 start = (ring.RecvReadPos + at * kPacketSize) % kRingSize;
-        if (ring.bytes[static_cast<size_t>(start + kTypeByte)] != heldType)
+        if (PacketTypeAt(ring, at) != heldType)
             return at;
     }
     return std::nullopt;

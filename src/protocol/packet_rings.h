@@ -41,6 +41,10 @@ ArrivalResult StoreArrival(RecvRing& ring, QByteArrayView bytes);
 // Cuts the next whole packet out of the ring. Needs HeldBytes(ring) >= kPacketSize.
 GamePacket TakePacket(RecvRing& ring);
 
+// The message type of the whole packet lying at packets from the read index. Needs
+// HeldBytes(ring) >= (at + 1) * kPacketSize.
+quint8 PacketTypeAt(const RecvRing& ring, qint32 at);
+
 // Where the first whole packet whose type is not heldType lies, counted in packets from the
 // read index; nothing when every whole packet held is of that type.
 std::optional<qint32> FirstPacketPast(const RecvRing& ring, quint8 heldType);

@@ -205,9 +205,9 @@ TEST_P(NewConnectionRings, ALinkCutInsideAPacketIsRepairedAndTheNewPacketsAreDis
 }
 
 // A reconnection carries its session on: two players' leaving, held back by the settlement when
-// the link dropped, does not hold back the reconnect message; the rest of the settlement comes
-// over the new connection, ends the hold, and the two are handled in order. Only the packet the
-// cut left half is dropped.
+// the link dropped, does not hold back the reconnect message; over the new connection the
+// reconnect reply ends the hold, the two are handled in order before it, and the rest of the
+// settlement that follows still builds the sheet. Only the packet the cut left half is dropped.
 TEST_P(NewConnectionRings, AReconnectionKeepsThePacketsReceivedWholeAndDropsTheCutOne) {
     ChooseRoute();
     SitDown();
@@ -243,6 +243,7 @@ TEST_P(NewConnectionRings, AReconnectionKeepsThePacketsReceivedWholeAndDropsTheC
         });
     };
     EXPECT_TRUE(TickUntil(gone)) << "a player who left is still seated";
+    EXPECT_TRUE(TickUntil([&] { return state.hand.CurJuNum == 1; })) << "no sheet";
     EXPECT_FALSE(state.hand.SettleHold);
     EXPECT_EQ(HeldBytes(state.net.recvRing), 0);
 }
