@@ -40,9 +40,9 @@ bool Dispatcher::HasRoute(MessageHandler kind) const {
     return static_cast<bool>(routes_[RouteIndex(kind)]);
 }
 
-void Dispatcher::MsgDecode(const GamePacket& Msg) {
+void Dispatcher::MsgDecode(const GamePacket& Msg, ArrivalOrder order) {
     const quint8 type = MessageType(Msg);
-    if (CarriesSequence(type)) {
+    if (CarriesSequence(type) && order == ArrivalOrder::InOrder) {
         net_.CurSeqNum = DecodeSequenceBytes(Msg);
     }
     trap_.Run("server message", [&] { Handle(Msg); });

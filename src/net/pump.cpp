@@ -138,7 +138,8 @@ void Pump::ReceiveStep() {
             if (const std::optional<NextPacket> next = NextToDispatch()) {
                 if (next->endsHold)
                     state_.hand.SettleHold = false;
-                dispatcher_.MsgDecode(TakePacketAt(net.recvRing, next->at));
+                const ArrivalOrder order = OrderOf(net.recvRing, next->at);
+                dispatcher_.MsgDecode(TakePacketAt(net.recvRing, next->at), order);
             }
             if (state_.hand.GameRunning)
                 state_.session.WatchdogTicks = 0;

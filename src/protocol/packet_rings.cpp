@@ -61,6 +61,10 @@ std::optional<qint32> FirstPacketPast(const RecvRing& ring, quint8 heldType) {
     return std::nullopt;
 }
 
+ArrivalOrder OrderOf(const RecvRing& ring, qint32 at) {
+    return at < ring.Overtaken ? ArrivalOrder::Overtaken : ArrivalOrder::InOrder;
+}
+
 // Packets never wrap the end (the read index and the ring's size are whole packets), so each one
 // moves as one run.
 GamePacket TakePacketAt(RecvRing& ring, qint32 at) {
@@ -74,6 +78,7 @@ GamePacket TakePacketAt(RecvRing& ring, qint32 at) {
     for (qint32 place = at; place > 0; --place)
         std::copy(start(place - 1), start(place - 1) + kPacketSize, start(place));
     ring.RecvReadPos = (ring.RecvReadPos + kPacketSize) % kRingSize;
+    ring.Overtaken = at < ring.Overtaken ? ring.Overtaken - 1 : at;
     return packet;
 }
 
@@ -103,6 +108,7 @@ GamePacket TakePacket(SendRing& ring) {
 void EmptyRing(RecvRing& ring) {
     ring.RecvReadPos = 0;
     ring.RecvWritePos = 0;
+    ring.Overtaken = 0;
 }
 
 void EmptyRing(SendRing& ring) {

@@ -58,25 +58,32 @@ protected:
 struct SequenceCase {
     quint8 type;
     bool updates;
+    ArrivalOrder order = ArrivalOrder::InOrder;
 };
 
 class SequenceRule : public DispatcherTest, public testing::WithParamInterface<SequenceCase> {};
 
+// A packet handled after one that arrived behind it (a player's leaving the settlement held
+// back) keeps none either: the bytes follow the order the packets arrived in.
 TEST_P(SequenceRule, KeepsTheSequenceBytesOfEveryTypeButTheReconnectReplyAndTheMatchRange) {
     const SequenceCase c = GetParam();
-    dispatcher.MsgDecode(Packet(c.type, 0x01, 0x02));
+    dispatcher.MsgDecode(Packet(c.type, 0x01, 0x02), c.order);
     const std::array<quint8, 2> expected =
         c.updates ? std::array<quint8, 2>{0x01, 0x02} : std::array<quint8, 2>{0xAA, 0xBB};
     EXPECT_EQ(net.CurSeqNum, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, SequenceRule,
-                         testing::Values(SequenceCase{0, true}, SequenceCase{29, false},
-                                         SequenceCase{70, true}, SequenceCase{71, false},
-                                         SequenceCase{99, false}, SequenceCase{100, true},
-                                         SequenceCase{18, true}, SequenceCase{76, false},
-                                         SequenceCase{255, true}),
-                         [](const auto& info) { return std::to_string(info.param.type); });
+INSTANTIATE_TEST_SUITE_P(
+    Types, SequenceRule,
+    testing::Values(SequenceCase{0, true}, SequenceCase{29, false}, SequenceCase{70, true},
+                    SequenceCase{71, false}, SequenceCase{99, false}, SequenceCase{100, true},
+                    SequenceCase{18, true}, SequenceCase{76, false}, SequenceCase{255, true},
+                    SequenceCase{21, false, ArrivalOrder::Overtaken},
+                    SequenceCase{9, false, ArrivalOrder::Overtaken}),
+    [](const auto& info) {
+        return std::to_string(info.param.type) +
+               (info.param.order == ArrivalOrder::Overtaken ? "Overtaken" : "");
+    });
 
 TEST_F(DispatcherTest, EachTypeReachesTheHandlerOfItsKindAndOthersAreIgnored) {
     std::vector<std::pair<int, MessageHandler>> reached;

@@ -193,22 +193,31 @@ class SettlementHold : public PumpTest, public testing::WithParamInterface<HoldC
 // A player's leaving that comes while the settlement is received waits in its place; only the
 // rest of the settlement goes past it. Any other packet behind it ends the hold, and the
 // leavings go first, in their order. Once the sheet ends the hold, whatever still waits comes in
-// the order it arrived in.
+// the order it arrived in. The sequence bytes the client reports are those of the packet that
+// arrived last of those handled (each packet's second byte is its place in the arrival order),
+// however late a leaving held back is handled.
 TEST_P(SettlementHold, OnlyTheRestOfTheSettlementGoesPastAHeldLeaving) {
     const HoldCase& c = GetParam();
     std::vector<std::string> handled;
+    quint8 lastArrived = 0;
     for (int kind = 1; kind <= static_cast<int>(MessageHandler::Match); ++kind)
-        dispatcher.Route(static_cast<MessageHandler>(kind),
-                         [&](const GamePacket& msg) { handled.push_back(HoldCaseLabel(msg)); });
+        dispatcher.Route(static_cast<MessageHandler>(kind), [&](const GamePacket& msg) {
+            handled.push_back(HoldCaseLabel(msg));
+            lastArrived = std::max(lastArrived, msg[kSeqNumByte + 1]);
+        });
     state.hand.SettleHold = c.hold;
     QByteArray bytes;
-    for (const std::string& label : c.arriving)
-        bytes += Bytes(HoldCasePacket(label));
+    for (size_t n = 0; n < c.arriving.size(); ++n) {
+        GamePacket packet = HoldCasePacket(c.arriving[n]);
+        packet[kSeqNumByte + 1] = static_cast<quint8>(n + 1);
+        bytes += Bytes(packet);
+    }
     connection.StoreGameBytes(bytes);
 
     Tick(20);
     EXPECT_EQ(handled, c.handled);
     EXPECT_EQ(state.hand.SettleHold, c.holdAfter);
+    EXPECT_EQ(state.net.CurSeqNum[1], lastArrived);
     ASSERT_EQ(HeldBytes(state.net.recvRing),
               static_cast<qint32>(c.arriving.size() - handled.size()) * kPacketSize);
 
@@ -219,6 +228,7 @@ TEST_P(SettlementHold, OnlyTheRestOfTheSettlementGoesPastAHeldLeaving) {
     handled.clear();
     Tick(20);
     EXPECT_EQ(handled, waiting);
+    EXPECT_EQ(state.net.CurSeqNum[1], c.arriving.size()) << "the last to arrive";
     EXPECT_EQ(HeldBytes(state.net.recvRing), 0);
 }
 

@@ -188,6 +188,19 @@ protected:
         const KitListBox& line = form.Sysmsg[0];
         return line.count() > 0 ? line.item(0)->text() : QString();
     }
+
+    void Seat(int seat, const QString& name) {
+        state.seats[seat].SeatMask = static_cast<quint8>(1 << seat);
+        state.seats[seat].UserName = name;
+        state.seats[seat].UserId = name.toLatin1();
+    }
+
+    // packet with the sequence bytes 0 and seq.
+    static GamePacket Sequenced(GamePacket packet, quint8 seq) {
+        packet[kSeqNumByte] = 0;
+        packet[kSeqNumByte + 1] = seq;
+        return packet;
+    }
 };
 
 TEST_P(NewConnectionRings, ALinkCutInsideAPacketIsRepairedAndTheNewPacketsAreDispatched) {
@@ -216,9 +229,7 @@ TEST_P(NewConnectionRings, AReconnectionKeepsThePacketsReceivedWholeAndDropsTheC
     const std::array<std::pair<int, QString>, 2> leaving{
         {{1, QStringLiteral("bob")}, {2, QStringLiteral("carol")}}};
     for (const auto& [seat, name] : leaving) {
-        state.seats[seat].SeatMask = static_cast<quint8>(1 << seat);
-        state.seats[seat].UserName = name;
-        state.seats[seat].UserId = name.toLatin1();
+        Seat(seat, name);
         server.Append(test::SendStep{test::ServerPacket(MSG_PLAYER_LEFT).Set("name", name)});
     }
     ReceiveHalfAPacket(3 * kPacketSize);
@@ -246,6 +257,30 @@ TEST_P(NewConnectionRings, AReconnectionKeepsThePacketsReceivedWholeAndDropsTheC
     EXPECT_TRUE(TickUntil([&] { return state.hand.CurJuNum == 1; })) << "no sheet";
     EXPECT_FALSE(state.hand.SettleHold);
     EXPECT_EQ(HeldBytes(state.net.recvRing), 0);
+}
+
+// Record 1 of a settlement (sequence 1), a player's leaving it holds back (2) and records 2 to 4
+// (3 to 5), which go past the leaving and end the hold, so the leaving is handled last. The
+// reconnect message after a cut names 5, the last to arrive, not the leaving's 2: a server that
+// resends from there does not send the settlement again.
+TEST_P(NewConnectionRings, TheReconnectMessageNamesTheLastPacketToArrive) {
+    ChooseRoute();
+    SitDown();
+    Seat(1, QStringLiteral("bob"));
+    const std::array<GamePacket, 4> settlement = test::SettlementRecords(test::ScoreHand({}));
+    server.Append(test::SendStep{Sequenced(settlement[0], 1)});
+    server.Append(test::SendStep{
+        Sequenced(test::ServerPacket(MSG_PLAYER_LEFT).Set("name", QStringLiteral("bob")), 2)});
+    for (quint8 record = 1; record < settlement.size(); ++record)
+        server.Append(test::SendStep{Sequenced(settlement[record], record + 2)});
+    ASSERT_TRUE(TickUntil([&] { return state.seats[1].UserName.isEmpty(); }))
+        << "the player who left is still seated";
+    ASSERT_EQ(state.hand.CurJuNum, 1) << "the leaving was handled before the sheet";
+    ASSERT_EQ(HeldBytes(state.net.recvRing), 0);
+
+    ASSERT_NO_FATAL_FAILURE(DropTheLink(test::DropAndReconnectScript({0, 5}, state.net.HandId)));
+    driver.Advance(frmReconnect::kAttemptMs);
+    ExpectServerSucceeded();
 }
 
 TEST_P(NewConnectionRings, TheLobbysConnectAgainLogsInFirstAndTheReplyIsDispatched) {
