@@ -1,5 +1,6 @@
 #include "game_connection.h"
 
+#include "net/msg_decode.h"
 #include "platform/fault_trap.h"
 #include "platform/lobby_link.h"
 #include "platform/program_end.h"
@@ -41,7 +42,7 @@ bool GameConnection::WritePacket(const GamePacket& packet) {
 }
 
 bool GameConnection::SendLoginPacket() {
-    StampLoginPacket(net_.LoginPacket, net_.CurSeqNum);
+    StampLoginPacket(net_.LoginPacket, ReportedSequence(net_));
     if (!WritePacket(net_.LoginPacket))
         return false;
     loginDue_ = false;

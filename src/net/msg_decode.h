@@ -43,4 +43,9 @@ private:
 // True when a message of this type updates CurSeqNum.
 bool CarriesSequence(quint8 type);
 
+// The sequence bytes a login or a reconnect message reports: those of the last packet to arrive,
+// of the types that carry them, among the ones the client holds: handled, or whole in the
+// receive ring, which a reconnection keeps and hands on later.
+std::array<quint8, 2> ReportedSequence(const NetState& net);
+
 } // namespace corvana

@@ -17,6 +17,14 @@ qint32 Next(qint32 index) {
     return (index + 1) % kRingSize;
 }
 
+// Packets never wrap the end (the read index and the ring's size are whole packets), so each one
+// lies in one run from here.
+qsizetype PacketStart(const RecvRing& ring, qint32 at) {
+    Q_ASSERT(at >= 0 && HeldBytes(ring) >= (at + 1) * kPacketSize &&
+             ring.RecvReadPos % kPacketSize == 0);
+    return (ring.RecvReadPos + at * kPacketSize) % kRingSize;
+}
+
 } // namespace
 
 qint32 HeldBytes(const RecvRing& ring) {
@@ -47,9 +55,14 @@ GamePacket TakePacket(RecvRing& ring) {
 }
 
 quint8 PacketTypeAt(const RecvRing& ring, qint32 at) {
-    Q_ASSERT(at >= 0 && HeldBytes(ring) >= (at + 1) * kPacketSize);
-    const qint32 start = (ring.RecvReadPos + at * kPacketSize) % kRingSize;
-    return ring.bytes[static_cast<size_t>(start + kTypeByte)];
+    return ring.bytes[static_cast<size_t>(PacketStart(ring, at) + kTypeByte)];
+}
+
+GamePacket PacketAt(const RecvRing& ring, qint32 at) {
+    GamePacket packet;
+    const auto first = ring.bytes.begin() + PacketStart(ring, at);
+    std::copy(first, first + kPacketSize, packet.begin());
+    return packet;
 }
 
 std::optional<qint32> FirstPacketPast(const RecvRing& ring, quint8 heldType) {
@@ -65,16 +78,11 @@ ArrivalOrder OrderOf(const RecvRing& ring, qint32 at) {
     return at < ring.Overtaken ? ArrivalOrder::Overtaken : ArrivalOrder::InOrder;
 }
 
-// Packets never wrap the end (the read index and the ring's size are whole packets), so each one
-// moves as one run.
 GamePacket TakePacketAt(RecvRing& ring, qint32 at) {
-    Q_ASSERT(at >= 0 && HeldBytes(ring) >= (at + 1) * kPacketSize &&
-             ring.RecvReadPos % kPacketSize == 0);
     const auto start = [&ring](qint32 place) {
-        return ring.bytes.begin() + (ring.RecvReadPos + place * kPacketSize) % kRingSize;
+        return ring.bytes.begin() + PacketStart(ring, place);
     };
-    GamePacket packet;
-    std::copy(start(at), start(at) + kPacketSize, packet.begin());
+    const GamePacket packet = PacketAt(ring, at);
     for (qint32 place = at; place > 0; --place)
         std::copy(start(place - 1), start(place - 1) + kPacketSize, start(place));
     ring.RecvReadPos = (ring.RecvReadPos + kPacketSize) % kRingSize;

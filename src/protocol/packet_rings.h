@@ -47,6 +47,9 @@ GamePacket TakePacket(RecvRing& ring);
 // HeldBytes(ring) >= (at + 1) * kPacketSize.
 quint8 PacketTypeAt(const RecvRing& ring, qint32 at);
 
+// A copy of the whole packet lying at packets from the read index, which stays in the ring.
+GamePacket PacketAt(const RecvRing& ring, qint32 at);
+
 // Where the first whole packet whose type is not heldType lies, counted in packets from the
 // read index; nothing when every whole packet held is of that type.
 std::optional<qint32> FirstPacketPast(const RecvRing& ring, quint8 heldType);

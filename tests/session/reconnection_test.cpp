@@ -218,19 +218,22 @@ TEST_P(NewConnectionRings, ALinkCutInsideAPacketIsRepairedAndTheNewPacketsAreDis
 }
 
 // A reconnection carries its session on: two players' leaving, held back by the settlement when
-// the link dropped, does not hold back the reconnect message; over the new connection the
-// reconnect reply ends the hold, the two are handled in order before it, and the rest of the
-// settlement that follows still builds the sheet. Only the packet the cut left half is dropped.
+// the link dropped, does not hold back the reconnect message, which names the last of them (the
+// ring keeps them: a server resending from the settlement's record would send them again);
+// over the new connection the reconnect reply ends the hold, the two are handled in order
+// before it, and the rest of the settlement that follows still builds the sheet. Only the
+// packet the cut left half is dropped.
 TEST_P(NewConnectionRings, AReconnectionKeepsThePacketsReceivedWholeAndDropsTheCutOne) {
     ChooseRoute();
     SitDown();
     const std::array<GamePacket, 4> settlement = test::SettlementRecords(test::ScoreHand({}));
-    server.Append(test::SendStep{settlement[0]});
+    server.Append(test::SendStep{Sequenced(settlement[0], 1)});
     const std::array<std::pair<int, QString>, 2> leaving{
         {{1, QStringLiteral("bob")}, {2, QStringLiteral("carol")}}};
     for (const auto& [seat, name] : leaving) {
         Seat(seat, name);
-        server.Append(test::SendStep{test::ServerPacket(MSG_PLAYER_LEFT).Set("name", name)});
+        server.Append(test::SendStep{Sequenced(
+            test::ServerPacket(MSG_PLAYER_LEFT).Set("name", name), static_cast<quint8>(seat + 1))});
     }
     ReceiveHalfAPacket(3 * kPacketSize);
     const qint32 heldBack = 2 * kPacketSize + kPacketSize / 2;
@@ -240,7 +243,7 @@ TEST_P(NewConnectionRings, AReconnectionKeepsThePacketsReceivedWholeAndDropsTheC
     ASSERT_EQ(HeldBytes(state.net.recvRing), heldBack)
         << "the settlement did not hold the leaving back";
 
-    test::TableScript script = test::DropAndReconnectScript(state.net.CurSeqNum, state.net.HandId);
+    test::TableScript script = test::DropAndReconnectScript({0, 3}, state.net.HandId);
     for (size_t record = 1; record < settlement.size(); ++record)
         script.emplace_back(test::SendStep{settlement[record]});
     ASSERT_NO_FATAL_FAILURE(DropTheLink(std::move(script)));
