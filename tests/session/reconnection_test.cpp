@@ -217,12 +217,15 @@ TEST_P(NewConnectionRings, ALinkCutInsideAPacketIsRepairedAndTheNewPacketsAreDis
     EXPECT_EQ(HeldBytes(state.net.recvRing), 0);
 }
 
-// A reconnection carries its session on: two players' leaving, held back by the settlement when
-// the link dropped, does not hold back the reconnect message, which names the last of them (the
-// ring keeps them: a server resending from the settlement's record would send them again);
-// over the new connection the reconnect reply ends the hold, the two are handled in order
-// before it, and the rest of the settlement that follows still builds the sheet. Only the
-// packet the cut left half is dropped.
+// A reconnection carries its session on. A settlement's first record and two players' leaving
+// that it holds back are in the receive ring when the link drops, half a packet behind them; the
+// rest of the settlement comes over the new connection, after the reconnect reply. On both
+// routes the reconnection keeps the whole packets and drops only the half one; the reconnect
+// message names the last leaving (the ring keeps the two, and a server resending from the
+// record would send them again); the reconnect reply ends the hold, so the two are handled in
+// order before it and before the rest of the settlement, which still builds the sheet. Only the
+// direct route sends the reconnect message from the pump's login step, which must not wait for
+// the leavings held; through the proxy it leaves as the tunnel opens, whatever the ring holds.
 TEST_P(NewConnectionRings, AReconnectionKeepsThePacketsReceivedWholeAndDropsTheCutOne) {
     ChooseRoute();
     SitDown();
@@ -257,6 +260,7 @@ TEST_P(NewConnectionRings, AReconnectionKeepsThePacketsReceivedWholeAndDropsTheC
         });
     };
     EXPECT_TRUE(TickUntil(gone)) << "a player who left is still seated";
+    EXPECT_EQ(state.hand.CurJuNum, 0) << "the leavings waited past the reconnect reply";
     EXPECT_TRUE(TickUntil([&] { return state.hand.CurJuNum == 1; })) << "no sheet";
     EXPECT_FALSE(state.hand.SettleHold);
     EXPECT_EQ(HeldBytes(state.net.recvRing), 0);
