@@ -260,6 +260,35 @@ INSTANTIATE_TEST_SUITE_P(
                  false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The login step waits for what the receive step hands on, which now takes in a leaving held
+// back when a packet behind it ends the hold: the login goes out once the leaving and the ready
+// marks behind it are handled, with the last mark's sequence bytes.
+TEST_F(PumpTest, TheLoginWaitsForALeavingThatAPacketBehindItReleases) {
+    state.session.ReloginArmed = true;
+    state.hand.SettleHold = true;
+    server.Append(test::ExpectStep{{{kTypeByte, MSG_LOGIN}, {kSeqNumByte + 1, 5}}});
+    Connect();
+    QByteArray bytes = Bytes(ServerPacket(MSG_PLAYER_LEFT).Set("seq1", 1));
+    for (int mark = 2; mark <= 5; ++mark)
+        bytes += Bytes(ServerPacket(MSG_READY_MARK).Set("seq1", mark));
+    connection.StoreGameBytes(bytes);
+
+    std::vector<std::pair<int, int>> beforeLogin;
+    for (int n = 0; n < 20 && state.session.ReloginArmed; ++n) {
+        beforeLogin = dispatched;
+        Tick();
+    }
+    ASSERT_FALSE(state.session.ReloginArmed) << "no login";
+    EXPECT_EQ(ticks, 8) << "the login did not wait at tick 4";
+    EXPECT_EQ(beforeLogin, (std::vector<std::pair<int, int>>{{2, MSG_PLAYER_LEFT},
+                                                             {3, MSG_READY_MARK},
+                                                             {4, MSG_READY_MARK},
+                                                             {5, MSG_READY_MARK},
+                                                             {6, MSG_READY_MARK}}));
+    ASSERT_TRUE(WaitUntil([&] { return server.IsFinished(); }));
+    EXPECT_TRUE(server.Succeeded()) << server.Failures().join(u'\n').toStdString();
+}
+
 TEST_F(PumpTest, APacketQueuedWhileTheSocketIsClosedIsDropped) {
     GamePacket keepAlive{};
     keepAlive[kTypeByte] = MSG_KEEPALIVE;
