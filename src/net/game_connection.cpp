@@ -1,5 +1,6 @@
 #include "game_connection.h"
 
+#include "net/msg_decode.h"
 #include "platform/fault_trap.h"
 #include "platform/lobby_link.h"
 #include "platform/program_end.h"
@@ -60,7 +61,7 @@ void GameConnection::SendNextQueued() {
 }
 
 bool GameConnection::SendLoginPacket() {
-    StampLoginPacket(net_.LoginPacket, net_.CurSeqNum);
+    StampLoginPacket(net_.LoginPacket, ReportedSequence(net_));
     if (!IsConnected())
         return false;
     Write(net_.LoginPacket);

@@ -32,6 +32,18 @@ bool CarriesSequence(quint8 type) {
     return type != MSG_RECONNECT_REPLY && (type < 71 || type > 99);
 }
 
+// The packets in the ring that no packet behind them was taken before came after every packet
+// handled; the last of them to carry sequence bytes is the last to arrive.
+std::array<quint8, 2> ReportedSequence(const NetState& net) {
+    const RecvRing& ring = net.recvRing;
+    for (qint32 at = HeldBytes(ring) / kPacketSize - 1;
+         at >= 0 && OrderOf(ring, at) == ArrivalOrder::InOrder; --at) {
+        if (CarriesSequence(PacketTypeAt(ring, at)))
+            return DecodeSequenceBytes(PacketAt(ring, at));
+    }
+    return net.CurSeqNum;
+}
+
 void Dispatcher::Route(MessageHandler kind, PacketHandler handler) {
     routes_[RouteIndex(kind)] = std::move(handler);
 }
@@ -40,9 +52,9 @@ bool Dispatcher::HasRoute(MessageHandler kind) const {
     return static_cast<bool>(routes_[RouteIndex(kind)]);
 }
 
-void Dispatcher::MsgDecode(const GamePacket& Msg) {
+void Dispatcher::MsgDecode(const GamePacket& Msg, ArrivalOrder order) {
     const quint8 type = MessageType(Msg);
-    if (CarriesSequence(type)) {
+    if (CarriesSequence(type) && order == ArrivalOrder::InOrder) {
         net_.CurSeqNum = DecodeSequenceBytes(Msg);
     }
     trap_.Run("server message", [&] { Handle(Msg); });

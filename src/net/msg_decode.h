@@ -2,6 +2,7 @@
 
 #include "protocol/game_packet.h"
 #include "protocol/message_catalogue.h"
+#include "protocol/packet_rings.h"
 
 #include <array>
 #include <functional>
@@ -27,7 +28,9 @@ public:
     void Route(MessageHandler kind, PacketHandler handler);
     bool HasRoute(MessageHandler kind) const;
 
-    void MsgDecode(const GamePacket& Msg);
+    // The sequence bytes the client reports follow the order the packets arrived in: a packet
+    // handled after one that arrived behind it leaves them as that one set them.
+    void MsgDecode(const GamePacket& Msg, ArrivalOrder order = ArrivalOrder::InOrder);
 
 private:
     void Handle(const GamePacket& Msg);
@@ -39,5 +42,10 @@ private:
 
 // True when a message of this type updates CurSeqNum.
 bool CarriesSequence(quint8 type);
+
+// The sequence bytes a login or a reconnect message reports: those of the last packet to arrive,
+// of the types that carry them, among the ones the client holds: handled, or whole in the
+// receive ring, which a reconnection keeps and hands on later.
+std::array<quint8, 2> ReportedSequence(const NetState& net);
 
 } // namespace corvana

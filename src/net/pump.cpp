@@ -95,8 +95,8 @@ void Pump::RunPrizeSteps() {
 
 // The login waits for the packets the receive step still hands on, so it carries the sequence
 // bytes of everything received whole; never for what cannot come through before it: a player's
-// leaving that the settlement holds back (the settlement comes over this connection, after the
-// reconnect message) or a part of a packet.
+// leaving that the settlement holds back with nothing behind it that ends the hold (the
+// settlement comes over this connection, after the reconnect message) or a part of a packet.
 void Pump::LoginStep() {
     PumpState& pump = state_.pump;
     SessionState& session = state_.session;
@@ -133,8 +133,12 @@ void Pump::ReceiveStep() {
     if (net.RecvTicks >= kRecvEvery && net.DataArrived) {
         Watchdog();
         if (HeldBytes(net.recvRing) >= kPacketSize) {
-            if (const std::optional<qint32> at = NextToDispatch())
-                dispatcher_.MsgDecode(TakePacketAt(net.recvRing, *at));
+            if (const std::optional<NextPacket> next = NextToDispatch()) {
+                if (next->endsHold)
+                    state_.hand.SettleHold = false;
+                const ArrivalOrder order = OrderOf(net.recvRing, next->at);
+                dispatcher_.MsgDecode(TakePacketAt(net.recvRing, next->at), order);
+            }
             if (state_.hand.GameRunning)
                 state_.session.WatchdogTicks = 0;
         }
@@ -145,15 +149,22 @@ void Pump::ReceiveStep() {
 }
 
 // A player's leaving that arrives while the settlement is received waits for the sheet, in its
-// place at the head of the ring; what comes behind it goes on, so the rest of the settlement,
-// which ends the hold, is never stuck behind it.
-std::optional<qint32> Pump::NextToDispatch() const {
+// place at the head of the ring. Only the rest of the settlement goes past it: it ends the hold,
+// and a ring blocked at its head would never let it through. Any other packet that comes next
+// ends the hold first, and the leavings waiting are handled in their place before it: a deal
+// handled first would have its hand set back to waiting by a leaving of the hand before.
+std::optional<Pump::NextPacket> Pump::NextToDispatch() const {
     const RecvRing& ring = state_.net.recvRing;
     if (HeldBytes(ring) < kPacketSize)
         return std::nullopt;
     if (!state_.hand.SettleHold)
-        return 0;
-    return FirstPacketPast(ring, MSG_PLAYER_LEFT);
+        return NextPacket{};
+    const std::optional<qint32> past = FirstPacketPast(ring, MSG_PLAYER_LEFT);
+    if (!past)
+        return std::nullopt;
+    if (*past == 0 || PacketTypeAt(ring, *past) == MSG_SETTLE)
+        return NextPacket{*past, false};
+    return NextPacket{0, true};
 }
 
 void Pump::Watchdog() {

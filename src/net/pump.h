@@ -72,8 +72,13 @@ private:
     void LoginStep();
     void SendStep();
     void ReceiveStep();
-    // Where the next packet the receive step hands on lies, in packets from the read index.
-    std::optional<qint32> NextToDispatch() const;
+    // The next packet the receive step hands on: where it lies, in packets from the read index,
+    // and whether taking it ends the settlement's hold.
+    struct NextPacket {
+        qint32 at = 0;
+        bool endsHold = false;
+    };
+    std::optional<NextPacket> NextToDispatch() const;
     void Watchdog();
     void ChatBlinkStep();
     void LinkCheckStep();

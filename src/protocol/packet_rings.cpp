@@ -17,6 +17,14 @@ qint32 Next(qint32 index) {
     return (index + 1) % kRingSize;
 }
 
+// Packets never wrap the end (the read index and the ring's size are whole packets), so each one
+// lies in one run from here.
+qsizetype PacketStart(const RecvRing& ring, qint32 at) {
+    Q_ASSERT(at >= 0 && HeldBytes(ring) >= (at + 1) * kPacketSize &&
+             ring.RecvReadPos % kPacketSize == 0);
+    return (ring.RecvReadPos + at * kPacketSize) % kRingSize;
+}
+
 } // namespace
 
 qint32 HeldBytes(const RecvRing& ring) {
@@ -46,29 +54,39 @@ GamePacket TakePacket(RecvRing& ring) {
     return TakePacketAt(ring, 0);
 }
 
+quint8 PacketTypeAt(const RecvRing& ring, qint32 at) {
+    return ring.bytes[static_cast<size_t>(PacketStart(ring, at) + kTypeByte)];
+}
+
+GamePacket PacketAt(const RecvRing& ring, qint32 at) {
+    GamePacket packet;
+    const auto first = ring.bytes.begin() + PacketStart(ring, at);
+    std::copy(first, first + kPacketSize, packet.begin());
+    return packet;
+}
+
 std::optional<qint32> FirstPacketPast(const RecvRing& ring, quint8 heldType) {
     const qint32 whole = HeldBytes(ring) / kPacketSize;
     for (qint32 at = 0; at < whole; ++at) {
-        const qint32 start = (ring.RecvReadPos + at * kPacketSize) % kRingSize;
-        if (ring.bytes[static_cast<size_t>(start + kTypeByte)] != heldType)
+        if (PacketTypeAt(ring, at) != heldType)
             return at;
     }
     return std::nullopt;
 }
 
-// Packets never wrap the end (the read index and the ring's size are whole packets), so each one
-// moves as one run.
+ArrivalOrder OrderOf(const RecvRing& ring, qint32 at) {
+    return at < ring.Overtaken ? ArrivalOrder::Overtaken : ArrivalOrder::InOrder;
+}
+
 GamePacket TakePacketAt(RecvRing& ring, qint32 at) {
-    Q_ASSERT(at >= 0 && HeldBytes(ring) >= (at + 1) * kPacketSize &&
-             ring.RecvReadPos % kPacketSize == 0);
     const auto start = [&ring](qint32 place) {
-        return ring.bytes.begin() + (ring.RecvReadPos + place * kPacketSize) % kRingSize;
+        return ring.bytes.begin() + PacketStart(ring, place);
     };
-    GamePacket packet;
-    std::copy(start(at), start(at) + kPacketSize, packet.begin());
+    const GamePacket packet = PacketAt(ring, at);
     for (qint32 place = at; place > 0; --place)
         std::copy(start(place - 1), start(place - 1) + kPacketSize, start(place));
     ring.RecvReadPos = (ring.RecvReadPos + kPacketSize) % kRingSize;
+    ring.Overtaken = at < ring.Overtaken ? ring.Overtaken - 1 : at;
     return packet;
 }
 
@@ -98,6 +116,7 @@ GamePacket TakePacket(SendRing& ring) {
 void EmptyRing(RecvRing& ring) {
     ring.RecvReadPos = 0;
     ring.RecvWritePos = 0;
+    ring.Overtaken = 0;
 }
 
 void EmptyRing(SendRing& ring) {

@@ -20,6 +20,8 @@ struct RecvRing {
     std::vector<quint8> bytes = std::vector<quint8>(kRingSize);
     qint32 RecvReadPos = 0;
     qint32 RecvWritePos = 0;
+    // The packets at the head that a packet behind them was taken before.
+    qint32 Overtaken = 0;
 };
 
 // Packets waiting to leave. Indexes move byte by byte, so a packet may wrap the end.
@@ -41,12 +43,28 @@ ArrivalResult StoreArrival(RecvRing& ring, QByteArrayView bytes);
 // Cuts the next whole packet out of the ring. Needs HeldBytes(ring) >= kPacketSize.
 GamePacket TakePacket(RecvRing& ring);
 
+// The message type of the whole packet lying at packets from the read index. Needs
+// HeldBytes(ring) >= (at + 1) * kPacketSize.
+quint8 PacketTypeAt(const RecvRing& ring, qint32 at);
+
+// A copy of the whole packet lying at packets from the read index, which stays in the ring.
+GamePacket PacketAt(const RecvRing& ring, qint32 at);
+
 // Where the first whole packet whose type is not heldType lies, counted in packets from the
 // read index; nothing when every whole packet held is of that type.
 std::optional<qint32> FirstPacketPast(const RecvRing& ring, quint8 heldType);
 
+// Whether a packet leaves the ring in the order it arrived in, or after a packet that arrived
+// behind it.
+enum class ArrivalOrder { InOrder, Overtaken };
+
+// How the whole packet lying at packets from the read index leaves the ring when it is taken
+// next.
+ArrivalOrder OrderOf(const RecvRing& ring, qint32 at);
+
 // Cuts out the whole packet lying at packets from the read index. The packets before it move up
-// one place, keeping their order, so the read index stays at the first of them.
+// one place, keeping their order, so the read index stays at the first of them; they are
+// overtaken.
 GamePacket TakePacketAt(RecvRing& ring, qint32 at);
 
 // Queues one packet. A packet that would overwrite bytes not yet sent is refused (false,

@@ -12,6 +12,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -21,6 +22,10 @@ namespace {
 using test::WaitUntil;
 
 const QString kLobbyTitle = QStringLiteral("dispatcher test lobby");
+
+QByteArrayView Bytes(const GamePacket& packet) {
+    return QByteArrayView(packet.data(), kPacketSize);
+}
 
 GamePacket Packet(quint8 type, quint8 seq0 = 0, quint8 seq1 = 0) {
     GamePacket packet{};
@@ -58,25 +63,80 @@ protected:
 struct SequenceCase {
     quint8 type;
     bool updates;
+    ArrivalOrder order = ArrivalOrder::InOrder;
 };
 
 class SequenceRule : public DispatcherTest, public testing::WithParamInterface<SequenceCase> {};
 
+// A packet handled after one that arrived behind it (a player's leaving the settlement held
+// back) keeps none either: the bytes follow the order the packets arrived in.
 TEST_P(SequenceRule, KeepsTheSequenceBytesOfEveryTypeButTheReconnectReplyAndTheMatchRange) {
     const SequenceCase c = GetParam();
-    dispatcher.MsgDecode(Packet(c.type, 0x01, 0x02));
+    dispatcher.MsgDecode(Packet(c.type, 0x01, 0x02), c.order);
     const std::array<quint8, 2> expected =
         c.updates ? std::array<quint8, 2>{0x01, 0x02} : std::array<quint8, 2>{0xAA, 0xBB};
     EXPECT_EQ(net.CurSeqNum, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, SequenceRule,
-                         testing::Values(SequenceCase{0, true}, SequenceCase{29, false},
-                                         SequenceCase{70, true}, SequenceCase{71, false},
-                                         SequenceCase{99, false}, SequenceCase{100, true},
-                                         SequenceCase{18, true}, SequenceCase{76, false},
-                                         SequenceCase{255, true}),
-                         [](const auto& info) { return std::to_string(info.param.type); });
+INSTANTIATE_TEST_SUITE_P(
+    Types, SequenceRule,
+    testing::Values(SequenceCase{0, true}, SequenceCase{29, false}, SequenceCase{70, true},
+                    SequenceCase{71, false}, SequenceCase{99, false}, SequenceCase{100, true},
+                    SequenceCase{18, true}, SequenceCase{76, false}, SequenceCase{255, true},
+                    SequenceCase{21, false, ArrivalOrder::Overtaken},
+                    SequenceCase{9, false, ArrivalOrder::Overtaken}),
+    [](const auto& info) {
+        return std::to_string(info.param.type) +
+               (info.param.order == ArrivalOrder::Overtaken ? "Overtaken" : "");
+    });
+
+struct ReportCase {
+    const char* label;
+    std::vector<GamePacket> waiting; // whole in the receive ring, after those handled
+    std::optional<qint32> handedOn;  // taken from among them and handled
+    std::array<quint8, 2> reported;
+};
+
+class ReportedSequenceOf : public DispatcherTest, public testing::WithParamInterface<ReportCase> {};
+
+// What a login or reconnect message reports: the last packet to arrive that carries sequence
+// bytes, handled or whole in the receive ring (a reconnection keeps those and hands them on
+// later; half a packet it drops). A packet waiting that one behind it was handled before came
+// before that one, and the handled one's bytes stand.
+TEST_P(ReportedSequenceOf, ThePacketsHeldNameTheLastToArrive) {
+    const ReportCase& c = GetParam();
+    for (const GamePacket& packet : c.waiting)
+        ASSERT_EQ(StoreArrival(net.recvRing, Bytes(packet)), ArrivalResult::Stored);
+    ASSERT_EQ(
+        StoreArrival(net.recvRing, Bytes(Packet(MSG_PLAYER_LEFT, 7, 7)).first(kPacketSize - 1)),
+        ArrivalResult::Stored);
+    if (c.handedOn)
+        dispatcher.MsgDecode(TakePacketAt(net.recvRing, *c.handedOn));
+    EXPECT_EQ(ReportedSequence(net), c.reported);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rings, ReportedSequenceOf,
+    testing::Values(
+        ReportCase{"NothingWaits", {}, std::nullopt, {0xAA, 0xBB}},
+        ReportCase{"AHeldLeaving", {Packet(MSG_PLAYER_LEFT, 1, 2)}, std::nullopt, {1, 2}},
+        ReportCase{"TheLastThatCarriesThem",
+                   {Packet(MSG_PLAYER_LEFT, 1, 2), Packet(MSG_PLAYER_LEFT, 1, 3),
+                    Packet(MSG_RECONNECT_REPLY, 9, 9), Packet(80, 9, 9)},
+                   std::nullopt,
+                   {1, 3}},
+        ReportCase{
+            "NoneThatCarriesThem", {Packet(MSG_RECONNECT_REPLY, 9, 9)}, std::nullopt, {0xAA, 0xBB}},
+        ReportCase{"ALeavingPassedByTheHandledOne",
+                   {Packet(MSG_PLAYER_LEFT, 1, 2), Packet(MSG_SETTLE, 1, 3)},
+                   1,
+                   {1, 3}},
+        ReportCase{"APacketBehindTheHandledOne",
+                   {Packet(MSG_PLAYER_LEFT, 1, 2), Packet(MSG_SETTLE, 1, 3),
+                    Packet(MSG_PLAYER_LEFT, 1, 4)},
+                   1,
+                   {1, 4}}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(DispatcherTest, EachTypeReachesTheHandlerOfItsKindAndOthersAreIgnored) {
     std::vector<std::pair<int, MessageHandler>> reached;

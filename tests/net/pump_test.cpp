@@ -21,7 +21,10 @@
 
 #include <QHostAddress>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
+#include <string>
 
 namespace corvana {
 namespace {
@@ -149,27 +152,141 @@ TEST_F(PumpTest, ThreePacketsInOneBurstAreDispatchedOnTheSecondThirdAndFourthTic
                               {2, MSG_LOGIN_REPLY}, {3, MSG_PLAYER_INFO}, {4, MSG_READY_MARK}}));
 }
 
-// The settlement holds players' leaving back in their place; what comes behind them, the rest
-// of the settlement among it, goes on (it is what ends the hold).
-TEST_F(PumpTest, PlayerLeftMessagesWaitWhileTheSettlementHoldsAndThenComeInOrder) {
-    state.hand.SettleHold = true;
-    connection.StoreGameBytes(
-        Bytes(ServerPacket(MSG_PLAYER_LEFT).Set("name", QStringLiteral("bob"))) +
-        Bytes(ServerPacket(MSG_SETTLE)) +
-        Bytes(ServerPacket(MSG_PLAYER_LEFT).Set("name", QStringLiteral("carol"))) +
-        Bytes(ServerPacket(MSG_READY_MARK)));
+// What a case of the settlement's hold sends, by its label: "left NAME" is a player's leaving,
+// the other labels name a message type.
+const std::map<std::string, quint8> kHoldCaseTypes{{"settle", MSG_SETTLE},
+                                                   {"ready", MSG_READY_MARK},
+                                                   {"deal", MSG_DEAL},
+                                                   {"login", MSG_LOGIN_REPLY}};
+const std::string kLeft = "left ";
+
+GamePacket HoldCasePacket(const std::string& label) {
+    if (label.starts_with(kLeft))
+        return ServerPacket(MSG_PLAYER_LEFT)
+            .Set("name", QString::fromStdString(label.substr(kLeft.size())));
+    return ServerPacket(kHoldCaseTypes.at(label));
+}
+
+std::string HoldCaseLabel(const GamePacket& msg) {
+    if (MessageType(msg) == MSG_PLAYER_LEFT)
+        return kLeft + reinterpret_cast<const char*>(msg.data() + 16);
+    for (const auto& [label, type] : kHoldCaseTypes)
+        if (type == MessageType(msg))
+            return label;
+    return "type " + std::to_string(MessageType(msg));
+}
+
+struct HoldCase {
+    const char* name;
+    bool hold; // a settlement is being received
+    std::vector<std::string> arriving;
+    std::vector<std::string> handled; // while the hold is as the packets leave it
+    bool holdAfter;
+};
+
+void PrintTo(const HoldCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SettlementHold : public PumpTest, public testing::WithParamInterface<HoldCase> {};
+
+// A player's leaving that comes while the settlement is received waits in its place; only the
+// rest of the settlement goes past it. Any other packet behind it ends the hold, and the
+// leavings go first, in their order. Once the sheet ends the hold, whatever still waits comes in
+// the order it arrived in. The sequence bytes the client reports are those of the packet that
+// arrived last of those handled (each packet's second byte is its place in the arrival order),
+// however late a leaving held back is handled.
+TEST_P(SettlementHold, OnlyTheRestOfTheSettlementGoesPastAHeldLeaving) {
+    const HoldCase& c = GetParam();
+    std::vector<std::string> handled;
+    quint8 lastArrived = 0;
+    for (int kind = 1; kind <= static_cast<int>(MessageHandler::Match); ++kind)
+        dispatcher.Route(static_cast<MessageHandler>(kind), [&](const GamePacket& msg) {
+            handled.push_back(HoldCaseLabel(msg));
+            lastArrived = std::max(lastArrived, msg[kSeqNumByte + 1]);
+        });
+    state.hand.SettleHold = c.hold;
+    QByteArray bytes;
+    for (size_t n = 0; n < c.arriving.size(); ++n) {
+        GamePacket packet = HoldCasePacket(c.arriving[n]);
+        packet[kSeqNumByte + 1] = static_cast<quint8>(n + 1);
+        bytes += Bytes(packet);
+    }
+    connection.StoreGameBytes(bytes);
+
     Tick(20);
-    EXPECT_EQ(dispatched, (std::vector<std::pair<int, int>>{{2, MSG_SETTLE}, {3, MSG_READY_MARK}}));
-    ASSERT_EQ(HeldBytes(state.net.recvRing), 2 * kPacketSize);
-    dispatched.clear();
-    std::vector<QString> names;
-    dispatcher.Route(MessageHandler::PlayerLeft, [&](const GamePacket& msg) {
-        names.push_back(QString::fromLatin1(reinterpret_cast<const char*>(msg.data()) + 16));
-    });
-    state.hand.SettleHold = false;
-    Tick(4);
-    EXPECT_EQ(names, (std::vector<QString>{QStringLiteral("bob"), QStringLiteral("carol")}));
+    EXPECT_EQ(handled, c.handled);
+    EXPECT_EQ(state.hand.SettleHold, c.holdAfter);
+    EXPECT_EQ(state.net.CurSeqNum[1], lastArrived);
+    ASSERT_EQ(HeldBytes(state.net.recvRing),
+              static_cast<qint32>(c.arriving.size() - handled.size()) * kPacketSize);
+
+    state.hand.SettleHold = false; // the sheet is built
+    std::vector<std::string> waiting = c.arriving;
+    for (const std::string& label : c.handled)
+        waiting.erase(std::find(waiting.begin(), waiting.end(), label));
+    handled.clear();
+    Tick(20);
+    EXPECT_EQ(handled, waiting);
+    EXPECT_EQ(state.net.CurSeqNum[1], c.arriving.size()) << "the last to arrive";
     EXPECT_EQ(HeldBytes(state.net.recvRing), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pump, SettlementHold,
+    testing::Values(
+        HoldCase{"TheRestOfTheSettlementGoesPast",
+                 true,
+                 {"left bob", "settle", "left carol", "settle"},
+                 {"settle", "settle"},
+                 true},
+        HoldCase{"AReadyMarkEndsTheHoldBehindTheLeavings",
+                 true,
+                 {"left bob", "settle", "left carol", "ready"},
+                 {"settle", "left bob", "left carol", "ready"},
+                 false},
+        HoldCase{"TheNextDealEndsTheHold", true, {"left bob", "deal"}, {"left bob", "deal"}, false},
+        HoldCase{"ALoginReplyEndsTheHold",
+                 true,
+                 {"left bob", "left carol", "login"},
+                 {"left bob", "left carol", "login"},
+                 false},
+        HoldCase{
+            "APacketWithNoLeavingAheadLeavesTheHold", true, {"ready", "left bob"}, {"ready"}, true},
+        HoldCase{"WithoutAHoldEverythingComesInOrder",
+                 false,
+                 {"left bob", "settle"},
+                 {"left bob", "settle"},
+                 false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The login step waits for what the receive step hands on, which now takes in a leaving held
+// back when a packet behind it ends the hold: the login goes out once the leaving and the ready
+// marks behind it are handled, with the last mark's sequence bytes.
+TEST_F(PumpTest, TheLoginWaitsForALeavingThatAPacketBehindItReleases) {
+    state.session.ReloginArmed = true;
+    state.hand.SettleHold = true;
+    server.Append(test::ExpectStep{{{kTypeByte, MSG_LOGIN}, {kSeqNumByte + 1, 5}}});
+    Connect();
+    QByteArray bytes = Bytes(ServerPacket(MSG_PLAYER_LEFT).Set("seq1", 1));
+    for (int mark = 2; mark <= 5; ++mark)
+        bytes += Bytes(ServerPacket(MSG_READY_MARK).Set("seq1", mark));
+    connection.StoreGameBytes(bytes);
+
+    std::vector<std::pair<int, int>> beforeLogin;
+    for (int n = 0; n < 20 && state.session.ReloginArmed; ++n) {
+        beforeLogin = dispatched;
+        Tick();
+    }
+    ASSERT_FALSE(state.session.ReloginArmed) << "no login";
+    EXPECT_EQ(ticks, 8) << "the login did not wait at tick 4";
+    EXPECT_EQ(beforeLogin, (std::vector<std::pair<int, int>>{{2, MSG_PLAYER_LEFT},
+                                                             {3, MSG_READY_MARK},
+                                                             {4, MSG_READY_MARK},
+                                                             {5, MSG_READY_MARK},
+                                                             {6, MSG_READY_MARK}}));
+    ASSERT_TRUE(WaitUntil([&] { return server.IsFinished(); }));
+    EXPECT_TRUE(server.Succeeded()) << server.Failures().join(u'\n').toStdString();
 }
 
 TEST_F(PumpTest, APacketQueuedWhileTheSocketIsClosedIsDropped) {

@@ -81,6 +81,37 @@ TEST(RecvRing, APacketIsCutOutFromBehindTheHeldOnes) {
     }
 }
 
+// Packets that one behind them was taken before leave as overtaken, in their order; what is
+// taken from behind them, and what comes after it, leaves in order. The repair of a cut
+// connection keeps that with the packets; an emptied ring forgets it.
+TEST(RecvRing, PacketsPassedByOneBehindThemLeaveAsOvertaken) {
+    struct Take {
+        qint32 at;
+        int packet;
+        ArrivalOrder order;
+    };
+    RecvRing ring;
+    for (int n = 0; n < 5; ++n)
+        ASSERT_EQ(StoreArrival(ring, Bytes(Numbered(n))), ArrivalResult::Stored);
+    for (const Take& take :
+         {Take{1, 1, ArrivalOrder::InOrder}, Take{2, 3, ArrivalOrder::InOrder},
+          Take{0, 0, ArrivalOrder::Overtaken}, Take{0, 2, ArrivalOrder::Overtaken},
+          Take{0, 4, ArrivalOrder::InOrder}}) {
+        EXPECT_EQ(OrderOf(ring, take.at), take.order) << "packet " << take.packet;
+        EXPECT_EQ(TakePacketAt(ring, take.at), Numbered(take.packet));
+    }
+
+    for (int n = 5; n < 7; ++n)
+        ASSERT_EQ(StoreArrival(ring, Bytes(Numbered(n))), ArrivalResult::Stored);
+    ASSERT_EQ(StoreArrival(ring, Bytes(Numbered(7)).first(kPacketSize / 2)), ArrivalResult::Stored);
+    EXPECT_EQ(TakePacketAt(ring, 1), Numbered(6));
+    DropPartialPacket(ring);
+    EXPECT_EQ(OrderOf(ring, 0), ArrivalOrder::Overtaken);
+    EmptyRing(ring);
+    ASSERT_EQ(StoreArrival(ring, Bytes(Numbered(8))), ArrivalResult::Stored);
+    EXPECT_EQ(OrderOf(ring, 0), ArrivalOrder::InOrder);
+}
+
 TEST(SendRing, RefusesThePacketThatWouldOverwriteUnsentBytes) {
     SendRing ring;
     for (int n = 0; n < 511; ++n)

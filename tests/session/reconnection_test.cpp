@@ -189,6 +189,19 @@ protected:
         const KitListBox& line = form.Sysmsg[0];
         return line.count() > 0 ? line.item(0)->text() : QString();
     }
+
+    void Seat(int seat, const QString& name) {
+        state.seats[seat].SeatMask = static_cast<quint8>(1 << seat);
+        state.seats[seat].UserName = name;
+        state.seats[seat].UserId = name.toLatin1();
+    }
+
+    // packet with the sequence bytes 0 and seq.
+    static GamePacket Sequenced(GamePacket packet, quint8 seq) {
+        packet[kSeqNumByte] = 0;
+        packet[kSeqNumByte + 1] = seq;
+        return packet;
+    }
 };
 
 TEST_P(NewConnectionRings, ALinkCutInsideAPacketIsRepairedAndTheNewPacketsAreDispatched) {
@@ -205,22 +218,26 @@ TEST_P(NewConnectionRings, ALinkCutInsideAPacketIsRepairedAndTheNewPacketsAreDis
     EXPECT_EQ(HeldBytes(state.net.recvRing), 0);
 }
 
-// A reconnection carries its session on: two players' leaving, held back by the settlement when
-// the link dropped, does not hold back the reconnect message; the rest of the settlement comes
-// over the new connection, ends the hold, and the two are handled in order. Only the packet the
-// cut left half is dropped.
+// A reconnection carries its session on. A settlement's first record and two players' leaving
+// that it holds back are in the receive ring when the link drops, half a packet behind them; the
+// rest of the settlement comes over the new connection, after the reconnect reply. On both
+// routes the reconnection keeps the whole packets and drops only the half one; the reconnect
+// message names the last leaving (the ring keeps the two, and a server resending from the
+// record would send them again); the reconnect reply ends the hold, so the two are handled in
+// order before it and before the rest of the settlement, which still builds the sheet. Only the
+// direct route sends the reconnect message from the pump's login step, which must not wait for
+// the leavings held; through the proxy it leaves as the tunnel opens, whatever the ring holds.
 TEST_P(NewConnectionRings, AReconnectionKeepsThePacketsReceivedWholeAndDropsTheCutOne) {
     ChooseRoute();
     SitDown();
     const std::array<GamePacket, 4> settlement = test::SettlementRecords(test::ScoreHand({}));
-    server.Append(test::SendStep{settlement[0]});
+    server.Append(test::SendStep{Sequenced(settlement[0], 1)});
     const std::array<std::pair<int, QString>, 2> leaving{
         {{1, QStringLiteral("bob")}, {2, QStringLiteral("carol")}}};
     for (const auto& [seat, name] : leaving) {
-        state.seats[seat].SeatMask = static_cast<quint8>(1 << seat);
-        state.seats[seat].UserName = name;
-        state.seats[seat].UserId = name.toLatin1();
-        server.Append(test::SendStep{test::ServerPacket(MSG_PLAYER_LEFT).Set("name", name)});
+        Seat(seat, name);
+        server.Append(test::SendStep{Sequenced(
+            test::ServerPacket(MSG_PLAYER_LEFT).Set("name", name), static_cast<quint8>(seat + 1))});
     }
     ReceiveHalfAPacket(3 * kPacketSize);
     const qint32 heldBack = 2 * kPacketSize + kPacketSize / 2;
@@ -230,7 +247,7 @@ TEST_P(NewConnectionRings, AReconnectionKeepsThePacketsReceivedWholeAndDropsTheC
     ASSERT_EQ(HeldBytes(state.net.recvRing), heldBack)
         << "the settlement did not hold the leaving back";
 
-    test::TableScript script = test::DropAndReconnectScript(state.net.CurSeqNum, state.net.HandId);
+    test::TableScript script = test::DropAndReconnectScript({0, 3}, state.net.HandId);
     for (size_t record = 1; record < settlement.size(); ++record)
         script.emplace_back(test::SendStep{settlement[record]});
     ASSERT_NO_FATAL_FAILURE(DropTheLink(std::move(script)));
@@ -244,8 +261,34 @@ TEST_P(NewConnectionRings, AReconnectionKeepsThePacketsReceivedWholeAndDropsTheC
         });
     };
     EXPECT_TRUE(TickUntil(gone)) << "a player who left is still seated";
+    EXPECT_EQ(state.hand.CurJuNum, 0) << "the leavings waited past the reconnect reply";
+    EXPECT_TRUE(TickUntil([&] { return state.hand.CurJuNum == 1; })) << "no sheet";
     EXPECT_FALSE(state.hand.SettleHold);
     EXPECT_EQ(HeldBytes(state.net.recvRing), 0);
+}
+
+// Record 1 of a settlement (sequence 1), a player's leaving it holds back (2) and records 2 to 4
+// (3 to 5), which go past the leaving and end the hold, so the leaving is handled last. The
+// reconnect message after a cut names 5, the last to arrive, not the leaving's 2: a server that
+// resends from there does not send the settlement again.
+TEST_P(NewConnectionRings, TheReconnectMessageNamesTheLastPacketToArrive) {
+    ChooseRoute();
+    SitDown();
+    Seat(1, QStringLiteral("bob"));
+    const std::array<GamePacket, 4> settlement = test::SettlementRecords(test::ScoreHand({}));
+    server.Append(test::SendStep{Sequenced(settlement[0], 1)});
+    server.Append(test::SendStep{
+        Sequenced(test::ServerPacket(MSG_PLAYER_LEFT).Set("name", QStringLiteral("bob")), 2)});
+    for (quint8 record = 1; record < settlement.size(); ++record)
+        server.Append(test::SendStep{Sequenced(settlement[record], record + 2)});
+    ASSERT_TRUE(TickUntil([&] { return state.seats[1].UserName.isEmpty(); }))
+        << "the player who left is still seated";
+    ASSERT_EQ(state.hand.CurJuNum, 1) << "the leaving was handled before the sheet";
+    ASSERT_EQ(HeldBytes(state.net.recvRing), 0);
+
+    ASSERT_NO_FATAL_FAILURE(DropTheLink(test::DropAndReconnectScript({0, 5}, state.net.HandId)));
+    driver.Advance(frmReconnect::kAttemptMs);
+    ExpectServerSucceeded();
 }
 
 TEST_P(NewConnectionRings, TheLobbysConnectAgainLogsInFirstAndTheReplyIsDispatched) {
