@@ -1,9 +1,11 @@
-// The table's keys and its title strip reach every side window and panel the assembly makes.
+// The table's keys and its title strip reach every side window and panel the assembly makes, and
+// the leave question stands in front of them all.
 #include "play/away_mode.h"
 #include "support/side_window_opener.h"
 #include "support/table_fixture.h"
 #include "support/table_server/seating_script.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QTest>
 #include <algorithm>
@@ -147,6 +149,74 @@ TEST_F(SideWindowReach, EveryWindowTheTableOwnsIsATransientOfTheTable) {
         }
     }
 }
+
+// The last of the program's windows that was raised.
+class LastRaised : public QObject {
+public:
+    LastRaised() { QCoreApplication::instance()->installEventFilter(this); }
+    ~LastRaised() override { QCoreApplication::instance()->removeEventFilter(this); }
+    LastRaised(const LastRaised&) = delete;
+    LastRaised& operator=(const LastRaised&) = delete;
+    const QWidget* Window() const { return last_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::ZOrderChange && widget && widget->isWindow())
+            last_ = widget;
+        return false;
+    }
+
+private:
+    QPointer<const QWidget> last_;
+};
+
+// A question the player must answer comes up in front of every window of the program, those
+// kept above the table (the goods, the exchange, the chat history, the phrases) included: it is
+// kept above too, so a window manager stacks it with them, it is the last window raised, and it
+// holds the keyboard.
+struct QuestionCase {
+    const char* name;
+    std::function<void(TableFixture&)> ask;
+    std::function<QWidget*(TableFixture&)> question;
+};
+
+void PrintTo(const QuestionCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+QWidget* LeaveQuestion(TableFixture& t) {
+    return t.app.exitConfirmation.WindowIfCreated();
+}
+
+const QuestionCase kQuestions[] = {
+    {"LeaveByEsc", [](TableFixture& t) { Key(t.form.Pic1, Qt::Key_Escape); }, LeaveQuestion},
+    {"LeaveByTheToolbar",
+     [](TableFixture& t) { QTest::mouseClick(&t.form.AnNiu[8], Qt::LeftButton); }, LeaveQuestion},
+    {"LeaveByTheCloseMark", [](TableFixture& t) { Click(t.form.ImgClose[0], Qt::LeftButton); },
+     LeaveQuestion},
+};
+
+class QuestionInFront : public SideWindowReach, public testing::WithParamInterface<QuestionCase> {};
+
+TEST_P(QuestionInFront, ComesUpInFrontOfEveryWindowHoldingTheKeyboard) {
+    for (SideWindowId id : {W::FrmGoods, W::exchangeFrm, W::huifu, W::Talk, W::rule, W::Score})
+        ASSERT_TRUE(OpenSideWindow(table.app, id)->isVisible()) << static_cast<int>(id);
+    const LastRaised raised;
+    GetParam().ask(table);
+    const QWidget* question = GetParam().question(table);
+    ASSERT_NE(question, nullptr);
+    ASSERT_TRUE(question->isVisible());
+    EXPECT_TRUE(question->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(raised.Window(), question);
+    EXPECT_TRUE(WaitUntil(
+        [question] { return QGuiApplication::focusWindow() == question->windowHandle(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, QuestionInFront, testing::ValuesIn(kQuestions),
+                         [](const testing::TestParamInfo<QuestionCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // The score sheet that the after-hand steps show while the player has minimised the table comes
 // up minimised with it, and so comes back with the table rather than stand alone on the desktop.
