@@ -1,9 +1,11 @@
 // The table's keys and its title strip reach every side window and panel the assembly makes, and
-// the leave question stands in front of them all.
+// the questions the player must answer stand in front of them all.
 #include "play/away_mode.h"
+#include "protocol/message_catalogue.h"
 #include "support/side_window_opener.h"
 #include "support/table_fixture.h"
 #include "support/table_server/seating_script.h"
+#include "support/table_server/server_packets.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -195,6 +197,11 @@ const QuestionCase kQuestions[] = {
      [](TableFixture& t) { QTest::mouseClick(&t.form.AnNiu[8], Qt::LeftButton); }, LeaveQuestion},
     {"LeaveByTheCloseMark", [](TableFixture& t) { Click(t.form.ImgClose[0], Qt::LeftButton); },
      LeaveQuestion},
+    {"ServerNotice",
+     [](TableFixture& t) {
+         t.Receive(ServerPacket(MSG_NOTICE).Set("text", QStringLiteral("服务器维护")));
+     },
+     [](TableFixture& t) -> QWidget* { return t.otherExit.WindowIfCreated(); }},
 };
 
 class QuestionInFront : public SideWindowReach, public testing::WithParamInterface<QuestionCase> {};

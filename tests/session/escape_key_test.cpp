@@ -178,9 +178,10 @@ INSTANTIATE_TEST_SUITE_P(Table, EscapeFromASideWindow, testing::ValuesIn(kOpenCa
                              return std::string(info.param.name);
                          });
 
-// The leave question takes the keyboard as it comes up. Esc there takes it back, whatever holds
-// the table's keyboard and whatever panel is open; every other key acts where the table's
-// keyboard is, as it does with no question in front: F1 there hides the game.
+// The leave question and the notice take the keyboard as they come up. Esc in the leave question
+// takes it back, whatever holds the table's keyboard and whatever panel is open; every other key,
+// and every key in the notice, acts where the table's keyboard is, as it does with no question
+// in front: F1 there hides the game.
 struct HeldKeyCase {
     const char* name;
     std::function<void(test::TableFixture&)> ask; // brings the question up
@@ -232,6 +233,12 @@ const HeldKeyCase kHeldKeyCases[] = {
          EXPECT_FALSE(LeaveQuestionShown(t));
          EXPECT_TRUE(t.form.isMinimized());
      }},
+    {"F1InTheNotice",
+     [](test::TableFixture& t) { t.otherExit.ShowNotice(QStringLiteral("notice")); }, Qt::Key_F1,
+     [](test::TableFixture& t) {
+         EXPECT_TRUE(t.state.table.BossKeyDown);
+         EXPECT_TRUE(t.form.isMinimized());
+     }},
 };
 
 class KeyInTheQuestion : public EscapeKey, public testing::WithParamInterface<HeldKeyCase> {};
@@ -240,6 +247,8 @@ TEST_P(KeyInTheQuestion, ActsAsThePlayerMeansIt) {
     ASSERT_TRUE(TableHoldsTheKeyboard());
     GetParam().ask(table);
     const QWidget* question = table.app.exitConfirmation.WindowIfCreated();
+    if (!question)
+        question = table.otherExit.WindowIfCreated();
     ASSERT_NE(question, nullptr);
     ASSERT_TRUE(question->isVisible());
     ASSERT_TRUE(test::WaitUntil(
