@@ -1,5 +1,6 @@
 // The table's keys and its title strip reach every side window and panel the assembly makes, and
 // the questions the player must answer stand in front of them all.
+#include "app/qt_message_boxes.h"
 #include "play/away_mode.h"
 #include "protocol/message_catalogue.h"
 #include "support/side_window_opener.h"
@@ -7,9 +8,11 @@
 #include "support/table_server/seating_script.h"
 #include "support/table_server/server_packets.h"
 
+#include <QDialog>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -224,6 +227,23 @@ INSTANTIATE_TEST_SUITE_P(Table, QuestionInFront, testing::ValuesIn(kQuestions),
                          [](const testing::TestParamInfo<QuestionCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// A message box holds the whole program up until it is closed: under the goods, it would leave
+// nothing to do and nothing to see.
+TEST_F(SideWindowReach, AMessageBoxIsKeptAboveTheWindowsKeptAboveTheTable) {
+    OpenSideWindow(table.app, W::FrmGoods);
+    Qt::WindowFlags flags;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&flags] {
+        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            flags = box->windowFlags();
+            box->reject();
+        }
+    });
+    closer.start(10);
+    QtMessageBoxes().Show(QStringLiteral("重连服务器失败，退出后请重新入座！"), kAppTitle);
+    EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
+}
 
 // The score sheet that the after-hand steps show while the player has minimised the table comes
 // up minimised with it, and so comes back with the table rather than stand alone on the desktop.
