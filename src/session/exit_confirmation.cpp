@@ -1,5 +1,6 @@
 #include "session/exit_confirmation.h"
 
+#include "controls/windows/in_front.h"
 #include "net/game_connection.h"
 #include "platform/fault_trap.h"
 #include "play/table_context.h"
@@ -24,6 +25,8 @@ frmExit& ExitConfirmation::Window() {
             window, &frmExit::Confirmed, this, [this] { Confirm(); }, "exit confirm");
         trap_.Connect(
             window, &frmExit::Cancelled, this, [this] { Unload(); }, "exit cancel");
+        trap_.Connect(
+            window, &frmExit::Dismissed, this, [window] { window->hide(); }, "exit dismiss");
     }
     return *window_;
 }
@@ -37,8 +40,7 @@ void ExitConfirmation::Toggle() {
     window.CentreOverOwner();
     const ClientState& state = table_.state;
     window.ChooseWarning(state.table.StartAnimRunning, state.hand.GameRunning);
-    window.show();
-    window.raise();
+    ShowInFront(window);
 }
 
 void ExitConfirmation::Unload() {

@@ -23,7 +23,8 @@ public:
                      FaultTrap& trap);
 
     // The exit action: hides the window when it is shown, else centres it over the table
-    // window with the warning of the moment and shows it.
+    // window with the warning of the moment and shows it in front of every window, holding the
+    // keyboard. Esc there hides it again.
     void Toggle();
     // The window when it exists.
     frmExit* WindowIfCreated() const { return window_.data(); }

@@ -1,10 +1,13 @@
 #include "table/frm_exit.h"
 
 #include "controls/kit/mouse_events.h"
+#include "controls/windows/in_front.h"
+#include "controls/windows/key_handover.h"
 #include "table/exit_art.h"
 #include "table/relay_clicks.h"
 #include "table/table_pictures.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace corvana {
@@ -30,9 +33,9 @@ void SetUpWarning(ImageControl& image, const QRect& place, const QString& text) 
 } // namespace
 
 frmExit::frmExit(QWidget* owner, bool advertShown)
-    : OwnedWindow(owner), Image3(*new ImageControl(this)), Image2(*new ImageControl(this)),
-      Image1(*new ImageControl(this)), pbCloseMe(*new ImageControl(this)),
-      pbCancel(*new ImageControl(this)) {
+    : OwnedWindow(owner, kInFrontFlags), Image3(*new ImageControl(this)),
+      Image2(*new ImageControl(this)), Image1(*new ImageControl(this)),
+      pbCloseMe(*new ImageControl(this)), pbCancel(*new ImageControl(this)) {
     setWindowTitle(QStringLiteral("退出"));
     setFixedSize(kWidth, kHeight);
     if (!advertShown)
@@ -106,6 +109,13 @@ void frmExit::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), kInactiveBorder);
     painter.drawPixmap(0, 0, background_);
+}
+
+void frmExit::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape)
+        emit Dismissed();
+    else if (!Owner() || !HandKeyTo(*Owner(), *event))
+        OwnedWindow::keyPressEvent(event);
 }
 
 } // namespace corvana

@@ -8,8 +8,10 @@
 namespace corvana {
 
 // The leave confirmation: one of three warning pictures over a confirm and a cancel button, in
-// a small window the table window owns, centred over it. The buttons only relay their clicks;
-// what a confirm does belongs to its controller.
+// a small window the table window owns, centred over it and kept in front of every window of the
+// program. The buttons and Esc only relay; what a confirm does belongs to its controller. While
+// the window holds the keyboard, every other key acts where the table's keyboard is, as it would
+// with no question in front.
 class frmExit : public OwnedWindow {
     Q_OBJECT
 public:
@@ -39,9 +41,11 @@ public:
 signals:
     void Confirmed();
     void Cancelled();
+    void Dismissed(); // Esc
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void pbCloseMe_MouseMove();

@@ -1,10 +1,13 @@
 #include "table/frm_other_exit.h"
 
 #include "controls/kit/mouse_events.h"
+#include "controls/windows/in_front.h"
+#include "controls/windows/key_handover.h"
 #include "table/design_font.h"
 #include "table/exit_art.h"
 #include "table/relay_clicks.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace corvana {
@@ -22,7 +25,7 @@ void SetUpButton(ImageControl& button, double left, const QString& caption) {
 } // namespace
 
 frmOtherExit::frmOtherExit(QWidget* owner)
-    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint),
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool | kInFrontFlags),
       Label1(*new KitLabel(this)), imgOK(*new ImageControl(this)),
       imgCancel(*new ImageControl(this)), owner_(owner), background_(NoticeFrameArt()) {
     setWindowTitle(QStringLiteral("退出"));
@@ -47,8 +50,7 @@ void frmOtherExit::ShowNotice(const QString& text) {
         move(frame.left() + (frame.width() - width()) / 2,
              frame.top() + (frame.height() - height()) / 2);
     }
-    show();
-    raise();
+    ShowInFront(*this);
 }
 
 void frmOtherExit::DisableButtons() {
@@ -59,6 +61,11 @@ void frmOtherExit::DisableButtons() {
 void frmOtherExit::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawPixmap(0, 0, background_);
+}
+
+void frmOtherExit::keyPressEvent(QKeyEvent* event) {
+    if (!owner_ || !HandKeyTo(*owner_, *event))
+        QWidget::keyPressEvent(event);
 }
 
 } // namespace corvana

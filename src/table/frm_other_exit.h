@@ -10,8 +10,10 @@ namespace corvana {
 
 // The notice window: why the table cannot go on for this player (a coin shortage, a server
 // notice, a failed reconnection) over two ways on, back to the lobby or staying to look at the
-// table. Borderless, topmost and opaque. The buttons only relay their clicks; what they do
-// belongs to the window's controller.
+// table. Borderless, opaque, and kept in front of every window of the program. The buttons only
+// relay their clicks; what they do belongs to the window's controller. While the window holds
+// the keyboard, the keys act where the table's keyboard is, as they would with no notice in
+// front.
 class frmOtherExit : public QWidget {
     Q_OBJECT
 public:
@@ -25,7 +27,8 @@ public:
     ImageControl& imgOK;     // 返回大厅
     ImageControl& imgCancel; // 查看牌局
 
-    // Puts text in Label1, centres the window over its owner, keeps it on top and shows it.
+    // Puts text in Label1, centres the window over its owner and shows it in front of every
+    // window, holding the keyboard.
     void ShowNotice(const QString& text);
     // Neither button takes clicks any more, so a return under way cannot be asked for again
     // from within its pauses.
@@ -37,6 +40,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QWidget* owner_;

@@ -1,11 +1,18 @@
-// The table's keys and its title strip reach every side window and panel the assembly makes.
+// The table's keys and its title strip reach every side window and panel the assembly makes, and
+// the questions the player must answer stand in front of them all.
+#include "app/qt_message_boxes.h"
 #include "play/away_mode.h"
+#include "protocol/message_catalogue.h"
 #include "support/side_window_opener.h"
 #include "support/table_fixture.h"
 #include "support/table_server/seating_script.h"
+#include "support/table_server/server_packets.h"
 
+#include <QDialog>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -146,6 +153,96 @@ TEST_F(SideWindowReach, EveryWindowTheTableOwnsIsATransientOfTheTable) {
             EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) << slot;
         }
     }
+}
+
+// The last of the program's windows that was raised.
+class LastRaised : public QObject {
+public:
+    LastRaised() { QCoreApplication::instance()->installEventFilter(this); }
+    ~LastRaised() override { QCoreApplication::instance()->removeEventFilter(this); }
+    LastRaised(const LastRaised&) = delete;
+    LastRaised& operator=(const LastRaised&) = delete;
+    const QWidget* Window() const { return last_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::ZOrderChange && widget && widget->isWindow())
+            last_ = widget;
+        return false;
+    }
+
+private:
+    QPointer<const QWidget> last_;
+};
+
+// A question the player must answer comes up in front of every window of the program, those
+// kept above the table (the goods, the exchange, the chat history, the phrases) included: it is
+// kept above too, so a window manager stacks it with them, it is the last window raised, and it
+// holds the keyboard.
+struct QuestionCase {
+    const char* name;
+    std::function<void(TableFixture&)> ask;
+    std::function<QWidget*(TableFixture&)> question;
+};
+
+void PrintTo(const QuestionCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+QWidget* LeaveQuestion(TableFixture& t) {
+    return t.app.exitConfirmation.WindowIfCreated();
+}
+
+const QuestionCase kQuestions[] = {
+    {"LeaveByEsc", [](TableFixture& t) { Key(t.form.Pic1, Qt::Key_Escape); }, LeaveQuestion},
+    {"LeaveByTheToolbar",
+     [](TableFixture& t) { QTest::mouseClick(&t.form.AnNiu[8], Qt::LeftButton); }, LeaveQuestion},
+    {"LeaveByTheCloseMark", [](TableFixture& t) { Click(t.form.ImgClose[0], Qt::LeftButton); },
+     LeaveQuestion},
+    {"ServerNotice",
+     [](TableFixture& t) {
+         t.Receive(ServerPacket(MSG_NOTICE).Set("text", QStringLiteral("服务器维护")));
+     },
+     [](TableFixture& t) -> QWidget* { return t.otherExit.WindowIfCreated(); }},
+};
+
+class QuestionInFront : public SideWindowReach, public testing::WithParamInterface<QuestionCase> {};
+
+TEST_P(QuestionInFront, ComesUpInFrontOfEveryWindowHoldingTheKeyboard) {
+    for (SideWindowId id : {W::FrmGoods, W::exchangeFrm, W::huifu, W::Talk, W::rule, W::Score})
+        ASSERT_TRUE(OpenSideWindow(table.app, id)->isVisible()) << static_cast<int>(id);
+    const LastRaised raised;
+    GetParam().ask(table);
+    const QWidget* question = GetParam().question(table);
+    ASSERT_NE(question, nullptr);
+    ASSERT_TRUE(question->isVisible());
+    EXPECT_TRUE(question->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(raised.Window(), question);
+    EXPECT_TRUE(WaitUntil(
+        [question] { return QGuiApplication::focusWindow() == question->windowHandle(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, QuestionInFront, testing::ValuesIn(kQuestions),
+                         [](const testing::TestParamInfo<QuestionCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A message box holds the whole program up until it is closed: under the goods, it would leave
+// nothing to do and nothing to see.
+TEST_F(SideWindowReach, AMessageBoxIsKeptAboveTheWindowsKeptAboveTheTable) {
+    OpenSideWindow(table.app, W::FrmGoods);
+    Qt::WindowFlags flags;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&flags] {
+        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            flags = box->windowFlags();
+            box->reject();
+        }
+    });
+    closer.start(10);
+    QtMessageBoxes().Show(QStringLiteral("重连服务器失败，退出后请重新入座！"), kAppTitle);
+    EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
 }
 
 // The score sheet that the after-hand steps show while the player has minimised the table comes

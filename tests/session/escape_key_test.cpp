@@ -1,7 +1,8 @@
 // Esc on the table closes one open panel a key and, with none open, the exit confirmation opens
 // or closes; Alt then C keeps working around it; a click on a card leaves the keys with the
-// table; a side window that takes the keyboard hands Esc to the table, and the chat box keeps
-// its keys.
+// table; a side window that takes the keyboard hands Esc to the table, the questions hand it
+// the keys they do not answer, and the chat box keeps its keys.
+#include "support/side_window_opener.h"
 #include "support/table_fixture.h"
 
 #include <QGuiApplication>
@@ -174,6 +175,91 @@ TEST_P(EscapeFromASideWindow, AsksWhetherToLeaveAndTakesTheQuestionBack) {
 
 INSTANTIATE_TEST_SUITE_P(Table, EscapeFromASideWindow, testing::ValuesIn(kOpenCases),
                          [](const testing::TestParamInfo<OpenCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The leave question and the notice take the keyboard as they come up. Esc in the leave question
+// takes it back, whatever holds the table's keyboard and whatever panel is open; every other key,
+// and every key in the notice, acts where the table's keyboard is, as it does with no question
+// in front: F1 there hides the game.
+struct HeldKeyCase {
+    const char* name;
+    std::function<void(test::TableFixture&)> ask; // brings the question up
+    Qt::Key key;
+    std::function<void(test::TableFixture&)> expect;
+};
+
+void PrintTo(const HeldKeyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+bool LeaveQuestionShown(const test::TableFixture& t) {
+    const frmExit* window = t.app.exitConfirmation.WindowIfCreated();
+    return window && window->isVisible();
+}
+
+const HeldKeyCase kHeldKeyCases[] = {
+    {"EscWithTheChatBoxHoldingTheTablesKeyboard",
+     [](test::TableFixture& t) {
+         t.form.Chat.setFocus();
+         QTest::mouseClick(&t.form.ImgClose[0], Qt::LeftButton); // the title strip's close mark
+     },
+     Qt::Key_Escape, [](test::TableFixture& t) { EXPECT_FALSE(LeaveQuestionShown(t)); }},
+    {"EscWithThePurchasePanelOpen",
+     [](test::TableFixture& t) {
+         t.form.Pic_buy.show();
+         Toolbar(t, 8); // 退出
+     },
+     Qt::Key_Escape,
+     [](test::TableFixture& t) {
+         EXPECT_FALSE(LeaveQuestionShown(t));
+         EXPECT_TRUE(t.form.Pic_buy.isVisible()) << "the key closed the panel behind the question";
+     }},
+    {"F1WithTheFeltHoldingTheTablesKeyboard",
+     [](test::TableFixture& t) { QTest::keyClick(&t.form.Pic1, Qt::Key_Escape); }, Qt::Key_F1,
+     [](test::TableFixture& t) {
+         EXPECT_TRUE(t.state.table.BossKeyDown);
+         EXPECT_EQ(t.app.exitConfirmation.WindowIfCreated(), nullptr);
+         EXPECT_TRUE(t.form.isMinimized());
+     }},
+    {"F1WithTheChatBoxHoldingTheTablesKeyboard",
+     [](test::TableFixture& t) {
+         t.form.Chat.setFocus();
+         QTest::mouseClick(&t.form.ImgClose[0], Qt::LeftButton);
+     },
+     Qt::Key_F1,
+     [](test::TableFixture& t) {
+         EXPECT_TRUE(t.state.clock.AwayMode);
+         EXPECT_FALSE(LeaveQuestionShown(t));
+         EXPECT_TRUE(t.form.isMinimized());
+     }},
+    {"F1InTheNotice",
+     [](test::TableFixture& t) { t.otherExit.ShowNotice(QStringLiteral("notice")); }, Qt::Key_F1,
+     [](test::TableFixture& t) {
+         EXPECT_TRUE(t.state.table.BossKeyDown);
+         EXPECT_TRUE(t.form.isMinimized());
+     }},
+};
+
+class KeyInTheQuestion : public EscapeKey, public testing::WithParamInterface<HeldKeyCase> {};
+
+TEST_P(KeyInTheQuestion, ActsAsThePlayerMeansIt) {
+    ASSERT_TRUE(TableHoldsTheKeyboard());
+    GetParam().ask(table);
+    const QWidget* question = table.app.exitConfirmation.WindowIfCreated();
+    if (!question)
+        question = table.otherExit.WindowIfCreated();
+    ASSERT_NE(question, nullptr);
+    ASSERT_TRUE(question->isVisible());
+    ASSERT_TRUE(test::WaitUntil(
+        [question] { return QGuiApplication::focusWindow() == question->windowHandle(); }));
+    PressWhereTheKeyboardIs(GetParam().key);
+    test::DestroyUnloaded();
+    GetParam().expect(table);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, KeyInTheQuestion, testing::ValuesIn(kHeldKeyCases),
+                         [](const testing::TestParamInfo<HeldKeyCase>& info) {
                              return std::string(info.param.name);
                          });
 

@@ -1,6 +1,7 @@
 #include "controls/windows/owned_window.h"
 
-#include <QApplication>
+#include "controls/windows/key_handover.h"
+
 #include <QKeyEvent>
 
 namespace corvana {
@@ -22,15 +23,8 @@ void OwnedWindow::setVisible(bool visible) {
 }
 
 void OwnedWindow::keyPressEvent(QKeyEvent* event) {
-    QWidget* keyboard = owner_ ? owner_->focusWidget() : nullptr;
-    if (event->key() != Qt::Key_Escape || !keyboard) {
+    if (event->key() != Qt::Key_Escape || !owner_ || !HandKeyTo(*owner_, *event))
         QWidget::keyPressEvent(event);
-        return;
-    }
-    QKeyEvent there(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
-                    event->nativeVirtualKey(), event->nativeModifiers(), event->text(),
-                    event->isAutoRepeat(), static_cast<quint16>(event->count()));
-    QApplication::sendEvent(keyboard, &there);
 }
 
 } // namespace corvana
