@@ -8,8 +8,10 @@
 #include "support/table_server/seating_script.h"
 #include "support/table_server/server_packets.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
@@ -243,6 +245,28 @@ TEST_F(SideWindowReach, AMessageBoxIsKeptAboveTheWindowsKeptAboveTheTable) {
     closer.start(10);
     QtMessageBoxes().Show(QStringLiteral("重连服务器失败，退出后请重新入座！"), kAppTitle);
     EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
+}
+
+// A box that nothing waits for comes back at once and stays up in front of every window,
+// modal for the player, until he closes it; its owner hears of the close once.
+TEST_F(SideWindowReach, ABoxThatNothingWaitsForStaysUpInFrontUntilClosed) {
+    OpenSideWindow(table.app, W::FrmGoods);
+    int closed = 0;
+    QtMessageBoxes boxes;
+    boxes.ShowWithoutWaiting(QStringLiteral("通过代理连接主站失败！"), kAppTitle,
+                             [&closed] { ++closed; });
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr) << "no box up";
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_TRUE(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(box->text(), QStringLiteral("通过代理连接主站失败！"));
+    EXPECT_EQ(closed, 0);
+
+    QTest::mouseClick(static_cast<QWidget*>(box->button(QMessageBox::Ok)), Qt::LeftButton);
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(WaitUntil([] { return QApplication::activeModalWidget() == nullptr; }));
+    EXPECT_EQ(closed, 1);
 }
 
 // The score sheet that the after-hand steps show while the player has minimised the table comes
