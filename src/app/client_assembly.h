@@ -133,6 +133,7 @@ public:
     WaitService& waits;
     GameConnection connection;
     MessageBoxes& boxes;
+    MonotonicClock& clock;
     Socks5Connector proxy;
     Dispatcher dispatcher;
     Pump pump;
@@ -148,7 +149,6 @@ public:
     TableContext table;
     AppPaths paths;
     RecordsWindows records;
-    MonotonicClock& clock;
     SettleContext settle;
     ChuPai chuPai;
     ExitConfirmation exitConfirmation;

@@ -38,6 +38,8 @@ public:
     // The game connection is open: directly, the socket's own connection; through a proxy, the
     // tunnel behind it. A connection to the proxy whose tunnel is not open carries no game yet.
     bool GameLinkOpen() const { return IsConnected() && net_.TunnelReady; }
+    // The connection to the proxy is open and its handshake runs: the tunnel is not open yet.
+    bool HandshakeRunning() const { return IsConnected() && !net_.TunnelReady; }
     // The login packet (the login, or the reconnect message) has gone out on the open
     // connection: the server knows whom what follows comes from.
     bool LoginSent() const { return IsConnected() && !loginDue_; }

@@ -2,6 +2,7 @@
 
 #include "net/connect_by_proxy_type.h"
 #include "net/game_connection.h"
+#include "platform/clock.h"
 #include "platform/fault_trap.h"
 #include "platform/lobby_link.h"
 #include "platform/message_boxes.h"
@@ -28,10 +29,11 @@ frmReconnect::frmReconnect(TimerDriver* driver)
 }
 
 Reconnection::Reconnection(ClientState& state, GameConnection& connection, Socks5Connector& proxy,
-                           LobbyLink& lobby, MainForm& form, MessageBoxes& boxes, FaultTrap& trap,
-                           HookCheck& check, TimerDriver* driver, QObject* parent)
+                           LobbyLink& lobby, MainForm& form, MessageBoxes& boxes,
+                           const MonotonicClock& clock, FaultTrap& trap, HookCheck& check,
+                           TimerDriver* driver, QObject* parent)
     : QObject(parent), hooks(check), state_(state), connection_(connection), proxy_(proxy),
-      lobby_(lobby), form_(form), boxes_(boxes), trap_(trap), driver_(driver) {}
+      lobby_(lobby), form_(form), boxes_(boxes), clock_(clock), trap_(trap), driver_(driver) {}
 
 Reconnection::~Reconnection() = default;
 
@@ -57,9 +59,9 @@ void Reconnection::TimerReconnect_Timer() {
 }
 
 void Reconnection::TimerCount_Timer() {
-    // A proxy attempt may still wait for the proxy inside this very timer's earlier tick;
-    // attempts never overlap, so this tick passes.
-    if (attemptRunning_)
+    // A proxy attempt may still wait for the proxy inside this very timer's earlier tick, or run
+    // its handshake; attempts never overlap, so this tick passes.
+    if (AttemptUnderWay())
         return;
     frmReconnect& c = *controller_;
     // Connected means the game connection is open: through a proxy, its tunnel, not the proxy's
@@ -94,6 +96,7 @@ void Reconnection::UnloadController() {
 
 void Reconnection::ReconnectServer(GamePacket& packet) {
     attemptRunning_ = true;
+    attemptStartedMs_ = clock_.NowMs();
     // A fault in the attempt must not block every later one.
     const auto done = qScopeGuard([this] { attemptRunning_ = false; });
     ShowTicker(QStringLiteral("正在重新连接服务器..."));
@@ -104,13 +107,20 @@ void Reconnection::ReconnectServer(GamePacket& packet) {
 }
 
 void Reconnection::AttemptAtTheLobbysRequest() {
-    if (attemptRunning_)
+    if (AttemptUnderWay())
         return;
     if (CycleRunning())
         TakeTheNextAttemptsPlace();
     else
         EndCycle(); // one that gave up: a cut of the connection made now starts a fresh one
     ReconnectServer(state_.net.LoginPacket);
+}
+
+// Once its bound has run out, a handshake still running is the attempt's that is dropped: the
+// next attempt closes its connection for a new one.
+bool Reconnection::AttemptUnderWay() const {
+    return attemptRunning_ ||
+           (connection_.HandshakeRunning() && clock_.NowMs() - attemptStartedMs_ < kProxyAttemptMs);
 }
 
 bool Reconnection::CycleRunning() const {

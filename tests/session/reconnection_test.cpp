@@ -6,6 +6,7 @@
 #include "protocol/play_message.h"
 #include "protocol/send_msg.h"
 #include "session/session_fixture.h"
+#include "support/socks_proxy/held_back_relay.h"
 #include "support/socks_proxy/microsocks.h"
 #include "support/socks_proxy/test_socks_proxy.h"
 #include "support/stalled_port.h"
@@ -23,6 +24,13 @@ using test::WaitUntil;
 
 class ReconnectFixture : public test::SessionFixture {
 protected:
+    ReconnectFixture() {
+        QObject::connect(&connection.Socket(), &QAbstractSocket::stateChanged, &counting,
+                         [this](QAbstractSocket::SocketState now) {
+                             connectsStarted += now == QAbstractSocket::ConnectingState;
+                         });
+    }
+
     // Through the proxy, the connections from now on go through microsocks.
     void ChooseRoute(bool throughProxy) {
         if (!throughProxy)
@@ -88,7 +96,20 @@ protected:
         driver.Advance(frmReconnect::kStartMs);
     }
 
+    // The cycle's clock moves tick by tick until the cycle starts its next attempt: at most an
+    // attempt's bound.
+    void AdvanceToTheNextAttempt() {
+        const int before = connectsStarted;
+        for (int tick = 0; tick <= Reconnection::kProxyAttemptMs / frmReconnect::kAttemptMs &&
+                           connectsStarted == before;
+             ++tick)
+            driver.Advance(frmReconnect::kAttemptMs);
+        ASSERT_GT(connectsStarted, before) << "the cycle made no attempt";
+    }
+
     test::Microsocks socks;
+    int connectsStarted = 0; // connections the client began to open
+    QObject counting;        // ends the count before the client's socket goes
 };
 
 class ReconnectTest : public ReconnectFixture, public testing::WithParamInterface<bool> {
@@ -440,11 +461,11 @@ TEST_P(ReconnectTest, TheCycleGoesOnWhenTheLobbysAttemptFindsNoServer) {
 
 // A proxy that has hung: it takes the connection and never answers, or never takes it (its own
 // connection then ends at the client's limit for it). An attempt counts as connected only once
-// the tunnel behind the proxy is open, so the cycle's attempts go on, one at a time, until the
-// proxy answers again; then the reconnect message reaches the server and the cycle ends. When
-// the lobby's attempt comes right after the cut, before the link check has noticed it, the link
-// check does not take the proxy's connection without a tunnel for a live link: it hands over to
-// the cycle.
+// the tunnel behind the proxy is open, so the cycle's attempts go on, one at a time, each dropped
+// once its bound has run out, until the proxy answers again; then the reconnect message reaches
+// the server and the cycle ends. When the lobby's attempt comes right after the cut, before the
+// link check has noticed it, the link check does not take the proxy's connection without a tunnel
+// for a live link: it hands over to the cycle.
 enum class Hung { TakesAndNeverAnswers, NeverTakes };
 
 struct HungProxyCase {
@@ -452,6 +473,7 @@ struct HungProxyCase {
     Hung hung;
     bool lobbysAttemptFirst;
     int attempts; // of the cycle while the proxy hangs
+    int everyMs;  // of the cycle's clock from one attempt to the next
 };
 
 void PrintTo(const HungProxyCase& c, std::ostream* os) {
@@ -477,18 +499,14 @@ TEST_P(HungProxy, TheCycleGoesOnUntilTheTunnelOpens) {
     SitDown();
     state.connection.ProxyPort = HungPort(c.hung);
     ASSERT_NE(state.connection.ProxyPort, 0);
-    int connecting = 0;
-    QObject::connect(&connection.Socket(), &QAbstractSocket::stateChanged,
-                     [&connecting](QAbstractSocket::SocketState now) {
-                         connecting += now == QAbstractSocket::ConnectingState;
-                     });
+    const int connectsBefore = connectsStarted;
     test::TableScript script = test::DropAndReconnectScript(state.net.CurSeqNum, state.net.HandId);
     if (c.lobbysAttemptFirst) {
         for (test::ScriptStep& step : script)
             server.Append(std::move(step));
         ASSERT_TRUE(WaitUntil([&] { return !connection.IsConnected(); }));
         FromLobby(WM_LOBBY_RECONNECT);
-        ASSERT_EQ(connecting, 1) << "the lobby's request made no attempt";
+        ASSERT_EQ(connectsStarted - connectsBefore, 1) << "the lobby's request made no attempt";
         Tick(2);
         ASSERT_NE(reconnection.Controller(), nullptr)
             << "the link check took the proxy's connection for a live link";
@@ -496,32 +514,74 @@ TEST_P(HungProxy, TheCycleGoesOnUntilTheTunnelOpens) {
     } else {
         ASSERT_NO_FATAL_FAILURE(DropTheLink(std::move(script)));
     }
-    const int before = connecting;
+    const int before = connectsStarted;
     for (int attempt = 1; attempt <= c.attempts; ++attempt)
-        driver.Advance(frmReconnect::kAttemptMs);
+        driver.Advance(c.everyMs);
     ASSERT_NE(reconnection.Controller(), nullptr) << "the cycle ended without a game connection";
     EXPECT_EQ(reconnection.Controller()->ReconnectCount, c.attempts);
-    EXPECT_EQ(connecting - before, c.attempts) << "attempts were not made one per tick";
+    EXPECT_EQ(connectsStarted - before, c.attempts) << "attempts were not made one at a time";
     EXPECT_EQ(waits.DeepestNesting(), 1) << "an attempt started inside another one's wait";
     if (c.hung == Hung::TakesAndNeverAnswers) {
-        EXPECT_EQ(silent.Connections(), connecting);
+        EXPECT_EQ(silent.Connections(), connectsStarted - connectsBefore);
     }
 
     state.connection.ProxyPort = working; // the proxy answers again
-    driver.Advance(frmReconnect::kAttemptMs);
+    ASSERT_NO_FATAL_FAILURE(AdvanceToTheNextAttempt());
+    EXPECT_TRUE(WaitUntil([&] { return connection.GameLinkOpen(); })) << "no tunnel";
     ExpectServerSucceeded(); // the reconnect message went out, and the reply came
     driver.Advance(frmReconnect::kAttemptMs);
     EXPECT_EQ(reconnection.Controller(), nullptr) << "the cycle did not end once it connected";
 }
 
-INSTANTIATE_TEST_SUITE_P(Session, HungProxy,
-                         testing::Values(HungProxyCase{"TakesAndNeverAnswers",
-                                                       Hung::TakesAndNeverAnswers, false, 4},
-                                         HungProxyCase{"TakesAndNeverAnswersAfterTheLobbysAttempt",
-                                                       Hung::TakesAndNeverAnswers, true, 4},
-                                         HungProxyCase{"NeverTakesEachAttemptEndsAtItsLimit",
-                                                       Hung::NeverTakes, false, 2}),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(
+    Session, HungProxy,
+    testing::Values(HungProxyCase{"TakesAndNeverAnswersEachAttemptEndsAtItsBound",
+                                  Hung::TakesAndNeverAnswers, false, 4,
+                                  Reconnection::kProxyAttemptMs},
+                    HungProxyCase{"TakesAndNeverAnswersAfterTheLobbysAttempt",
+                                  Hung::TakesAndNeverAnswers, true, 4,
+                                  Reconnection::kProxyAttemptMs},
+                    HungProxyCase{"NeverTakesEachAttemptEndsAtItsLimit", Hung::NeverTakes, false, 2,
+                                  frmReconnect::kAttemptMs}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// A proxy whose tunnel opens only after several of the cycle's intervals (a real microsocks behind
+// a relay that holds its answers back until the connection is that old): the attempt runs its
+// handshake to its own bound while the cycle's ticks pass, and the reconnection gets through on
+// that one connection.
+class SlowProxy : public ReconnectFixture, public testing::WithParamInterface<int> {};
+
+TEST_P(SlowProxy, TheReconnectionGetsThroughItsTunnel) {
+    const int holdMs = GetParam();
+    ASSERT_NO_FATAL_FAILURE(ChooseRoute(true));
+    test::HeldBackRelay relay(socks.Port(), holdMs, driver);
+    ASSERT_TRUE(relay.Listen());
+    state.connection.ProxyPort = relay.Port();
+    SitDown();
+    ASSERT_NO_FATAL_FAILURE(
+        DropTheLink(test::DropAndReconnectScript(state.net.CurSeqNum, state.net.HandId)));
+
+    driver.Advance(frmReconnect::kAttemptMs);
+    const qint64 attemptAt = clock.NowMs();
+    ASSERT_TRUE(WaitUntil([&] { return relay.Connections() == 1; })) << "no attempt";
+    while (clock.NowMs() < attemptAt + holdMs + frmReconnect::kAttemptMs) {
+        driver.Advance(frmReconnect::kAttemptMs);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(WaitUntil([&] { return server.IsFinished(); }))
+        << "no reconnect message through the tunnel";
+    EXPECT_TRUE(server.Succeeded()) << server.Failures().join(u'\n').toStdString();
+    EXPECT_EQ(relay.Connections(), 1) << "the attempt was cut before its tunnel opened";
+    ASSERT_NE(reconnection.Controller(), nullptr);
+    EXPECT_EQ(reconnection.Controller()->ReconnectCount, 1);
+    driver.Advance(frmReconnect::kAttemptMs);
+    EXPECT_EQ(reconnection.Controller(), nullptr) << "the cycle did not end once it connected";
+    EXPECT_TRUE(boxes.Boxes().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Session, SlowProxy, testing::Values(4000, 20000), [](const auto& info) {
+    return "TunnelAfter" + std::to_string(info.param / 1000) + "s";
+});
 
 // The lobby repeats "connect again" while its own attempt still waits for the proxy: the requests
 // are that attempt. They neither drop the connection it opens nor count as more attempts.
