@@ -24,7 +24,7 @@ ClientAssembly::ClientAssembly(AssemblyParts parts)
       lobby(parts.lobbyDir), trap(lobby), sideWindows(trap),
       waits(PartOrOwn(parts.waits, ownWaits_)), connection(state.net, lobby, trap),
       boxes(PartOrOwn(parts.boxes, ownBoxes_)), clock(PartOrOwn(parts.clock, ownClock_)),
-      proxy(state, connection, lobby, boxes, waits), dispatcher(state.net, trap),
+      proxy(state, connection, lobby, boxes, waits, trap), dispatcher(state.net, trap),
       pump(state, connection, lobby, trap, dispatcher, form.TimerBong, form.TimerKeepAlive,
            builtHooks),
       resets(trap), reconnection(state, connection, proxy, lobby, form, boxes, clock, trap,

@@ -1,11 +1,14 @@
 #include "socks5_connector.h"
 
 #include "net/game_connection.h"
+#include "platform/fault_trap.h"
 #include "platform/lobby_link.h"
 #include "platform/message_boxes.h"
 #include "platform/program_end.h"
 #include "platform/waits.h"
 #include "state/client_state.h"
+
+#include <QScopeGuard>
 
 namespace corvana {
 namespace {
@@ -54,9 +57,10 @@ qsizetype ConnectReplyLength(const QByteArray& reply) {
 } // namespace
 
 Socks5Connector::Socks5Connector(ClientState& state, GameConnection& connection, LobbyLink& lobby,
-                                 MessageBoxes& boxes, WaitService& waits, QObject* parent)
+                                 MessageBoxes& boxes, WaitService& waits, FaultTrap& trap,
+                                 QObject* parent)
     : QObject(parent), state_(state), connection_(connection), lobby_(lobby), boxes_(boxes),
-      waits_(waits) {
+      waits_(waits), trap_(trap) {
     connect(&connection_, &GameConnection::HandshakeBytes, this, &Socks5Connector::ProxyOnData);
 }
 
@@ -180,10 +184,25 @@ void Socks5Connector::JudgeConnectReply() {
         connection_.StoreGameBytes(gameBytes);
 }
 
+// The connection goes at once, so whatever runs next (the reconnection's next attempt, the
+// lobby's request) starts afresh; the box comes from the event loop and waits for nobody.
 void Socks5Connector::Fail(const QString& text) {
     ProxyReplyBuf.clear();
-    boxes_.Show(text, kAppTitle);
-    connection_.Socket().close();
+    connection_.Socket().abort();
+    if (refusalBoxUp_)
+        return;
+    refusalBoxUp_ = true;
+    QMetaObject::invokeMethod(
+        this, [this, text] { trap_.Run("proxy refusal box", [&] { ShowRefusal(text); }); },
+        Qt::QueuedConnection);
+}
+
+void Socks5Connector::ShowRefusal(const QString& text) {
+    auto notShown = qScopeGuard([this] { refusalBoxUp_ = false; });
+    boxes_.ShowWithoutWaiting(text, kAppTitle, [this] {
+        trap_.Run("proxy refusal box closed", [this] { refusalBoxUp_ = false; });
+    });
+    notShown.dismiss();
 }
 
 } // namespace corvana

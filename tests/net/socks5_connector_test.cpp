@@ -87,7 +87,7 @@ protected:
     ManualClock clock;
     ManualTimerDriver driver{clock};
     test::ManualWaits waits{driver, clock};
-    Socks5Connector connector{state, connection, lobby_, boxes, waits};
+    Socks5Connector connector{state, connection, lobby_, boxes, waits, trap};
     test::SignalWaiter tickers{&connector, &Socks5Connector::TickerLine};
     test::SignalWaiter opened{&connector, &Socks5Connector::TunnelOpened};
     const GamePacket first = ServerPacket(MSG_MARQUEE).Set("seq0", 1);

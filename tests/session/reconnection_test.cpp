@@ -583,6 +583,107 @@ INSTANTIATE_TEST_SUITE_P(Session, SlowProxy, testing::Values(4000, 20000), [](co
     return "TunnelAfter" + std::to_string(info.param / 1000) + "s";
 });
 
+// The proxy refuses every attempt while the game server is down: a proxy of the tests that
+// refuses the CONNECT and keeps the connection, one that answers the greeting with a web page,
+// and a real microsocks, which refuses and closes. The player leaves the first refusal's box up.
+// Each refusal closes its attempt's connection at once and shows no other box; the box holds no
+// attempt up, so once the proxy relays again, the cycle's next attempt brings the session back
+// with the box still up; closing it afterwards leaves the session as it is.
+enum class Refusal { RefusesTheConnect, AnswersAWebPage, MicrosocksRefusesAndCloses };
+
+struct RefusalCase {
+    const char* label;
+    Refusal refusal;
+    const char* box;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class ProxyRefusesDuringAnOutage : public ReconnectFixture,
+                                   public testing::WithParamInterface<RefusalCase> {
+protected:
+    void StartTheOutage() {
+        test::TestSocksProxy::Options refusing;
+        switch (GetParam().refusal) {
+        case Refusal::RefusesTheConnect:
+            refusing.connectReply = 0x05; // connection refused
+            break;
+        case Refusal::AnswersAWebPage:
+            refusing.greetingAnswer = "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\n\r\n";
+            break;
+        case Refusal::MicrosocksRefusesAndCloses:
+            serverPort = std::exchange(state.connection.ServerPort, test::FreeLoopbackPort());
+            return;
+        }
+        proxy.SetOptions(refusing);
+    }
+
+    void EndTheOutage() {
+        if (GetParam().refusal == Refusal::MicrosocksRefusesAndCloses)
+            state.connection.ServerPort = serverPort;
+        else
+            proxy.SetOptions({});
+    }
+
+    test::TestSocksProxy proxy{{}};
+    quint16 serverPort = 0;
+};
+
+TEST_P(ProxyRefusesDuringAnOutage, TheSessionComesBackWithTheBoxStillUp) {
+    const RefusalCase& c = GetParam();
+    if (c.refusal == Refusal::MicrosocksRefusesAndCloses) {
+        ASSERT_NO_FATAL_FAILURE(ChooseRoute(true));
+    } else {
+        ASSERT_TRUE(proxy.Listen());
+        state.connection.ProxyType = kProxySocks5;
+        state.connection.ProxyHost = QStringLiteral("127.0.0.1");
+        state.connection.ProxyPort = proxy.Port();
+    }
+    SitDown();
+    // A box that waited would stay up until the session is back.
+    boxes.LeaveUp(
+        waits, [&] { return server.IsFinished(); }, 4 * Reconnection::kProxyAttemptMs);
+    ASSERT_NO_FATAL_FAILURE(
+        DropTheLink(test::DropAndReconnectScript(state.net.CurSeqNum, state.net.HandId)));
+    StartTheOutage();
+
+    constexpr int kRefused = 3;
+    for (int attempt = 1; attempt <= kRefused; ++attempt) {
+        ASSERT_NO_FATAL_FAILURE(AdvanceToTheNextAttempt());
+        ASSERT_TRUE(WaitUntil([&] { return !connection.IsConnected() && !boxes.Boxes().empty(); }))
+            << "attempt " << attempt << " was not refused";
+    }
+    ASSERT_NE(reconnection.Controller(), nullptr);
+    const qint16 attemptsInTheOutage = reconnection.Controller()->ReconnectCount;
+
+    EndTheOutage();
+    ASSERT_NO_FATAL_FAILURE(AdvanceToTheNextAttempt());
+    EXPECT_TRUE(WaitUntil([&] { return server.IsFinished(); })) << "the session is not back";
+    EXPECT_TRUE(server.Succeeded()) << server.Failures().join(u'\n').toStdString();
+    EXPECT_EQ(reconnection.Controller()->ReconnectCount, attemptsInTheOutage + 1)
+        << "the session came back later than the first attempt after the return";
+    EXPECT_EQ(boxes.Up(), 1) << "the box was closed before the session came back";
+    EXPECT_EQ(boxes.Boxes(), QStringList{QStringLiteral("Corvana: ") + QString::fromUtf8(c.box)});
+
+    boxes.CloseOpenBoxes();
+    EXPECT_TRUE(TickUntil([&] { return state.session.SessionReady; }));
+    driver.Advance(frmReconnect::kAttemptMs);
+    EXPECT_EQ(reconnection.Controller(), nullptr) << "the cycle did not end once it connected";
+    EXPECT_TRUE(connection.GameLinkOpen()) << "closing the box closed the connection";
+    EXPECT_EQ(boxes.Boxes().size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Session, ProxyRefusesDuringAnOutage,
+    testing::Values(RefusalCase{"RefusesTheConnect", Refusal::RefusesTheConnect,
+                                "通过代理连接主站失败！"},
+                    RefusalCase{"AnswersAWebPage", Refusal::AnswersAWebPage, "请求代理失败！"},
+                    RefusalCase{"MicrosocksRefusesAndCloses", Refusal::MicrosocksRefusesAndCloses,
+                                "通过代理连接主站失败！"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
 // The lobby repeats "connect again" while its own attempt still waits for the proxy: the requests
 // are that attempt. They neither drop the connection it opens nor count as more attempts.
 TEST_F(ReconnectFixture, ConnectAgainWhileTheLobbysAttemptWaitsForTheProxyIsThatAttempt) {

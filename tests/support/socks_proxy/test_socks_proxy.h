@@ -2,15 +2,15 @@
 
 #include <QByteArray>
 #include <QObject>
-#include <QPointer>
 #include <QTcpServer>
-#include <QTcpSocket>
 
 namespace corvana::test {
 
-// A SOCKS5 proxy on the loopback interface for one client at a time, with knobs for the ways a
-// real proxy may answer: the method it chooses, the credentials it wants, its CONNECT answer,
-// the address type of that answer, and how its reply and the first game bytes reach the client.
+// A SOCKS5 proxy on the loopback interface, with knobs for the ways a real proxy may answer: the
+// method it chooses, the credentials it wants, its CONNECT answer, the address type of that
+// answer, how its reply and the first game bytes reach the client, or no SOCKS5 at all. Each
+// connection is served on its own with the options of the moment it was taken, so a test can
+// have the proxy refuse while the server is down and relay again once it is back.
 class TestSocksProxy : public QObject {
     Q_OBJECT
 
@@ -30,6 +30,9 @@ public:
         Delivery delivery = Delivery::Together;
         // false: the proxy takes every connection and never says a word, as one that has hung.
         bool answers = true;
+        // When set, the answer to the greeting in place of the method reply, as a server that
+        // is no SOCKS5 proxy (an HTTP page); the proxy says nothing more.
+        QByteArray greetingAnswer{};
     };
 
     // A proxy that has hung: it takes every connection and never says a word.
@@ -40,40 +43,30 @@ public:
     }
 
     explicit TestSocksProxy(Options options, QObject* parent = nullptr);
+    ~TestSocksProxy() override;
 
     bool Listen();
     quint16 Port() const { return server_.serverPort(); }
+    // For the connections taken from now on.
+    void SetOptions(Options options) { options_ = std::move(options); }
 
     // Connections the proxy has taken so far.
     int Connections() const { return connections_; }
     // Of a proxy that does not answer: every byte its connections sent, in their order.
     const QByteArray& Heard() const { return heard_; }
 
-    // What the client sent, request by request.
+    // What the client sent on the last connection that got that far, request by request.
     const QByteArray& Greeting() const { return greeting_; }
     const QByteArray& Credentials() const { return credentials_; }
     const QByteArray& ConnectRequest() const { return connectRequest_; }
 
 private:
-    enum class Stage { Greeting, Credentials, Connect, Opening, Relay, Done };
+    friend class SocksSession;
 
     void Accept();
-    void ReadClient();
-    bool TakeGreeting();
-    bool TakeCredentials();
-    bool TakeConnect();
-    void OpenUpstream(quint32 ipv4, quint16 port);
-    void SendConnectReply();
-    void StartRelay();
-    QByteArray ConnectReply() const;
 
     Options options_;
     QTcpServer server_;
-    QPointer<QTcpSocket> client_;
-    QTcpSocket upstream_;
-    QByteArray inbox_;
-    Stage stage_ = Stage::Greeting;
-    bool replySent_ = false;
     int connections_ = 0;
     QByteArray heard_;
     QByteArray greeting_;
