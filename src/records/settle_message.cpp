@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace corvana {
 namespace {
@@ -48,18 +49,23 @@ void ShowOpponentCards(SettleContext& ctx, const SettleSheet& sheet) {
     }
 }
 
-void BookSeats(ClientState& state, MainForm& form, const SettleSheet& sheet) {
+// The hand's records keep every seat; the seat of a player who left during the settlement stays
+// as his leaving left it, empty.
+void BookSeats(ClientState& state, MainForm& form, const SettleSheet& sheet,
+               const SettleLeavings& left) {
     for (int s = 0; s < kSeatCount; ++s) {
         const SeatSettlement& seat = sheet.seats[s];
+        state.settle.HeroTotals[s] = seat.heroTotal;
+        if (seat.zeroMark && state.hand.CurJuNum < 200)
+            state.table.HandMarks[s][state.hand.CurJuNum + 1] = true;
+        if (left.seats[s])
+            continue;
         PlayerDetail& detail = state.seating.Detail[s];
         detail.Coins = static_cast<quint64>(seat.coins); // never below 0
         // The counts come from the server's player records; a count at its top stays there.
         qint32& count = seat.won ? detail.WinCount : detail.LoseCount;
         if (count < std::numeric_limits<qint32>::max())
             ++count;
-        state.settle.HeroTotals[s] = seat.heroTotal;
-        if (seat.zeroMark && state.hand.CurJuNum < 200)
-            state.table.HandMarks[s][state.hand.CurJuNum + 1] = true;
         if (seat.levelText && form.Level.Exists(s)) {
             form.Level[s].setCaption(*seat.levelText);
             form.Level[s].raise();
@@ -112,7 +118,19 @@ void ShowTicker(MainForm& form, int line, const QString& text) {
     form.Sysmsg[line].addItem(text);
 }
 
-void Close(SettleContext& ctx, const SettleSheet& sheet) {
+// A leaving during the settlement named its player in the ticker, as one after the sheet does.
+void ShowNextHandTicker(MainForm& form, const SettleLeavings& left) {
+    if (left.tickerLine.isEmpty()) {
+        ShowTicker(form, 0, QStringLiteral("请点击【继续】按钮继续游戏！"));
+        ShowTicker(form, 1, QStringLiteral("游戏将在15秒内开始"));
+        return;
+    }
+    ShowTicker(form, 0, left.tickerLine);
+    if (form.Sysmsg.Exists(1))
+        form.Sysmsg[1].clear();
+}
+
+void Close(SettleContext& ctx, const SettleSheet& sheet, const SettleLeavings& left) {
     ClientState& state = ctx.table.state;
     MainForm& form = ctx.table.form;
     const SheetNames names = NamesOf(state);
@@ -120,7 +138,8 @@ void Close(SettleContext& ctx, const SettleSheet& sheet) {
     ctx.records.ShowSettlement(sheet, state.hand.CurJuNum, names, {});
     const QString unit = sheet.coinsInGold ? QStringLiteral("金币") : QStringLiteral("金条");
     for (int s = 0; s < kSeatCount && form.Cash.Exists(s); ++s)
-        form.Cash[s].setCaption(QString::number(sheet.seats[s].coins) + unit);
+        if (!left.seats[s])
+            form.Cash[s].setCaption(QString::number(sheet.seats[s].coins) + unit);
     ShowHeads(ctx);
     if (!state.clock.AwayRestore) {
         ctx.records.Score().CentreOverMain();
@@ -131,11 +150,10 @@ void Close(SettleContext& ctx, const SettleSheet& sheet) {
     for (KitLabel* label : {&form.ImgDefen0, &form.ImgDefen1, &form.ImgDefen2, &form.ImgDefen3,
                             &form.LblDefen0, &form.LblDefen1, &form.LblDefen2, &form.LblDefen3})
         label->hide();
-    ShowTicker(form, 0, QStringLiteral("请点击【继续】按钮继续游戏！"));
     state.table.AnNiuBlocked[2] = false;
     state.hand.GameRunning = false;
     state.session.TablePrepared = false;
-    ShowTicker(form, 1, QStringLiteral("游戏将在15秒内开始"));
+    ShowNextHandTicker(form, left);
     ShowCountdown(ctx);
     if (state.sounds.SoundEffectsOn) {
         // The own record tells whether the hand was won.
@@ -153,9 +171,10 @@ void MsgDecode_9(SettleContext& ctx, const SettleMessage& record) {
     ClientState& state = ctx.table.state;
     if (!StoreSettleRecord(state.settle.inbox, state.seats, record))
         return;
+    const SettleLeavings left = std::exchange(state.settle.LeftDuring, {});
     std::array<qint64, kSeatCount> coins{};
     for (int s = 0; s < kSeatCount; ++s)
-        coins[s] = CoinsOf(state.seating.Detail[s].Coins);
+        coins[s] = CoinsOf(left.seats[s] ? left.coins[s] : state.seating.Detail[s].Coins);
     const SettleSheet sheet =
         BuildSettleSheet({state.settle.inbox.SettleRecords, state.settle.inbox.SettleFeeText,
                           state.view.BombLog, coins, state.settle.HeroTotals, state.hand.CurJuNum},
@@ -164,8 +183,8 @@ void MsgDecode_9(SettleContext& ctx, const SettleMessage& record) {
     HideAll(form.shanImage, 3);
     HideAll(form.first, 4);
     ShowOpponentCards(ctx, sheet);
-    BookSeats(state, form, sheet);
-    Close(ctx, sheet);
+    BookSeats(state, form, sheet, left);
+    Close(ctx, sheet, left);
 }
 
 void SettleFrame(SettleContext& ctx, const GamePacket& Msg) {

@@ -25,11 +25,19 @@ void EmptySeat(TableContext& ctx, int seat) {
     MainForm& form = ctx.form;
     UnseatPlayer(ctx, seat);
     const QTime now = QTime::currentTime();
-    form.Sysmsg[0].clear();
-    form.Sysmsg[0].addItem(
+    const QString line =
         state.seating.Detail[seat].username + QStringLiteral("退出了游戏 ") +
-        QStringLiteral("%1:%2:%3").arg(now.hour()).arg(now.minute()).arg(now.second()));
+        QStringLiteral("%1:%2:%3").arg(now.hour()).arg(now.minute()).arg(now.second());
+    form.Sysmsg[0].clear();
+    form.Sysmsg[0].addItem(line);
     form.Sysmsg[1].clear();
+    // Records of the settlement are in and its sheet is still to come.
+    if (state.settle.inbox.SettleCount > 0) {
+        SettleLeavings& left = state.settle.LeftDuring;
+        left.seats[seat] = true;
+        left.coins[seat] = state.seating.Detail[seat].Coins;
+        left.tickerLine = line;
+    }
     state.seats[seat].UserName.clear();
     state.seats[seat].UserId.clear();
     ClearLeftPlayer(state.seating.Detail[seat]);

@@ -245,9 +245,10 @@ TEST_P(NewConnectionRings, ALinkCutInsideAPacketIsRepairedAndTheNewPacketsAreDis
 // routes the reconnection keeps the whole packets and drops only the half one; the reconnect
 // message names the last leaving (the ring keeps the two, and a server resending from the
 // record would send them again); the reconnect reply ends the hold, so the two are handled in
-// order before it and before the rest of the settlement, which still builds the sheet. Only the
-// direct route sends the reconnect message from the pump's login step, which must not wait for
-// the leavings held; through the proxy it leaves as the tunnel opens, whatever the ring holds.
+// order before it and before the rest of the settlement, which still builds the sheet and leaves
+// their seats empty. Only the direct route sends the reconnect message from the pump's login
+// step, which must not wait for the leavings held; through the proxy it leaves as the tunnel
+// opens, whatever the ring holds.
 TEST_P(NewConnectionRings, AReconnectionKeepsThePacketsReceivedWholeAndDropsTheCutOne) {
     ChooseRoute();
     SitDown();
@@ -286,6 +287,9 @@ TEST_P(NewConnectionRings, AReconnectionKeepsThePacketsReceivedWholeAndDropsTheC
     EXPECT_TRUE(TickUntil([&] { return state.hand.CurJuNum == 1; })) << "no sheet";
     EXPECT_FALSE(state.hand.SettleHold);
     EXPECT_EQ(HeldBytes(state.net.recvRing), 0);
+    for (const auto& [seat, name] : leaving)
+        EXPECT_EQ(form.Cash[seat].Caption(), QString())
+            << "the sheet wrote coins on the seat " << name.toStdString() << " left";
 }
 
 // Record 1 of a settlement (sequence 1), a player's leaving it holds back (2) and records 2 to 4

@@ -1,9 +1,11 @@
 // A player's leaving that reaches the table while the settlement is received, and what the server
 // sends behind it, over loopback into the assembled client: only the rest of the settlement goes
 // past the leaving; anything else ends the hold first and the leaving is handled in its place,
-// so the next hand dealt behind it stays dealt, and a sheet still to come is still built.
+// so the next hand dealt behind it stays dealt, and a sheet still to come is still built, with
+// the seat left empty as when the leaving comes after the sheet.
 #include "protocol/message_catalogue.h"
 #include "protocol/packet_rings.h"
+#include "records/forms/score_form.h"
 #include "session/session_fixture.h"
 #include "support/table_server/login_script.h"
 #include "support/table_server/seating_script.h"
@@ -19,7 +21,7 @@ constexpr quint8 kOwnMask = 4;
 constexpr int kCountdownTicks = 16 * 1000 / Pump::kTickMs;
 
 // What the server sends after the hand's first settlement record, before the next deal.
-enum class Sent { Record, Leaving, ReadyMark };
+enum class Sent { Record, Leaving, ReadyMark, Chat };
 
 struct HoldCase {
     const char* name;
@@ -32,7 +34,7 @@ void PrintTo(const HoldCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class SettlementHold : public test::SessionFixture, public testing::WithParamInterface<HoldCase> {
+class SettlementTable : public test::SessionFixture {
 protected:
     // Logged in at a table of four, a hand dealt.
     void InAHand() {
@@ -62,8 +64,30 @@ protected:
         return line.count() > 0 ? line.item(0)->text() : QString();
     }
 
+    // A packet that ends the hold between the records: the last player's ready mark, or his
+    // chat line.
+    GamePacket Between(Sent sent) const {
+        if (sent == Sent::ReadyMark)
+            return test::ServerPacket(MSG_READY_MARK)
+                .Set("ready", 1)
+                .Set("name", players[3].account);
+        return test::ServerPacket(MSG_CHAT)
+            .Set("seat", players[3].mask)
+            .Set("kind", 0)
+            .Set("text", players[3].nickname + QStringLiteral("说道： 快点"));
+    }
+
+    int SeatOf(const QString& account) const {
+        for (int seat = 0; seat < kSeatCount; ++seat)
+            if (state.seats[seat].UserName == account)
+                return seat;
+        return -1;
+    }
+
     const std::array<test::SeatedPlayer, 4> players = test::FourPlayers();
 };
+
+class SettlementHold : public SettlementTable, public testing::WithParamInterface<HoldCase> {};
 
 // The first record, the case's packets (the leavings name the players in seat order), then the
 // next deal.
@@ -84,9 +108,8 @@ TEST_P(SettlementHold, TheLeavingIsHandledInItsPlaceAndTheNextHandStaysDealt) {
                 test::ServerPacket(MSG_PLAYER_LEFT).Set("name", players[leavings++].account)});
             break;
         case Sent::ReadyMark:
-            server.Append(test::SendStep{test::ServerPacket(MSG_READY_MARK)
-                                             .Set("ready", 1)
-                                             .Set("name", players[3].account)});
+        case Sent::Chat:
+            server.Append(test::SendStep{Between(sent)});
             break;
         }
     }
@@ -124,8 +147,61 @@ INSTANTIATE_TEST_SUITE_P(
         HoldCase{"AReadyMarkEndsTheHoldAndTheSheetIsStillBuilt",
                  {Sent::Leaving, Sent::ReadyMark, Sent::Record, Sent::Record, Sent::Record},
                  true,
-                 "请点击【继续】按钮继续游戏！"}),
+                 "东风退出了游戏"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The first player leaves after the settlement's first record; a packet that ends the hold may
+// come behind the leaving, then the other three records. Once the sheet is built, his seat is as
+// empty as when his leaving comes after the sheet: no coins, no level, the ticker naming him; and
+// the sheet counts from the coins he had.
+struct BetweenCase {
+    const char* name;
+    std::vector<Sent> between; // what comes between the leaving and the second record
+};
+
+void PrintTo(const BetweenCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SeatLeftDuringTheSettlement : public SettlementTable,
+                                    public testing::WithParamInterface<BetweenCase> {};
+
+TEST_P(SeatLeftDuringTheSettlement, IsEmptyAfterTheSheet) {
+    ASSERT_NO_FATAL_FAILURE(InAHand());
+    const test::SeatedPlayer& leaver = players[0];
+    const int seat = SeatOf(leaver.account);
+    ASSERT_GT(seat, 0);
+    ASSERT_FALSE(form.Cash[seat].Caption().isEmpty());
+    const std::array<GamePacket, 4> records = test::SettlementRecords(test::ScoreHand({}));
+    server.Append(test::SendStep{records[0]});
+    server.Append(test::SendStep{test::ServerPacket(MSG_PLAYER_LEFT).Set("name", leaver.account)});
+    for (const Sent sent : GetParam().between)
+        server.Append(test::SendStep{Between(sent)});
+    for (size_t record = 1; record < records.size(); ++record)
+        server.Append(test::SendStep{records[record]});
+    ASSERT_TRUE(TickUntil([&] {
+        return state.hand.CurJuNum == 1 && HeldBytes(state.net.recvRing) == 0 &&
+               state.seats[seat].UserName.isEmpty();
+    })) << "no sheet, or the player is still seated";
+
+    EXPECT_EQ(form.Cash[seat].Caption(), QString()) << "coins on the empty seat";
+    EXPECT_EQ(form.Level[seat].Caption(), QString()) << "a level on the empty seat";
+    EXPECT_EQ(state.seating.Detail[seat].Coins, 0u);
+    EXPECT_TRUE(FirstTickerLine().startsWith(leaver.nickname + QStringLiteral("退出了游戏")))
+        << FirstTickerLine().toStdString();
+    EXPECT_EQ(form.Sysmsg[1].count(), 0);
+    EXPECT_TRUE(
+        app.records.Score().Lines(seat).contains(QStringLiteral("   初始：%1").arg(leaver.coins)))
+        << app.records.Score().Lines(seat).join(u'|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Session, SeatLeftDuringTheSettlement,
+                         testing::Values(BetweenCase{"TheLeavingHeldForTheSheet", {}},
+                                         BetweenCase{"AReadyMarkEndsTheHold", {Sent::ReadyMark}},
+                                         BetweenCase{"AChatLineEndsTheHold", {Sent::Chat}},
+                                         BetweenCase{"AReadyMarkAndAChatLine",
+                                                     {Sent::ReadyMark, Sent::Chat}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace corvana
