@@ -141,7 +141,7 @@ TEST_F(LeaveTest, ASecondOrderDuringThePauseIsTakenOnceTheFirstLeaveIsDone) {
     EXPECT_FALSE(waits.HookPending());
     EXPECT_EQ(handledLobbyMessages, 2);
     EXPECT_EQ(waits.DeepestNesting(), 1) << "the second leave ran inside the first one's pause";
-    WaitUntil([] { return false; }, 100); // what the client wrote reaches the server
+    ASSERT_TRUE(WaitUntil([&] { return HeardEverything(server); }));
     ASSERT_EQ(server.Received().size(), 1u);
     EXPECT_EQ(MessageType(server.Received()[0]), MSG_SEAT_STATUS);
     EXPECT_EQ(server.Received()[0][15], 0);

@@ -62,7 +62,10 @@ TEST_P(LoginFirst, ALeaveBeforeTheLoginSendsNothing) {
     ASSERT_NO_FATAL_FAILURE(Leave(c.leaveBy));
     ASSERT_TRUE(WaitUntil(
         [&] { return connection.Socket().state() == QAbstractSocket::UnconnectedState; }));
-    WaitUntil([] { return false; }, 100); // what the client wrote reaches its peer
+    // What the client wrote has reached its peer, which has seen the connection closed.
+    ASSERT_TRUE(WaitUntil([&] {
+        return c.throughProxy ? proxy.Closed() == proxy.Connections() : HeardEverything(server);
+    }));
 
     if (c.throughProxy) {
         EXPECT_EQ(proxy.Heard(), QByteArray("\x05\x02\x00\x02", 4))

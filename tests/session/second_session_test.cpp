@@ -252,7 +252,8 @@ public:
             at.Append(test::SendStep{PlayerRecord(static_cast<quint8>(1 << seat))});
         ASSERT_TRUE(TickUntil([&] { return state.seats[0].SeatMask == kOwnMask; }));
         Tick(kComparedTicks);
-        WaitUntil([] { return false; }, 100); // what the client wrote reaches the server
+        ASSERT_TRUE(WaitUntil([&] { return HeardEverything(at); }))
+            << "what the client wrote did not reach the server";
     }
 
     static int Logins(const test::TableServer& at) {
@@ -269,7 +270,8 @@ public:
         at.Append(test::CloseStep{});
         ASSERT_TRUE(WaitUntil([&] { return !connection.IsConnected(); }));
         Tick((frmReconnect::kAttemptMs + 500) / Pump::kTickMs);
-        WaitUntil([] { return false; }, 100); // what the client wrote reaches the server
+        ASSERT_TRUE(WaitUntil([&] { return HeardEverything(at); }))
+            << "what the client wrote did not reach the server";
         ASSERT_EQ(reconnection.Controller(), nullptr) << "the new session started a reconnection";
         const std::vector<GamePacket>& heard = at.Received();
         ASSERT_TRUE(std::none_of(heard.begin(), heard.end(), [](const GamePacket& packet) {

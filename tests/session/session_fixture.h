@@ -10,6 +10,7 @@
 #include "support/manual_waits.h"
 #include "support/qt_printers.h"
 #include "support/signal_waiter.h"
+#include "support/socket_queues.h"
 #include "support/table_server/server_packets.h"
 #include "support/table_server/table_server.h"
 #include "support/test_parts.h"
@@ -119,6 +120,16 @@ protected:
     }
 
     int LobbyPosts(quint32 msg) { return lobbies.Logged(PostLogLine(msg)); }
+
+    // Whether at has read everything the client wrote to it: on an open connection nothing is
+    // left unsent on the client's side or unread on the server's; a closed one the server has
+    // seen closed, and it reads all that came before the close.
+    bool HeardEverything(const TableServer& at) {
+        const QTcpSocket& socket = app.connection.Socket();
+        if (socket.state() == QAbstractSocket::ConnectedState)
+            return UnsentBytes(socket) == 0 && at.AllRead();
+        return !at.IsConnected();
+    }
 
     std::vector<GamePacket> ReceivedOfType(quint8 type) const {
         std::vector<GamePacket> packets;

@@ -22,6 +22,7 @@ public:
         client_->setParent(this);
         connect(client_, &QTcpSocket::readyRead, this, &SocksSession::ReadClient);
         connect(client_, &QTcpSocket::disconnected, this, [this] {
+            ++proxy_.closed_;
             upstream_.abort();
             deleteLater();
         });
@@ -202,7 +203,7 @@ TestSocksProxy::TestSocksProxy(Options options, QObject* parent)
     connect(&server_, &QTcpServer::newConnection, this, &TestSocksProxy::Accept);
 }
 
-// The connections go while the proxy whose records they keep is whole.
+// The connections go while the proxy whose counts they keep is whole.
 TestSocksProxy::~TestSocksProxy() {
     qDeleteAll(server_.findChildren<QTcpSocket*>(Qt::FindDirectChildrenOnly));
     const QObjectList sessions = children();
@@ -219,6 +220,7 @@ void TestSocksProxy::Accept() {
         if (!options_.answers) {
             connect(socket, &QTcpSocket::readyRead, this,
                     [this, socket] { heard_.append(socket->readAll()); });
+            connect(socket, &QTcpSocket::disconnected, this, [this] { ++closed_; });
             continue;
         }
         new SocksSession(*this, socket);

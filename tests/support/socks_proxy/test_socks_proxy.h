@@ -50,8 +50,10 @@ public:
     // For the connections taken from now on.
     void SetOptions(Options options) { options_ = std::move(options); }
 
-    // Connections the proxy has taken so far.
+    // Connections the proxy has taken so far, and those of them the client has closed: the
+    // proxy has read all that came on a connection before its close.
     int Connections() const { return connections_; }
+    int Closed() const { return closed_; }
     // Of a proxy that does not answer: every byte its connections sent, in their order.
     const QByteArray& Heard() const { return heard_; }
 
@@ -68,6 +70,7 @@ private:
     Options options_;
     QTcpServer server_;
     int connections_ = 0;
+    int closed_ = 0;
     QByteArray heard_;
     QByteArray greeting_;
     QByteArray credentials_;

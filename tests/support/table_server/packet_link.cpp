@@ -1,5 +1,7 @@
 #include "packet_link.h"
 
+#include "support/socket_queues.h"
+
 #include <QTcpSocket>
 #include <algorithm>
 
@@ -21,6 +23,10 @@ bool PacketLink::Listen(quint16 port) {
 
 bool PacketLink::IsConnected() const {
     return client_ && client_->state() == QAbstractSocket::ConnectedState;
+}
+
+bool PacketLink::AllRead() const {
+    return !IsConnected() || UnreadBytes(*client_) == 0;
 }
 
 const QTcpSocket* PacketLink::Client() const {

@@ -23,6 +23,9 @@ public:
     bool Listen(quint16 port);
     quint16 Port() const { return server_.serverPort(); }
     bool IsConnected() const;
+    // Every byte the client of the moment sent has been read (a client that closed its end has
+    // had all it sent before the close read).
+    bool AllRead() const;
     int Connections() const { return connections_; }
     // The client of the moment's socket, or nullptr.
     const QTcpSocket* Client() const;

@@ -32,6 +32,10 @@ public:
     bool IsFinished() const { return next_ == script_.size() || !failures_.empty(); }
     bool Succeeded() const { return next_ == script_.size() && failures_.empty(); }
     const QStringList& Failures() const { return failures_; }
+    // The client of the moment is connected.
+    bool IsConnected() const { return link_.IsConnected(); }
+    // Every byte the client of the moment sent has been read.
+    bool AllRead() const { return link_.AllRead(); }
     // Every packet the client sent, in order.
     const std::vector<GamePacket>& Received() const { return received_; }
 
