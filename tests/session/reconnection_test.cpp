@@ -552,13 +552,24 @@ INSTANTIATE_TEST_SUITE_P(
 // A proxy whose tunnel opens only after several of the cycle's intervals (a real microsocks behind
 // a relay that holds its answers back until the connection is that old): the attempt runs its
 // handshake to its own bound while the cycle's ticks pass, and the reconnection gets through on
-// that one connection.
-class SlowProxy : public ReconnectFixture, public testing::WithParamInterface<int> {};
+// that one connection. The lobby's "connect again" during the handshake is that attempt: it
+// neither cuts the handshake nor counts as another attempt.
+struct SlowProxyCase {
+    const char* label;
+    int holdMs;       // how old the connection is when the tunnel opens
+    int lobbyAskAtMs; // when the lobby asks to connect again, from the attempt; 0: never
+};
+
+void PrintTo(const SlowProxyCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class SlowProxy : public ReconnectFixture, public testing::WithParamInterface<SlowProxyCase> {};
 
 TEST_P(SlowProxy, TheReconnectionGetsThroughItsTunnel) {
-    const int holdMs = GetParam();
+    const SlowProxyCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(ChooseRoute(true));
-    test::HeldBackRelay relay(socks.Port(), holdMs, driver);
+    test::HeldBackRelay relay(socks.Port(), c.holdMs, driver);
     ASSERT_TRUE(relay.Listen());
     state.connection.ProxyPort = relay.Port();
     SitDown();
@@ -568,9 +579,14 @@ TEST_P(SlowProxy, TheReconnectionGetsThroughItsTunnel) {
     driver.Advance(frmReconnect::kAttemptMs);
     const qint64 attemptAt = clock.NowMs();
     ASSERT_TRUE(WaitUntil([&] { return relay.Connections() == 1; })) << "no attempt";
-    while (clock.NowMs() < attemptAt + holdMs + frmReconnect::kAttemptMs) {
+    bool lobbyAsked = c.lobbyAskAtMs == 0;
+    while (clock.NowMs() < attemptAt + c.holdMs + frmReconnect::kAttemptMs) {
         driver.Advance(frmReconnect::kAttemptMs);
         QCoreApplication::processEvents();
+        if (!lobbyAsked && clock.NowMs() >= attemptAt + c.lobbyAskAtMs) {
+            FromLobby(WM_LOBBY_RECONNECT);
+            lobbyAsked = true;
+        }
     }
     EXPECT_TRUE(WaitUntil([&] { return server.IsFinished(); }))
         << "no reconnect message through the tunnel";
@@ -583,9 +599,12 @@ TEST_P(SlowProxy, TheReconnectionGetsThroughItsTunnel) {
     EXPECT_TRUE(boxes.Boxes().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Session, SlowProxy, testing::Values(4000, 20000), [](const auto& info) {
-    return "TunnelAfter" + std::to_string(info.param / 1000) + "s";
-});
+INSTANTIATE_TEST_SUITE_P(Session, SlowProxy,
+                         testing::Values(SlowProxyCase{"TunnelAfter4s", 4000, 0},
+                                         SlowProxyCase{"TunnelAfter20s", 20000, 0},
+                                         SlowProxyCase{"TunnelAfter20sTheLobbyAsksMeanwhile", 20000,
+                                                       9000}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 // The proxy refuses every attempt while the game server is down: a proxy of the tests that
 // refuses the CONNECT and keeps the connection, one that answers the greeting with a web page,
