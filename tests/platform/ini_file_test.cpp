@@ -2,6 +2,7 @@
 #include "platform/text_codec.h"
 #include "support/qt_printers.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -187,12 +188,15 @@ TEST_F(IniFileTest, ALinkWhereTheFileBelongsIsReplacedNotWrittenThrough) {
     EXPECT_EQ(ReadRaw(), "[s]\r\nk=v\r\n");
 }
 
-// The file on disk must survive a writer that dies at any moment: run a writer in a child
-// process, kill it mid-stream and check that the file is one whole version or the other.
-TEST_F(IniFileTest, KilledWriterLeavesAWholeFile) {
+// The file on disk must be one whole version or the other at any moment, and after a writer
+// that dies at any moment: read it while a writer in a child process replaces it over and over,
+// then kill the writer mid-stream.
+TEST_F(IniFileTest, AWriterSeenOrKilledAtAnyMomentLeavesAWholeFile) {
     const QString big(60000, QLatin1Char('a'));
     ini_.WriteIniKey("s", "k", big);
     const QByteArray versionA = ReadRaw();
+    QByteArray versionB = versionA;
+    versionB.replace('a', 'b');
 
     const pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -201,13 +205,28 @@ TEST_F(IniFileTest, KilledWriterLeavesAWholeFile) {
         for (int i = 0;; ++i)
             writer.WriteIniKey("s", "k", QString(60000, QLatin1Char(i % 2 ? 'a' : 'b')));
     }
-    usleep(150 * 1000);
+    // The writer is killed once it has replaced the file a number of times, so it is in its loop
+    // however late a loaded machine let it start.
+    constexpr int kReplacements = 20;
+    int replacements = 0;
+    qsizetype tornSize = -1;
+    QByteArray last = versionA;
+    const QDeadlineTimer deadline(30000);
+    while (replacements < kReplacements && !deadline.hasExpired()) {
+        const QByteArray seen = ReadRaw();
+        const bool whole = seen == versionA || seen == versionB;
+        if (!whole && tornSize < 0)
+            tornSize = seen.size();
+        if (whole && seen != last)
+            ++replacements;
+        last = seen;
+    }
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
+    EXPECT_EQ(tornSize, -1) << "a reader saw a file of " << tornSize << " bytes";
+    ASSERT_EQ(replacements, kReplacements) << "the writer did not get going";
 
-    QByteArray versionB = versionA;
-    versionB.replace('a', 'b');
     const QByteArray content = ReadRaw();
     EXPECT_TRUE(content == versionA || content == versionB) << "file size " << content.size();
 }

@@ -505,14 +505,14 @@ TEST(HandServer, DealsTheNextHandsOnTheReadyMessageUpToItsCount) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return over.size() == 2; }, 40000));
     EXPECT_EQ(over[0][0].toInt(), 1);
     EXPECT_EQ(over[1][0].toInt(), 2);
-    // The ready message after the last hand deals nothing more.
+    // The ready message after the last hand deals nothing more. The server handles each packet
+    // as it records it, so a deal that message made would be counted by then.
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             return server.Received().size() > 0 &&
                    MessageType(server.Received().back()) == MSG_SEAT_STATUS;
         },
         5000));
-    QTest::qWait(100);
     EXPECT_EQ(server.Game()->HandsDealt(), 2);
     EXPECT_EQ(server.Game()->Violations(), QStringList());
     ASSERT_TRUE(QTest::qWaitFor([&] { return seen.size() == server.Sent().size(); }, 5000));
